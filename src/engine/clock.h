@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// A local calendar date and time of day, as the game stores it.
+struct DateTime {
+  int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  friend bool operator==(const DateTime&, const DateTime&) = default;
+
+  // True for a real calendar date with a time of day (years 1..9999, no leap seconds).
+  bool isValid() const;
+  // Seconds since 0001-01-01 00:00:00; only meaningful for valid dates.
+  int64_t toSeconds() const;
+  static DateTime fromSeconds(int64_t seconds);
+  DateTime plusSeconds(int64_t seconds) const { return fromSeconds(toSeconds() + seconds); }
+
+  static DateTime minValue() { return {}; }
+};
+
+// The wall clock. The system clock serves the real game; tests and scripts use ManualClock.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual DateTime now() const = 0;
+};
+
+class SystemClock : public Clock {
+ public:
+  DateTime now() const override;
+};
+
+class ManualClock : public Clock {
+ public:
+  explicit ManualClock(DateTime start = {2026, 1, 1, 12, 0, 0}) : now_(start) {}
+  DateTime now() const override { return now_; }
+  void set(DateTime t) { now_ = t; }
+  void advance(int64_t seconds) { now_ = now_.plusSeconds(seconds); }
+
+ private:
+  DateTime now_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+namespace engine {
+
+class Object;
+class Engine;
+
+// Something attached to an object. Plain components carry data for drawing and hits;
+// behaviours (behaviour.h) add callbacks.
+class Component {
+ public:
+  virtual ~Component() = default;
+  Object& object() const { return *object_; }
+  Engine& engine() const;
+  // A copy for Object::clone, or null when this component is not copied.
+  virtual std::unique_ptr<Component> copy() const { return nullptr; }
+
+ private:
+  friend class Object;
+  Object* object_ = nullptr;
+};
+
+}  // namespace engine

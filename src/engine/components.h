@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/sprites.h"
+
+namespace engine {
+
+// A picture drawn at the object's size, tinted by colour.
+class Image : public Component {
+ public:
+  Sprite sprite;
+  Color color = kWhite;
+  // Pointer hits count only where the image is at least this opaque (0 = everywhere).
+  float hitAlpha = 0;
+  bool catchesPointer = true;
+  // Sets the object's size to the picture's native size.
+  void setNativeSize();
+  std::unique_ptr<Component> copy() const override { return std::make_unique<Image>(*this); }
+};
+
+// A text line or block, drawn centred unless aligned otherwise.
+class Label : public Component {
+ public:
+  enum class Align { Left, Center, Right };
+  std::string text;
+  float fontSize = 40;
+  Color color = kWhite;
+  Align align = Align::Center;
+  bool bold = false;
+  bool outline = false;
+  // How many characters (UTF-8 code points) are shown; negative means all.
+  int visibleCharacters = -1;
+  std::unique_ptr<Component> copy() const override { return std::make_unique<Label>(*this); }
+};
+
+// A clickable area over the object's size. Clicks reach the topmost active, enabled button
+// under the pointer.
+class Button : public Component {
+ public:
+  bool enabled = true;
+  std::function<void()> onClick;
+  void click() const {
+    if (enabled && onClick) onClick();
+  }
+  std::unique_ptr<Component> copy() const override { return std::make_unique<Button>(*this); }
+};
+
+// An invisible area that catches the pointer (so what lies below gets no click) but draws
+// nothing.
+class TouchArea : public Component {
+ public:
+  std::unique_ptr<Component> copy() const override { return std::make_unique<TouchArea>(*this); }
+};
+
+// Multiplies the opacity of the object and its subtree.
+class FadeGroup : public Component {
+ public:
+  float alpha = 1;
+  std::unique_ptr<Component> copy() const override { return std::make_unique<FadeGroup>(*this); }
+};
+
+// Clips its children to its size and scrolls a content child vertically by drag or wheel.
+class ScrollView : public Component {
+ public:
+  Object* content = nullptr;
+  // Allowed range of the content's local y.
+  float minY = 0, maxY = 0;
+  void scrollBy(float dy);
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/routines.h"
+#include "engine/sprites.h"
+#include "engine/tweens.h"
+
+namespace engine {
+
+class Object;
+class Behaviour;
+class Clock;
+class Files;
+class Prefs;
+class Log;
+class Audio;
+
+// Facts about the running program that the game asks the platform for.
+struct AppInfo {
+  std::string version = "0.0.0";
+  // The system language's English display name ("German", "Portuguese", ...).
+  std::string systemLanguage = "English";
+  // The decimal separator of the chosen locale.
+  char decimalSeparator = '.';
+};
+
+// The platform layer's hub: services, the scene tree and the frame loop.
+//
+// One frame, in a fixed order:
+//   1. Behaviours new since the last frame are awoken; the set of behaviours active in the
+//      hierarchy is taken. Focus, pause and quit events, then taps and scrolls, are handed out.
+//   2. start() for behaviours of that set not started yet, then update(dt) for each of them in
+//      hierarchy order (skipping any deactivated or destroyed meanwhile).
+//   3. Tweens advance; their update and completion callbacks run.
+//   4. Routines whose wait is over run.
+//   5. Destroyed objects are freed; a pending scene load happens.
+// The backend draws after frame() returns.
+class Engine {
+ public:
+  Engine(Clock& clock, Files& files, Prefs& prefs, Log& log, Audio& audio, AppInfo info = {});
+  ~Engine();
+
+  Clock& clock() const { return clock_; }
+  Files& files() const { return files_; }
+  Prefs& prefs() const { return prefs_; }
+  Log& log() const { return log_; }
+  Audio& audio() const { return audio_; }
+  const AppInfo& info() const { return info_; }
+  AppInfo& info() { return info_; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  Tweens& tweens() { return tweens_; }
+  Routines& routines() { return routines_; }
+  SpriteBank& sprites() { return sprites_; }
+
+  // Scenes.
+  using SceneBuilder = std::function<void(Object& root)>;
+  void registerScene(const std::string& name, SceneBuilder builder);
+  bool hasScene(const std::string& name) const { return builders_.count(name) > 0; }
+  // Takes effect at the end of the current frame (at once when no frame is running).
+  void loadScene(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+  Object& sceneRoot() const { return *sceneRoot_; }
+  Object& persistentRoot() const { return *persistentRoot_; }
+  // Looks a path up in the scene, then among the persistent objects.
+  Object* find(std::string_view path) const;
+
+  // Application events; they reach the behaviours at the start of the next frame.
+  void setFocus(bool focused);
+  void setPaused(bool paused);
+  // Asks the program to end: every behaviour gets onQuit() at the next frame, after which
+  // quitting() is true and the loop stops.
+  void quit();
+  bool quitting() const { return quitDone_; }
+
+  void frame(float dt);
+  float deltaTime() const { return dt_; }
+  uint64_t frameCount() const { return frameCount_; }
+
+  // The topmost active object under a canvas point that catches the pointer, or null.
+  Object* hitTest(Vec2 at) const;
+  // Draw order: the scene, then the persistent objects; children after their parent.
+  void forEachVisible(const std::function<void(Object&, float alpha)>& visit) const;
+
+  // Called by objects.
+  void hierarchyChanged() { ++hierarchyVersion_; }
+  void objectDestroyed(Object& object);
+  void markForDestroy(Object& object);
+
+ private:
+  void awakeNew();
+  void collectBehaviours();
+  void dispatchAppEvents();
+  void dispatchPointer();
+  void click(Vec2 at);
+  void purgeDestroyed();
+  void switchScene();
+
+  Clock& clock_;
+  Files& files_;
+  Prefs& prefs_;
+  Log& log_;
+  Audio& audio_;
+  AppInfo info_;
+  Random random_;
+  Input input_;
+  Tweens tweens_;
+  Routines routines_;
+  SpriteBank sprites_;
+
+  std::map<std::string, SceneBuilder> builders_;
+  std::string sceneName_, pendingScene_;
+  std::unique_ptr<Object> sceneRoot_, persistentRoot_;
+
+  std::vector<Behaviour*> ordered_, active_;
+  uint64_t orderedVersion_ = ~uint64_t(0), hierarchyVersion_ = 0;
+  std::vector<Object*> doomed_;
+
+  struct AppEvent {
+    enum class Kind { Focus, Pause, Quit } kind;
+    bool flag;
+  };
+  std::vector<AppEvent> events_;
+  bool quitAsked_ = false, quitDone_ = false;
+  bool inFrame_ = false;
+  float dt_ = 0;
+  uint64_t frameCount_ = 0;
+};
+
+}  // namespace engine

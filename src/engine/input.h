@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+// What the player did since the last frame, in canvas pixels (y up, origin bottom left).
+// The backend (or a script) feeds it; the engine hands it out during the frame.
+class Input {
+ public:
+  // Feeding side.
+  void pointerDown(Vec2 at);
+  void pointerMove(Vec2 at);
+  void pointerUp(Vec2 at);
+  void wheel(float dy) { pendingWheel_ += dy; }
+  void pressBack() { pendingBack_ = true; }
+
+  // Reading side, stable for the whole frame.
+  Vec2 pointer() const { return pointer_; }
+  bool pointerHeld() const { return held_; }
+  bool backPressed() const { return back_; }
+
+  // A move farther than this from the press point makes the gesture a drag, not a tap.
+  static constexpr float kDragThreshold = 24;
+
+ private:
+  friend class Engine;
+  struct Tap {
+    Vec2 at;
+  };
+  // Moves what was fed into this frame's state; returns the taps and the drag distance.
+  void beginFrame();
+
+  Vec2 pointer_;
+  bool held_ = false;
+  bool back_ = false;
+  bool pendingBack_ = false;
+  Vec2 pressAt_;
+  bool dragging_ = false;
+  float pendingDrag_ = 0, pendingWheel_ = 0;
+  float frameScroll_ = 0;
+  Vec2 scrollAt_;
+  std::vector<Tap> pendingTaps_, taps_;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class Files;
+class Log;
+
+// Key-value preferences with int, float and string values, kept as one JSON file in the data
+// directory. Every set writes the file atomically. A damaged file is kept aside and the
+// defaults apply.
+class Prefs {
+ public:
+  Prefs(Files& files, Log& log, std::string fileName = "/prefs.json");
+
+  int getInt(const std::string& key, int fallback) const;
+  float getFloat(const std::string& key, float fallback) const;
+  std::string getString(const std::string& key, const std::string& fallback) const;
+  bool hasKey(const std::string& key) const;
+
+  void setInt(const std::string& key, int value);
+  void setFloat(const std::string& key, float value);
+  void setString(const std::string& key, const std::string& value);
+  void deleteKey(const std::string& key);
+
+  // Reads the file again (used when the data directory changes under a test).
+  void reload();
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  void set(const std::string& key, Value value);
+  void save();
+
+  Files& files_;
+  Log& log_;
+  std::string fileName_;
+  std::map<std::string, Value> values_;
+};
+
+}  // namespace engine
