@@ -30,6 +30,8 @@ struct AppInfo {
   std::string systemLanguage = "English";
   // The decimal separator of the chosen locale.
   char decimalSeparator = '.';
+  // Folder of the shipped data (localized_texts/text.xml ...).
+  std::string assetDir = "assets";
 };
 
 // The platform layer's hub: services, the scene tree and the frame loop.
@@ -42,7 +44,8 @@ struct AppInfo {
 //   3. Tweens advance; their update and completion callbacks run.
 //   4. Routines whose wait is over run.
 //   5. Destroyed objects are freed; a pending scene load happens.
-// The backend draws after frame() returns.
+// The backend draws after frame() returns: the scene, then the persistent objects, each
+// object before its children (later drawn on top).
 class Engine {
  public:
   Engine(Clock& clock, Files& files, Prefs& prefs, Log& log, Audio& audio, AppInfo info = {});
@@ -87,8 +90,6 @@ class Engine {
 
   // The topmost active object under a canvas point that catches the pointer, or null.
   Object* hitTest(Vec2 at) const;
-  // Draw order: the scene, then the persistent objects; children after their parent.
-  void forEachVisible(const std::function<void(Object&, float alpha)>& visit) const;
 
   // Called by objects.
   void hierarchyChanged() { ++hierarchyVersion_; }

@@ -11,13 +11,13 @@ namespace engine {
 // origin at the top left.
 struct PaintOp {
   enum class Kind {
-    Rect,         // x, y, w, h filled; radius rounds the corners
-    Ellipse,      // centred at x, y with radii w, h
-    Polygon,      // points, filled
-    Line,         // points[0] to points[1], thickness w
-    Glyph,        // text drawn from the colour emoji font, centred at x, y, h pixels high
-    Text,         // text in the game font, centred at x, y, h pixels high
-    Sprite,       // another picture (by name in text), centred at x, y, scaled to w x h
+    Rect,     // x, y, w, h filled; radius rounds the corners
+    Ellipse,  // centred at x, y with radii w, h
+    Polygon,  // points, filled
+    Line,     // points[0] to points[1], thickness w
+    Glyph,    // text drawn from the colour emoji font, centred at x, y, h pixels high
+    Text,     // text in the game font, centred at x, y, h pixels high
+    Sprite,   // another picture (by name in text), centred at x, y, scaled to w x h
   };
   Kind kind = Kind::Rect;
   float x = 0, y = 0, w = 0, h = 0, radius = 0;

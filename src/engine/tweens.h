@@ -16,14 +16,35 @@ class Tween {
  public:
   enum class Kind { Value, Scale, MoveLocalX, MoveLocalY, MoveLocalZ };
 
-  Tween& setDelay(float seconds) { delay_ = seconds; return *this; }
-  Tween& setEase(Ease ease) { ease_ = ease; return *this; }
-  Tween& setOvershoot(float overshoot) { overshoot_ = overshoot; return *this; }
-  Tween& setPeriod(float period) { period_ = period; return *this; }
+  Tween& setDelay(float seconds) {
+    delay_ = seconds;
+    return *this;
+  }
+  Tween& setEase(Ease ease) {
+    ease_ = ease;
+    return *this;
+  }
+  Tween& setOvershoot(float overshoot) {
+    overshoot_ = overshoot;
+    return *this;
+  }
+  Tween& setPeriod(float period) {
+    period_ = period;
+    return *this;
+  }
   // Back and forth for ever; the completion callback never runs.
-  Tween& setLoopPingPong() { pingPong_ = true; return *this; }
-  Tween& setOnUpdate(std::function<void(float)> f) { onUpdate_ = std::move(f); return *this; }
-  Tween& setOnComplete(std::function<void()> f) { onComplete_ = std::move(f); return *this; }
+  Tween& setLoopPingPong() {
+    pingPong_ = true;
+    return *this;
+  }
+  Tween& setOnUpdate(std::function<void(float)> f) {
+    onUpdate_ = std::move(f);
+    return *this;
+  }
+  Tween& setOnComplete(std::function<void()> f) {
+    onComplete_ = std::move(f);
+    return *this;
+  }
 
   Object* target() const { return target_; }
   uint64_t id() const { return id_; }

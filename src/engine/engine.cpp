@@ -1,0 +1,246 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/behaviour.h"
+#include "engine/components.h"
+#include "engine/log.h"
+#include "engine/object.h"
+
+namespace engine {
+namespace {
+
+// Visits o and its subtree in hierarchy order, skipping inactive subtrees.
+template <class F>
+void walkActive(Object& o, F&& visit) {
+  if (!o.activeSelf()) return;
+  visit(o);
+  for (size_t i = 0; i < o.childCount(); ++i) walkActive(o.child(i), visit);
+}
+
+bool contains(const Object& o, Vec2 at) {
+  const Vec3 c = o.worldPosition();
+  const Vec3 s = o.worldScale();
+  const float hw = o.size.x * std::abs(s.x) / 2, hh = o.size.y * std::abs(s.y) / 2;
+  return at.x >= c.x - hw && at.x <= c.x + hw && at.y >= c.y - hh && at.y <= c.y + hh;
+}
+
+bool catchesPointer(const Object& o) {
+  if (o.get<Button>() || o.get<TouchArea>()) return true;
+  const Image* img = o.get<Image>();
+  return img && img->catchesPointer;
+}
+
+// The topmost pointer catcher under at within o's subtree; clipped by scroll views.
+void hitWalk(Object& o, Vec2 at, Object*& hit) {
+  if (!o.activeSelf()) return;
+  if (o.get<ScrollView>() && !contains(o, at)) return;
+  if (catchesPointer(o) && contains(o, at)) hit = &o;
+  for (size_t i = 0; i < o.childCount(); ++i) hitWalk(o.child(i), at, hit);
+}
+
+}  // namespace
+
+Engine::Engine(Clock& clock, Files& files, Prefs& prefs, Log& log, Audio& audio, AppInfo info)
+    : clock_(clock),
+      files_(files),
+      prefs_(prefs),
+      log_(log),
+      audio_(audio),
+      info_(std::move(info)) {
+  sceneRoot_ = std::make_unique<Object>(*this, "");
+  persistentRoot_ = std::make_unique<Object>(*this, "");
+}
+
+Engine::~Engine() {
+  sceneRoot_.reset();
+  persistentRoot_.reset();
+}
+
+void Engine::registerScene(const std::string& name, SceneBuilder builder) {
+  builders_[name] = std::move(builder);
+}
+
+void Engine::loadScene(const std::string& name) {
+  if (!hasScene(name)) {
+    log_.error("no scene named " + name);
+    return;
+  }
+  pendingScene_ = name;
+  if (!inFrame_) switchScene();
+}
+
+Object* Engine::find(std::string_view path) const {
+  if (Object* o = sceneRoot_->find(path)) return o;
+  return persistentRoot_->find(path);
+}
+
+void Engine::setFocus(bool focused) {
+  events_.push_back({AppEvent::Kind::Focus, focused});
+}
+void Engine::setPaused(bool paused) {
+  events_.push_back({AppEvent::Kind::Pause, paused});
+}
+
+void Engine::quit() {
+  if (quitAsked_) return;
+  quitAsked_ = true;
+  events_.push_back({AppEvent::Kind::Quit, true});
+}
+
+void Engine::collectBehaviours() {
+  if (orderedVersion_ != hierarchyVersion_) {
+    ordered_.clear();
+    auto gather = [this](Object& root) {
+      std::vector<Object*> stack{&root};
+      while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->components())
+          if (auto* b = dynamic_cast<Behaviour*>(c.get())) ordered_.push_back(b);
+        for (size_t i = o->childCount(); i-- > 0;) stack.push_back(&o->child(i));
+      }
+    };
+    gather(*sceneRoot_);
+    gather(*persistentRoot_);
+    orderedVersion_ = hierarchyVersion_;
+  }
+  active_.clear();
+  for (Behaviour* b : ordered_)
+    if (b->object().activeInHierarchy()) active_.push_back(b);
+}
+
+void Engine::awakeNew() {
+  // Awaking may build more objects; repeat until nothing new is active.
+  for (bool more = true; more;) {
+    more = false;
+    collectBehaviours();
+    for (Behaviour* b : active_) {
+      if (b->awoken_ || !b->object().activeInHierarchy()) continue;
+      b->awoken_ = true;
+      b->awake();
+      more = true;
+    }
+  }
+}
+
+void Engine::dispatchAppEvents() {
+  auto events = std::move(events_);
+  events_.clear();
+  for (const AppEvent& e : events) {
+    for (Behaviour* b : active_) {
+      switch (e.kind) {
+        case AppEvent::Kind::Focus:
+          b->onFocus(e.flag);
+          break;
+        case AppEvent::Kind::Pause:
+          b->onPause(e.flag);
+          break;
+        case AppEvent::Kind::Quit:
+          b->onQuit();
+          break;
+      }
+    }
+    if (e.kind == AppEvent::Kind::Quit) quitDone_ = true;
+  }
+}
+
+Object* Engine::hitTest(Vec2 at) const {
+  Object* hit = nullptr;
+  hitWalk(*sceneRoot_, at, hit);
+  hitWalk(*persistentRoot_, at, hit);
+  return hit;
+}
+
+void Engine::click(Vec2 at) {
+  input_.pointer_ = at;
+  for (Object* o = hitTest(at); o; o = o->parent()) {
+    if (auto* button = o->get<Button>()) {
+      button->click();
+      return;
+    }
+  }
+}
+
+void Engine::dispatchPointer() {
+  for (const auto& tap : input_.taps_) click(tap.at);
+  if (input_.frameScroll_ != 0) {
+    for (Object* o = hitTest(input_.scrollAt_); o; o = o->parent()) {
+      if (auto* view = o->get<ScrollView>()) {
+        view->scrollBy(input_.frameScroll_);
+        break;
+      }
+    }
+  }
+}
+
+void Engine::frame(float dt) {
+  inFrame_ = true;
+  dt_ = dt;
+  ++frameCount_;
+
+  awakeNew();
+  input_.beginFrame();
+  dispatchAppEvents();
+  dispatchPointer();
+
+  for (Behaviour* b : active_) {
+    if (b->started_ || !b->object().activeInHierarchy()) continue;
+    b->started_ = true;
+    b->start();
+  }
+  for (Behaviour* b : active_)
+    if (b->object().activeInHierarchy()) b->update(dt);
+
+  tweens_.advance(dt);
+  routines_.advance(dt);
+
+  purgeDestroyed();
+  inFrame_ = false;
+  if (!pendingScene_.empty()) switchScene();
+}
+
+void Engine::markForDestroy(Object& object) {
+  doomed_.push_back(&object);
+  if (!inFrame_) purgeDestroyed();
+}
+
+void Engine::purgeDestroyed() {
+  if (doomed_.empty()) return;
+  auto doomed = std::move(doomed_);
+  doomed_.clear();
+  // Free only the topmost doomed objects; their doomed descendants go with them.
+  std::vector<Object*> tops;
+  for (Object* o : doomed) {
+    bool underDoomed = false;
+    for (Object* p = o->parent(); p && !underDoomed; p = p->parent())
+      underDoomed = std::find(doomed.begin(), doomed.end(), p) != doomed.end();
+    if (!underDoomed && o->parent()) tops.push_back(o);
+  }
+  active_.clear();
+  for (Object* o : tops) o->detach().reset();
+  hierarchyChanged();
+}
+
+void Engine::objectDestroyed(Object& object) {
+  tweens_.forget(object);
+  routines_.forget(object);
+}
+
+void Engine::switchScene() {
+  const std::string name = std::move(pendingScene_);
+  pendingScene_.clear();
+  active_.clear();
+  sceneRoot_ = std::make_unique<Object>(*this, "");
+  hierarchyChanged();
+  sceneName_ = name;
+  builders_[name](*sceneRoot_);
+  // Objects of a new scene are awoken as soon as it is built, before its first frame.
+  const bool wasInFrame = inFrame_;
+  inFrame_ = true;
+  awakeNew();
+  inFrame_ = wasInFrame;
+  purgeDestroyed();
+}
+
+}  // namespace engine

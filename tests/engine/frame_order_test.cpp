@@ -1,0 +1,221 @@
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine_fixture.h"
+
+using engine::Object;
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+TEST_F(EngineTest, FirstFrameAwakesStartsAndUpdatesInHierarchyOrder) {
+  Object& a = make("a");
+  a.add<Recorder>(calls, "a");
+  a.addChild("a1").add<Recorder>(calls, "a1");
+  make("b").add<Recorder>(calls, "b");
+  e.frame(0.1f);
+  EXPECT_EQ(calls, (Calls{"a.awake", "a1.awake", "b.awake", "a.start", "a1.start", "b.start",
+                          "a.update", "a1.update", "b.update"}));
+  calls.clear();
+  e.frame(0.1f);
+  EXPECT_EQ(calls, (Calls{"a.update", "a1.update", "b.update"}));
+}
+
+TEST_F(EngineTest, BehaviourActivatedDuringAFrameFirstRunsNextFrame) {
+  Object& window = make("window");
+  window.add<Recorder>(calls, "window");
+  window.setActive(false);
+  auto& opener = make("opener").add<Recorder>(calls, "opener");
+  opener.onUpdate = [&] { window.setActive(true); };
+  e.frame(0.1f);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "window.update"), 0);
+  calls.clear();
+  opener.onUpdate = nullptr;
+  e.frame(0.1f);
+  EXPECT_EQ(calls, (Calls{"window.awake", "window.start", "window.update", "opener.update"}));
+}
+
+TEST_F(EngineTest, BehaviourDeactivatedEarlierInTheFrameIsSkipped) {
+  auto& first = make("first").add<Recorder>(calls, "first");
+  Object& second = make("second");
+  second.add<Recorder>(calls, "second");
+  e.frame(0.1f);
+  calls.clear();
+  first.onUpdate = [&] { second.setActive(false); };
+  e.frame(0.1f);
+  EXPECT_EQ(calls, (Calls{"first.update"}));
+}
+
+TEST_F(EngineTest, EveryReaderSeesTheSameBackPressForOneFrameOnly) {
+  int seen = 0;
+  for (const char* name : {"game", "window", "pause"}) {
+    make(name).add<Recorder>(calls, name).onUpdate = [&] { seen += e.input().backPressed(); };
+  }
+  e.input().pressBack();
+  e.frame(0.1f);
+  EXPECT_EQ(seen, 3);
+  e.frame(0.1f);
+  EXPECT_EQ(seen, 3);
+}
+
+TEST_F(EngineTest, ChildMayMoveItselfToAnotherParentDuringUpdates) {
+  Object& from = make("from");
+  Object& to = make("to");
+  for (int i = 0; i < 3; ++i) {
+    Object& child = from.addChild("c" + std::to_string(i));
+    child.add<Recorder>(calls, child.name()).onUpdate = [&child, &to] { child.setParent(to); };
+  }
+  e.frame(0.1f);
+  EXPECT_EQ(from.childCount(), 0u);
+  ASSERT_EQ(to.childCount(), 3u);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "c2.update"), 1);
+}
+
+TEST_F(EngineTest, DestroyDuringUpdateFreesAtFrameEnd) {
+  Object& victim = make("victim");
+  victim.add<Recorder>(calls, "victim");
+  make("killer").add<Recorder>(calls, "killer").onUpdate = [&] { victim.destroy(); };
+  e.frame(0.1f);
+  EXPECT_EQ(e.sceneRoot().find("victim"), nullptr);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "victim.update"), 1);
+}
+
+TEST_F(EngineTest, SceneLoadWaitsForTheEndOfTheFrame) {
+  std::vector<std::string> built;
+  e.registerScene("A", [&](Object& root) {
+    built.push_back("A");
+    auto& r = root.addChild("loader").add<Recorder>(calls, "A");
+    r.onUpdate = [&] { e.loadScene("B"); };
+    root.addChild("after").add<Recorder>(calls, "A2");
+  });
+  e.registerScene("B", [&](Object& root) {
+    built.push_back("B");
+    root.addChild("b").add<Recorder>(calls, "B");
+  });
+  e.loadScene("A");
+  EXPECT_EQ(e.sceneName(), "A");
+  calls.clear();
+  e.frame(0.1f);
+  // The rest of scene A's frame still ran; B was built and awoken after it.
+  EXPECT_EQ(calls, (Calls{"A.start", "A2.start", "A.update", "A2.update", "B.awake"}));
+  EXPECT_EQ(e.sceneName(), "B");
+  EXPECT_EQ(built, (Calls{"A", "B"}));
+}
+
+TEST_F(EngineTest, PersistentObjectsSurviveSceneLoads) {
+  e.registerScene("A", [&](Object& root) {
+    Object& service = root.addChild("service");
+    service.add<Recorder>(calls, "service");
+    service.keepAcrossScenes();
+    root.addChild("local");
+  });
+  e.registerScene("B", [](Object&) {});
+  e.loadScene("A");
+  e.loadScene("B");
+  EXPECT_NE(e.find("service"), nullptr);
+  EXPECT_EQ(e.find("local"), nullptr);
+  calls.clear();
+  e.frame(0.1f);
+  EXPECT_EQ(calls, (Calls{"service.start", "service.update"}));
+}
+
+TEST_F(EngineTest, ApplicationEventsReachActiveBehavioursBeforeUpdates) {
+  make("a").add<Recorder>(calls, "a");
+  e.frame(0.1f);
+  calls.clear();
+  e.setFocus(false);
+  e.setPaused(true);
+  e.quit();
+  e.frame(0.1f);
+  EXPECT_EQ(calls, (Calls{"a.blur", "a.pause", "a.quit", "a.update"}));
+  EXPECT_TRUE(e.quitting());
+}
+
+TEST_F(EngineTest, TapClicksTheTopmostEnabledButtonAndBlockersStopIt) {
+  std::vector<std::string> clicks;
+  auto button = [&](Object& parent, const char* name, engine::Vec3 at) -> engine::Button& {
+    Object& o = parent.addChild(name);
+    o.localPosition = at;
+    o.size = {100, 100};
+    auto& b = o.add<engine::Button>();
+    b.onClick = [&clicks, name] { clicks.push_back(name); };
+    return b;
+  };
+  Object& board = make("board");
+  button(board, "tile", {500, 500});
+  Object& shadow = make("shadow");
+  shadow.size = {1080, 1920};
+  shadow.localPosition = {540, 960};
+  shadow.add<engine::TouchArea>();
+  shadow.setActive(false);
+  engine::Button& top = button(e.sceneRoot(), "top", {500, 500});
+
+  auto tap = [&](engine::Vec2 at) {
+    e.input().pointerDown(at);
+    e.input().pointerUp(at);
+    e.frame(0.1f);
+  };
+  tap({510, 490});
+  top.enabled = false;
+  tap({510, 490});  // a disabled button still covers the tile
+  top.object().setActive(false);
+  tap({510, 490});
+  shadow.setActive(true);
+  tap({510, 490});
+  EXPECT_EQ(clicks, (Calls{"top", "tile"}));
+}
+
+TEST_F(EngineTest, DragScrollsTheViewAndIsNoTap) {
+  int clicks = 0;
+  Object& view = make("view");
+  view.localPosition = {540, 960};
+  view.size = {1080, 1920};
+  Object& content = view.addChild("content");
+  auto& scroll = view.add<engine::ScrollView>();
+  scroll.content = &content;
+  scroll.minY = 0;
+  scroll.maxY = 500;
+  Object& tile = content.addChild("tile");
+  tile.size = {400, 400};
+  tile.add<engine::Button>().onClick = [&] { ++clicks; };
+
+  e.input().pointerDown({540, 900});
+  e.input().pointerMove({540, 1000});
+  e.input().pointerUp({540, 1100});
+  e.frame(0.1f);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FLOAT_EQ(content.localPosition.y, 200);
+  e.input().wheel(-10);  // far past the end: clamped
+  e.frame(0.1f);
+  EXPECT_FLOAT_EQ(content.localPosition.y, 500);
+}
+
+TEST_F(EngineTest, CloneCopiesComponentsAndSubtree) {
+  Object& tmpl = make("template");
+  tmpl.localPosition = {1, 2, 3};
+  tmpl.add<engine::Label>().text = "+5";
+  tmpl.add<engine::FadeGroup>().alpha = 0.5f;
+  tmpl.addChild("inner");
+  Object& copy = tmpl.clone(e.sceneRoot());
+  ASSERT_NE(copy.get<engine::Label>(), nullptr);
+  EXPECT_EQ(copy.get<engine::Label>()->text, "+5");
+  EXPECT_EQ(copy.get<engine::Label>()->object().name(), "template");
+  EXPECT_FLOAT_EQ(copy.get<engine::FadeGroup>()->alpha, 0.5f);
+  EXPECT_EQ(copy.localPosition, (engine::Vec3{1, 2, 3}));
+  EXPECT_NE(copy.find("inner"), nullptr);
+}
+
+TEST_F(EngineTest, WorldPositionFollowsParentsAndCanBeSet) {
+  Object& parent = make("p");
+  parent.localPosition = {100, 200, 0};
+  parent.localScale = {2, 2, 1};
+  Object& child = parent.addChild("c");
+  child.localPosition = {10, 10, 0};
+  EXPECT_EQ(child.worldPosition(), (engine::Vec3{120, 220, 0}));
+  child.setWorldPosition({300, 300, 0});
+  EXPECT_EQ(child.localPosition, (engine::Vec3{100, 50, 0}));
+  EXPECT_EQ(e.find("p/c"), &child);
+  EXPECT_EQ(child.path(), "p/c");
+}
+
+}  // namespace
