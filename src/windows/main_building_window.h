@@ -1,0 +1,67 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/components.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/sprites.h"
+
+class UnlockHabitat;
+
+// The main building's window: 15 research items sorted into four tabs, and the new-habitat
+// purchase that completes the zoo and unlocks the next one.
+class MainBuildingWindow : public engine::Behaviour {
+ public:
+  static constexpr int kItemCount = 15;
+  static constexpr int kTabCount = 4;
+
+  // Scene references (set by the scene builder).
+  std::vector<engine::Button*> _TableButtons;
+  // Tab header faces: [0] selected, [1] not selected.
+  std::array<engine::Sprite, 2> _sprButtons;
+  std::vector<engine::Object*> _goScreen;
+  std::vector<engine::Label*> txtItemPrices;
+  engine::Label* txtNewHabitatPrice = nullptr;
+  std::vector<engine::Image*> _HeaderTableImages;
+  std::vector<engine::Label*> txtItemLevels;
+  engine::Object* _goUpgradeHabitat = nullptr;
+  // New-habitat button faces: [0] enabled, [1] grey.
+  std::array<engine::Sprite, 2> _sprButtonsSprite;
+  // On the new-habitat button: [0] and [1] the purchase texts, [2] the done text.
+  std::array<engine::Object*, 3> goTextsButton{};
+  std::vector<engine::Label*> txtItemCostCaptions;
+  std::vector<engine::Label*> txtItemUpgradeCaptions;
+  std::vector<engine::Label*> txtTabNames;
+  engine::Label* txtZooEarning = nullptr;
+  // Item button faces: [0] can be bought, [1] cannot.
+  std::array<engine::Sprite, 2> sprButtonsActiveInactive;
+  std::vector<engine::Image*> imgButtons;
+  std::vector<engine::Label*> txtItemMaxCaptions;
+  std::array<engine::Object*, kTabCount> goExclamationMark{};
+  UnlockHabitat* _uhScript = nullptr;
+  engine::Label* txtNewHabitatCaption = nullptr;
+  engine::Image* _imgShadow = nullptr;
+
+  engine::Color BaseColor = engine::kBlack;
+  bool bGrayButton = false;
+
+  void OpenWindow();
+  void CloseWindow();
+  void ClickOnTable(int idx);
+  void ClickOnButton(int idx);
+  void UnlockNewOutlet();
+  void ClickOutsideWindow();
+  bool IsOpened() const;
+  void CreateBonusCost();
+
+  void UpdateTexts();
+  void updateButtonColor();
+  void UpdateExclamationMark(int idx);
+  void CheckHabitatUpgradable();
+
+  // The window's scene-start setup runs as soon as the scene is built; the window then hides.
+  void awake() override;
+  void update(float dt) override;
+};
