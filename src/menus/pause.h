@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+
+#include "engine/behaviour.h"
+#include "engine/sprites.h"
+
+namespace engine {
+class Object;
+class Image;
+}  // namespace engine
+class ResetDialog;
+class UpgradeZooTile;
+class MainBuildingWindow;
+class BonusWheel;
+
+// The zoo's pause window: resume, about, the music switch, back to the map and the zoo reset
+// after a confirmation. The component sits on the pause window object itself, so its frame step
+// runs only while the window is shown.
+class Pause : public engine::Behaviour {
+ public:
+  engine::Object* _goMenu = nullptr;
+  engine::Object* _goAbout = nullptr;
+  // Music button: [1] while music is on, [0] while it is off.
+  std::array<engine::Sprite, 2> _sprButtons;
+  engine::Image* _imgSound = nullptr;
+  engine::Image* _imgShadow = nullptr;
+  ResetDialog* _rdScript = nullptr;
+  UpgradeZooTile* _uztScript = nullptr;
+  MainBuildingWindow* _mbwScript = nullptr;
+  BonusWheel* _bwScript = nullptr;
+
+  void update(float dt) override;
+
+  void OpenWindow();
+  void CloseWindow();
+  void OpenAbout();
+  void CloseAbout();
+  void SwitchSounds();
+  void CallMenu();
+  void CallRetry();
+  void CloseMenu();
+  void ReopenMenu();
+  bool IsActive() const;
+};

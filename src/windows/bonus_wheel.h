@@ -1,0 +1,75 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/sprites.h"
+
+namespace engine {
+class Object;
+class Image;
+class Label;
+}  // namespace engine
+
+// The lucky wheel: one spin grants an earnings multiplier of x1.1 to x2.0 for 300 seconds of
+// wall-clock time, kept in the preferences so it survives leaving the zoo and restarts. The
+// component sits on an object that stays active (its frame step runs whether or not the window
+// goSelf is shown).
+class BonusWheel : public engine::Behaviour {
+ public:
+  // Scene references (set by the scene builder).
+  engine::Object* goDots = nullptr;
+  engine::Object* goText = nullptr;
+  engine::Object* tWheel = nullptr;
+  engine::Image* imgButton = nullptr;
+  // Spin button: [0] ready, [1] spun.
+  std::array<engine::Sprite, 2> sprPlayButton;
+  engine::Color colInactive{0.55f, 0.55f, 0.55f, 1};
+  engine::Image* imgWheelButton = nullptr;
+  engine::Label* txtPercent = nullptr;
+  engine::Label* txtTimer = nullptr;
+  engine::Object* goSelf = nullptr;
+  std::array<engine::Sprite, 2> sprDots;
+
+  float _fWheelAngle = 0;
+  engine::Vec3 vecWheelAngle;
+  // Degrees turned per frame; above 0 only while the wheel turns.
+  float increment = 0;
+  static constexpr std::array<int, 20> iPerc{10, 20, 30, 40, 50, 60, 70, 80, 90, 100,
+                                             10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+  static constexpr std::array<float, 20> fPerc{1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f,
+                                               1.8f, 1.9f, 2.0f, 1.1f, 1.2f, 1.3f, 1.4f,
+                                               1.5f, 1.6f, 1.7f, 1.8f, 1.9f, 2.0f};
+  std::string _sb;
+  bool bSpin = false;
+  // The segment of the last spin; -1 while a spin is under way.
+  int iSelectedBonus = 0;
+  std::vector<engine::Image*> imgDots;
+  // Seconds since the running bonus started.
+  int64_t ts = 0;
+  int _iSec = 0, _iMin = 0;
+  int _iBonusTime = 300;
+  int iLightPhase = 0;
+  float fDefault = 0.03f;
+  float fChangeTime = 0.05f;
+  int iCnt = 1;
+
+  void start() override;
+  void update(float dt) override;
+
+  void OpenWindow();
+  void Spin();
+  void CloseWindow();
+  bool IsActive() const;
+
+  void PlaceDots();
+  void SwapLights();
+  void UpdateWheel();
+  void UpdateBonusTime();
+  void SetTime(int time);
+  void InitButton();
+  void CreateText();
+};
