@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/sprites.h"
+
+namespace engine {
+class Image;
+class Object;
+}  // namespace engine
+class Submenu;
+class Tutorial;
+
+// The zoo map: shows the six zoos by their unlock state, enters an open zoo, opens the settings
+// window on the back key and runs the map's tutorial step.
+class MainMenu : public engine::Behaviour {
+ public:
+  std::vector<engine::Image*> _imgTiles;
+  std::vector<engine::Image*> _imgButtons;
+  engine::Color _colActive = engine::kWhite;
+  engine::Color _colInactive{0.55f, 0.55f, 0.55f, 1};
+  std::vector<engine::Sprite> sprIcon;
+  engine::Object* _goWholeMap = nullptr;
+  Tutorial* _tScript = nullptr;
+  engine::Object* _goTutorialPoint = nullptr;
+  Submenu* _smScript = nullptr;
+  engine::Vec3 _vecLocked{1, 1, 1};
+  engine::Vec3 _vecUnlocked{1.75f, 1.75f, 1.75f};
+
+  void start() override;
+  void update(float dt) override;
+
+  void ClickOnZoo(int idx);
+  void StartAnimation();
+  void ShowButtons();
+  void StartTutorial();
+  void FirstRunTutorial();
+
+  static constexpr float kMapScale = 1.1f;
+  static constexpr float kMapSeconds = 0.25f;
+  static constexpr float kButtonSeconds = 0.15f;
+  static constexpr float kFirstButtonDelay = 0.15f;
+  static constexpr float kButtonStagger = 0.1f;
+  static constexpr float kTutorialDelay = 0.65f;
+
+ private:
+  void ShowUnlockStates();
+  engine::Vec3 ButtonScale(int idx) const;
+};

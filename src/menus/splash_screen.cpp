@@ -1,0 +1,4 @@
+#include "menus/splash_screen.h"
+
+void SplashScreen::update(float) {}
+void SplashScreen::StartHiding() {}

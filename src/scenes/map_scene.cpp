@@ -1,0 +1,3 @@
+#include "scenes/map_scene.h"
+
+void BuildMapScene(engine::Object&) {}

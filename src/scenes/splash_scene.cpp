@@ -1,0 +1,3 @@
+#include "scenes/splash_scene.h"
+
+void BuildSplashScene(engine::Object&) {}
