@@ -1,0 +1,20 @@
+#include "text/button_text.h"
+
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "text/text_manager.h"
+#include "text/upper_case.h"
+
+void ButtonText::start() {
+  engine::Label* label = object().get<engine::Label>();
+  if (!label) {
+    engine().log().warning("ButtonText on " + object().path() + " has no label");
+    return;
+  }
+  std::string text = TextManager::instance ? TextManager::instance->GetString(strId) : "";
+  if (!TextManager::instance)
+    engine().log().warning("ButtonText \"" + strId + "\": no text service is running");
+  label->text = strAdd + (bUpperCase ? ToUpper(text) : text);
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/behaviour.h"
+
+// Gives the label on its object its text once, when the scene starts: strAdd followed by the
+// text of strId, that text upper-cased when bUpperCase is set (the prefix is left as it is).
+class ButtonText : public engine::Behaviour {
+ public:
+  ButtonText() = default;
+  explicit ButtonText(std::string_view id, bool upperCase = false, std::string prefix = {})
+      : strId(id), bUpperCase(upperCase), strAdd(std::move(prefix)) {}
+
+  std::string strId;
+  bool bUpperCase = false;
+  std::string strAdd;
+
+  void start() override;
+  std::unique_ptr<Component> copy() const override {
+    return std::make_unique<ButtonText>(strId, bUpperCase, strAdd);
+  }
+};
