@@ -1,9 +1,92 @@
 #include "menus/main_menu.h"
 
-void MainMenu::start() {}
-void MainMenu::update(float) {}
-void MainMenu::ClickOnZoo(int) {}
-void MainMenu::StartAnimation() {}
-void MainMenu::ShowButtons() {}
-void MainMenu::StartTutorial() {}
-void MainMenu::FirstRunTutorial() {}
+#include "core/defines.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "fx/audio_manager.h"
+#include "menus/submenu.h"
+#include "menus/tutorial.h"
+
+namespace {
+
+constexpr int kZooCount = 6;
+
+int UnlockState(int zoo) {
+  return Defines::data.iUnlockedZoo[zoo];
+}
+
+}  // namespace
+
+void MainMenu::start() {
+  if (AudioManager::instance) AudioManager::instance->PlayMusic();
+  Defines::LoadGameData();
+  Defines::SaveGameData();
+  Defines::LoadData();
+  Defines::SaveData();
+  ShowUnlockStates();
+  StartAnimation();
+}
+
+void MainMenu::update(float) {
+  if (!engine().input().backPressed() || !_smScript) return;
+  if (!_smScript->goShadow->activeSelf()) _smScript->OpenWindow();
+}
+
+engine::Vec3 MainMenu::ButtonScale(int idx) const {
+  return UnlockState(idx) != 0 ? _vecUnlocked : _vecLocked;
+}
+
+void MainMenu::ShowUnlockStates() {
+  for (size_t i = 0; i < _imgTiles.size(); ++i) {
+    const int state = UnlockState(static_cast<int>(i));
+    _imgTiles[i]->color = state != 0 ? _colActive : _colInactive;
+    // A state outside 0..2 in a damaged record shows as locked.
+    const size_t icon = state >= 0 && state < static_cast<int>(sprIcon.size()) ? state : 0;
+    _imgButtons[i]->sprite = sprIcon[icon];
+    _imgButtons[i]->object().localScale = ButtonScale(static_cast<int>(i));
+  }
+}
+
+void MainMenu::StartAnimation() {
+  for (engine::Image* button : _imgButtons) button->object().localScale = {0, 0, 0};
+  _goWholeMap->localScale = {0, 0, 0};
+  engine()
+      .tweens()
+      .scale(*_goWholeMap, {kMapScale, kMapScale, kMapScale}, kMapSeconds)
+      .setEase(engine::Ease::OutBack);
+  ShowButtons();
+}
+
+void MainMenu::ShowButtons() {
+  for (size_t i = 0; i < _imgButtons.size(); ++i) {
+    engine()
+        .tweens()
+        .scale(_imgButtons[i]->object(), ButtonScale(static_cast<int>(i)), kButtonSeconds)
+        .setEase(engine::Ease::OutBack)
+        .setDelay(kFirstButtonDelay + kButtonStagger * static_cast<float>(i));
+  }
+  StartTutorial();
+}
+
+void MainMenu::StartTutorial() {
+  engine().routines().after(object(), kTutorialDelay, [this] {
+    if (!_tScript || !_tScript->CanShowMapTutorial()) return;
+    _tScript->ShowTutorial(
+        false, [this] { FirstRunTutorial(); }, _goTutorialPoint, 6, true);
+  });
+}
+
+void MainMenu::FirstRunTutorial() {
+  ClickOnZoo(0);
+  _tScript->CloseTutorial();
+  _tScript->EndTutorialMap();
+}
+
+void MainMenu::ClickOnZoo(int idx) {
+  if (idx < 0 || idx >= kZooCount || UnlockState(idx) < 1) return;
+  Defines::iActiveZoo = idx;
+  Defines::iTileType = Defines::ZooLayout(idx);
+  engine().loadScene("Game");
+}

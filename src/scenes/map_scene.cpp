@@ -1,3 +1,102 @@
 #include "scenes/map_scene.h"
 
-void BuildMapScene(engine::Object&) {}
+#include <array>
+#include <string>
+
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "menus/main_menu.h"
+#include "menus/map_part.h"
+#include "menus/submenu.h"
+#include "menus/tutorial.h"
+#include "scenes/settings_view.h"
+#include "scenes/tutorial_view.h"
+#include "scenes/window_widgets.h"
+
+using engine::PaintOp;
+using engine::SpriteRecipe;
+
+namespace {
+
+constexpr engine::Vec3 kCentre{540, 960, 0};
+constexpr engine::Vec2 kCanvas{1080, 1920};
+constexpr engine::Vec2 kSpotSize{300, 300};
+constexpr engine::Vec2 kButtonSize{100, 100};
+// The zoo spots wind up the park from the bottom, in map-local pixels from the map's centre.
+constexpr std::array<engine::Vec3, 6> kSpots = {{{-240, -580, 0},
+                                                 {240, -320, 0},
+                                                 {-240, -60, 0},
+                                                 {240, 200, 0},
+                                                 {-240, 460, 0},
+                                                 {240, 720, 0}}};
+constexpr engine::Vec3 kButtonOnSpot{0, -125, 0};
+constexpr engine::Vec3 kSettingsAt{990, 1830, 0};
+constexpr engine::Color kGrass{0.55f, 0.8f, 0.4f, 1};
+constexpr engine::Color kSpotColor{0.95f, 0.85f, 0.55f, 1};
+
+// A round badge with a glyph: the open and the completed zoo's button.
+SpriteRecipe Badge(engine::Color fill, const char* glyph) {
+  SpriteRecipe r{100, 100, {}};
+  r.ops.push_back({PaintOp::Kind::Ellipse, 50, 53, 46, 46, 0, {0, 0, 0, 0.25f}});
+  r.ops.push_back({PaintOp::Kind::Ellipse, 50, 48, 46, 46, 0, fill});
+  r.ops.push_back({PaintOp::Kind::Glyph, 50, 48, 0, 56, 0, engine::kWhite, glyph});
+  return r;
+}
+
+engine::Sprite Picture(engine::Engine& e, const std::string& name, engine::Color fill,
+                       const char* glyph) {
+  engine::Sprite found = e.sprites().find(name);
+  return found ? found : e.sprites().add(name, Badge(fill, glyph));
+}
+
+std::vector<engine::Sprite> ButtonIcons(engine::Engine& e) {
+  return {e.sprites().find("map/lock"),
+          Picture(e, "map/button/open", {0.3f, 0.75f, 0.3f, 1}, "\xE2\x96\xB6\xEF\xB8\x8F"),
+          Picture(e, "map/button/done", {0.98f, 0.75f, 0.15f, 1}, "\xE2\xAD\x90")};
+}
+
+void AddZoo(engine::Object& map, MainMenu& menu, int zoo) {
+  const std::string index = std::to_string(zoo);
+  engine::Image& tile =
+      widgets::AddImage(map, "Zoo" + index, "map/zoo/" + index, kSpots[zoo], kSpotSize, kSpotColor);
+  tile.catchesPointer = false;
+  engine::Button& button =
+      widgets::AddButton(tile.object(), "Button", "", kButtonOnSpot, kButtonSize, engine::kWhite,
+                         [&menu, zoo] { menu.ClickOnZoo(zoo); });
+  menu._imgTiles.push_back(&tile);
+  menu._imgButtons.push_back(button.object().get<engine::Image>());
+}
+
+// The map tutorial points at zoo 0's button as it stands once the map has scaled in.
+engine::Vec3 TutorialPointAt() {
+  const float s = MainMenu::kMapScale;
+  return {kCentre.x + s * (kSpots[0].x + kButtonOnSpot.x),
+          kCentre.y + s * (kSpots[0].y + kButtonOnSpot.y), 0};
+}
+
+}  // namespace
+
+void BuildMapScene(engine::Object& root) {
+  engine::Engine& e = root.engine();
+  engine::Object& canvas = root.addChild("Canvas");
+  auto& menu = canvas.add<MainMenu>();
+
+  engine::Image& map = widgets::AddImage(canvas, "Map", "map/background", kCentre, kCanvas, kGrass);
+  map.catchesPointer = false;
+  map.object().add<MapPart>();
+  menu._goWholeMap = &map.object();
+  menu.sprIcon = ButtonIcons(e);
+  for (int zoo = 0; zoo < static_cast<int>(kSpots.size()); ++zoo) AddZoo(map.object(), menu, zoo);
+
+  engine::Object& point = canvas.addChild("TutorialPoint");
+  point.localPosition = TutorialPointAt();
+  menu._goTutorialPoint = &point;
+
+  engine::Button& settingsButton = widgets::AddButton(canvas, "Settings", "ui/settings",
+                                                      kSettingsAt, {120, 120}, kSpotColor, nullptr);
+  Submenu& settings = BuildSettingsWindow(canvas, e);
+  settingsButton.onClick = [&settings] { settings.OpenWindow(); };
+  menu._smScript = &settings;
+  menu._tScript = &BuildTutorial(canvas, false);
+}

@@ -1,8 +1,155 @@
 #include "scenes/tutorial_view.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/character.h"
+#include "engine/components.h"
+#include "engine/engine.h"
 #include "engine/object.h"
 #include "menus/tutorial.h"
+#include "scenes/characters.h"
+#include "scenes/window_widgets.h"
 
-Tutorial& BuildTutorial(engine::Object& canvas, bool) {
-  return canvas.addChild("Tutorial").add<Tutorial>();
+using engine::PaintOp;
+using engine::SpriteRecipe;
+
+namespace {
+
+constexpr engine::Vec2 kCanvas{1080, 1920};
+constexpr engine::Vec2 kBubbleSize{640, 400};
+constexpr float kFigureScale = 0.8f;
+// The characters stand at the bottom corners; each one's bubble leans towards the middle.
+constexpr engine::Vec3 kBoyAt{200, 300, 0};
+constexpr engine::Vec3 kGirlAt{880, 300, 0};
+constexpr float kBubbleOffsetX = 420;
+constexpr float kBubbleOffsetY = 520;
+constexpr engine::Vec3 kTapHintAt{540, 110, 0};
+
+const engine::Color kInk{0.18f, 0.2f, 0.26f, 1};
+const engine::Color kOutline{0.25f, 0.35f, 0.5f, 1};
+
+SpriteRecipe Bubble(bool tailLeft) {
+  SpriteRecipe r{660, 440, {}};
+  const float tailX = tailLeft ? 150.f : 510.f;
+  const std::vector<engine::Vec2> tail = {{tailX - 40, 390}, {tailX + 40, 390}, {tailX, 436}};
+  r.ops.push_back({PaintOp::Kind::Rect, 4, 6, 652, 400, 48, kOutline});
+  r.ops.push_back({PaintOp::Kind::Polygon, 0, 0, 0, 0, 0, kOutline, "", tail});
+  r.ops.push_back({PaintOp::Kind::Rect, 12, 12, 636, 384, 42, engine::kWhite});
+  r.ops.push_back({PaintOp::Kind::Polygon,
+                   0,
+                   0,
+                   0,
+                   0,
+                   0,
+                   engine::kWhite,
+                   "",
+                   {{tailX - 30, 392}, {tailX + 30, 392}, {tailX, 424}}});
+  return r;
+}
+
+SpriteRecipe Circle() {
+  SpriteRecipe r{200, 200, {}};
+  constexpr int kSegments = 48;
+  constexpr float kRadius = 88;
+  for (int i = 0; i < kSegments; ++i) {
+    const float a = 2 * std::numbers::pi_v<float> * i / kSegments;
+    const float b = 2 * std::numbers::pi_v<float> * (i + 1) / kSegments;
+    r.ops.push_back({PaintOp::Kind::Line,
+                     0,
+                     0,
+                     12,
+                     0,
+                     0,
+                     {1, 0.92f, 0.3f, 1},
+                     "",
+                     {{100 + kRadius * std::cos(a), 100 + kRadius * std::sin(a)},
+                      {100 + kRadius * std::cos(b), 100 + kRadius * std::sin(b)}}});
+  }
+  return r;
+}
+
+SpriteRecipe Hand() {
+  SpriteRecipe r{160, 160, {}};
+  r.ops.push_back({PaintOp::Kind::Glyph, 80, 80, 0, 150, 0, engine::kWhite, "\xF0\x9F\x91\x86"});
+  return r;
+}
+
+constexpr const char* kCirclePicture = "tutorial/circle";
+constexpr const char* kHandPicture = "tutorial/hand";
+constexpr const char* kBubbleRightPicture = "tutorial/bubble_right";
+constexpr const char* kBubbleLeftPicture = "tutorial/bubble_left";
+
+// The overlay's own pictures, painted once per program.
+void AddPictures(engine::SpriteBank& sprites) {
+  if (sprites.find(kCirclePicture)) return;
+  sprites.add(kCirclePicture, Circle());
+  sprites.add(kHandPicture, Hand());
+  sprites.add(kBubbleRightPicture, Bubble(true));
+  sprites.add(kBubbleLeftPicture, Bubble(false));
+}
+
+engine::Image& AddImage(engine::Object& parent, const std::string& name, const char* picture,
+                        engine::Vec3 at, engine::Vec2 size) {
+  engine::Image& image = widgets::AddImage(parent, name, picture, at, size, engine::kWhite);
+  image.catchesPointer = false;
+  return image;
+}
+
+// The bubble sits beside the figure's head, on the right of the boy and on the left of the girl.
+engine::Label& AddSpeech(engine::Character& figure, bool bubbleRight) {
+  const engine::Vec3 at{(bubbleRight ? 1 : -1) * kBubbleOffsetX / kFigureScale,
+                        kBubbleOffsetY / kFigureScale, 0};
+  engine::Image& back =
+      AddImage(figure.object(), "Bubble", bubbleRight ? kBubbleRightPicture : kBubbleLeftPicture,
+               at, kBubbleSize);
+  back.object().localScale = {1 / kFigureScale, 1 / kFigureScale, 1};
+  engine::Label& label = widgets::AddLabel(back.object(), "Text", {},
+                                           {kBubbleSize.x - 70, kBubbleSize.y - 70}, 40, kInk);
+  label.align = engine::Label::Align::Left;
+  return label;
+}
+
+engine::Character& AddFigure(engine::Object& overlay, const std::string& who, engine::Vec3 at) {
+  engine::Character& figure = BuildCharacter(overlay, who);
+  figure.object().localPosition = at;
+  figure.object().localScale = {kFigureScale, kFigureScale, 1};
+  figure.object().setActive(false);
+  return figure;
+}
+
+}  // namespace
+
+Tutorial& BuildTutorial(engine::Object& canvas, bool withBoyButton) {
+  engine::Engine& e = canvas.engine();
+  AddPictures(e.sprites());
+  engine::Object& overlay = canvas.addChild("Tutorial");
+  auto& tutorial = overlay.add<Tutorial>();
+
+  // Any press on the overlay performs the step: the real controls below get nothing.
+  engine::Object& press =
+      widgets::AddBox(overlay, "Press", {kCanvas.x / 2, kCanvas.y / 2, 0}, kCanvas);
+  press.add<engine::TouchArea>();
+  press.add<engine::Button>().onClick = [&tutorial] { tutorial.ClickOnTutorial(); };
+
+  engine::Object& pointer = overlay.addChild("Pointer");
+  engine::Image& circle = AddImage(pointer, "Circle", kCirclePicture, {}, {200, 200});
+  tutorial._cgCircle = &circle.object().add<engine::FadeGroup>();
+  AddImage(pointer, "Hand", kHandPicture, {30, -90, 0}, {160, 160});
+  tutorial._goPointer = &pointer;
+
+  tutorial.boyCharacter = &AddFigure(overlay, "boy", kBoyAt);
+  tutorial.girlCharacter = &AddFigure(overlay, "girl", kGirlAt);
+  tutorial.boyLabel = &AddSpeech(*tutorial.boyCharacter, true);
+  tutorial.girlLabel = &AddSpeech(*tutorial.girlCharacter, false);
+
+  if (withBoyButton) {
+    // Shown with the welcome text only: a bobbing hand that says a tap anywhere goes on.
+    engine::Object& hint =
+        AddImage(overlay, "TapHint", kHandPicture, kTapHintAt, {130, 130}).object();
+    e.tweens().scale(hint, {1.15f, 1.15f, 1}, 0.5f).setEase(engine::Ease::InSine).setLoopPingPong();
+    tutorial._goBoyButton = &hint;
+  }
+  overlay.setActive(false);
+  return tutorial;
 }
