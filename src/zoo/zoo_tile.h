@@ -60,8 +60,7 @@ class ZooTile : public engine::Behaviour {
   std::array<Numbers, 5> bonusesTiers{Numbers(0, 0, 2), Numbers(0, 0, 2), Numbers(0, 0, 2),
                                       Numbers(0, 0, 2), Numbers(0, 0, 2)};
   Numbers nbFinalEarning{0, 0, 2};
-  static constexpr std::array<float, 6> fLevelMultiplicator{0.25f, 0.5f, 1.0f,
-                                                            2.5f,  5.0f, 10.0f};
+  static constexpr std::array<float, 6> fLevelMultiplicator{0.25f, 0.5f, 1.0f, 2.5f, 5.0f, 10.0f};
   // Where the icons rest and how far they bob.
   static constexpr float ICON_REST_Y = 125;
   static constexpr float ICON_BOB = 20;

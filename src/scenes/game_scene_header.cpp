@@ -1,0 +1,66 @@
+#include <string>
+
+#include "engine/engine.h"
+#include "fx/floating_numbers.h"
+#include "scenes/board_layout.h"
+#include "scenes/game_scene_parts.h"
+#include "zoo/game.h"
+#include "zoo/zoo_tile.h"
+
+namespace game_scene {
+
+void BuildHeader(engine::Object& canvas, Game& game) {
+  const float h = board::kHeaderHeight;
+  engine::Image& bar =
+      AddImage(canvas, "Header", "", {board::kCanvasWidth / 2, board::kCanvasHeight - h / 2, 0},
+               {board::kCanvasWidth, h}, kHeaderBack);
+  engine::Object& header = bar.object();
+  AddImage(header, "Coin", "icon/coin", {-470, 0, 0}, {100, 100}, kGold).catchesPointer = false;
+  engine::Label& money = AddLabel(header, "Money", {-230, 12, 0}, {360, 80}, 64, kGold);
+  money.align = engine::Label::Align::Left;
+  money.bold = true;
+  money.outline = true;
+  engine::Label& income = AddLabel(header, "Income", {-230, -48, 0}, {360, 44}, 36);
+  income.align = engine::Label::Align::Left;
+  income.outline = true;
+  engine::Image& settings = AddImage(header, "Settings", "ui/settings", {460, 0, 0}, {120, 120});
+  settings.object().add<engine::Button>().onClick = [&game] { game.CallPause(); };
+  game._lblTotalCoins = &money;
+  game._lblGainPerMinute = &income;
+  game.goButtonSettings = &settings.object();
+}
+
+void BuildFloatingNumbers(engine::Object& canvas, Game& game) {
+  engine::Object& holder = canvas.addChild("FloatingNumbers");
+  auto& floating = holder.add<FloatingNumbers>();
+  engine::Label& text = AddLabel(holder, "Template", {}, {400, 80}, 54, kGold);
+  text.bold = true;
+  text.outline = true;
+  text.object().add<engine::FadeGroup>();
+  text.object().setActive(false);
+  floating._goFloatNb = &text.object();
+  game._fsScript = &floating;
+  for (ZooTile* tile : game._ztAllTiles)
+    if (tile) tile->_fsScript = &floating;
+}
+
+void LoadPictures(engine::Engine& engine, Game& game) {
+  const int zoos = 6;
+  for (int z = 0; z < zoos; ++z)
+    game._sprBuildings.push_back(Picture(engine, "tile/building/" + std::to_string(z & 1)));
+  for (int i = 0; i < 2; ++i)
+    game.sprCenter[i] = Picture(engine, "tile/building/" + std::to_string(i));
+  for (int i = 0; i < 4; ++i) game.sprParks[i] = Picture(engine, "tile/park/" + std::to_string(i));
+  std::vector<engine::Sprite>* byType[12] = {
+      &game.sprOutlet1, &game.sprOutlet2,  &game.sprOutlet3,  &game.sprOutlet4,
+      &game.sprOutlet5, &game.sprOutlet6,  &game.sprOutlet7,  &game.sprOutlet8,
+      &game.sprOutlet9, &game.sprOutlet10, &game.sprOutlet11, &game.sprOutlet12};
+  for (int o = 0; o < 12; ++o) {
+    const std::string type = std::to_string(o + 7);
+    game._sprOutletThumbnail[o] = Picture(engine, "tile/thumb/" + type);
+    for (int stage = 0; stage < 6; ++stage)
+      byType[o]->push_back(Picture(engine, "tile/habitat/" + type + "/" + std::to_string(stage)));
+  }
+}
+
+}  // namespace game_scene

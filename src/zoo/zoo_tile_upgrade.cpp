@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <cmath>
+
+#include "core/defines.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "windows/unlock_animation.h"
+#include "windows/upgrade_zoo_tile.h"
+#include "zoo/number_copy.h"
+#include "zoo/zoo_tile.h"
+
+namespace {
+// A choice at or above this many levels means as many levels as the money covers.
+constexpr int kAffordableChoice = 100;
+}  // namespace
+
+bool ZooTile::CanBeUpgraded() const {
+  return GetPictureStage() == 0;
+}
+
+void ZooTile::OpenUpgradeWindow() {
+  if (!_uzgScript) return;
+  const engine::Sprite thumbnail = _imgThumbnail ? _imgThumbnail->sprite : engine::Sprite{};
+  _uzgScript->OpenWindow(thumbnail, CanBeUpgraded(), this);
+}
+
+void ZooTile::ClickOnUpgrade() {
+  OpenUpgradeWindow();
+}
+
+void ZooTile::UpgradeOutletTutorial() {
+  if (_uzgScript) _uzgScript->UpgradeOutlet();
+}
+
+bool ZooTile::CanBeUpgraded(int levelCount) {
+  const int level = GetTileLevel();
+  if (levelCount < kAffordableChoice && level + levelCount > Defines::MAX_LEVEL) return false;
+  if (levelCount == 10) {
+    CopyNumber(_nbUpgradePrice, _nbTmpUpgrade, 2);
+    _nbFinalUpgradeCost.SetValue(0, 0, 2);
+    for (int i = 0; i < 10; ++i) {
+      _nbFinalUpgradeCost.Add(_nbTmpUpgrade);
+      _nbTmpUpgrade.Mul(_fPriceMultiplier, true);
+    }
+    iUpgradeLevels = 10;
+    return Defines::_nbTotalCoins.IsGreater(_nbFinalUpgradeCost);
+  }
+  if (levelCount == 1) {
+    CopyNumber(_nbUpgradePrice, _nbFinalUpgradeCost, 2);
+    iUpgradeLevels = 1;
+    return Defines::_nbTotalCoins.IsGreater(_nbFinalUpgradeCost);
+  }
+  CopyNumber(_nbUpgradePrice, _nbTmpUpgrade, 2);
+  _nbTmpCount.SetValue(0, 0, 2);
+  int n = 0;
+  while (level + n < Defines::MAX_LEVEL) {
+    _nbTmpCount.Add(_nbTmpUpgrade);
+    if (!Defines::_nbTotalCoins.IsGreater(_nbTmpCount)) break;
+    CopyNumber(_nbTmpCount, _nbFinalUpgradeCost, 2);
+    _nbTmpUpgrade.Mul(_fPriceMultiplier, true);
+    ++n;
+  }
+  iUpgradeLevels = n;
+  return false;
+}
+
+std::string ZooTile::getCostString() const {
+  return _nbUpgradePrice.GetNbAsString();
+}
+
+bool ZooTile::UpgradeOutlet(bool& b, int lvls) {
+  b = false;
+  const int z = Defines::iActiveZoo;
+  int& level = Defines::data.iZooData2[z][_iTileIndex];
+  if (level >= Defines::MAX_LEVEL) return false;
+  level = std::min(level + lvls, Defines::MAX_LEVEL);
+  int& stage = Defines::data.iZooData[z][_iTileIndex];
+  if (stage <= 5 && level >= Defines::iLevelTier[stage]) {
+    b = true;
+    stage = GetSpriteByLevel(level);
+    const engine::Sprite next =
+        stage < static_cast<int>(_sprAllImages.size()) ? _sprAllImages[stage] : engine::Sprite{};
+    if (_uaScript) _uaScript->StartUpdateAnimation(this, next);
+  }
+  UpgradeEarnings(0, level);
+  Defines::SaveData();
+  return true;
+}
+
+void ZooTile::UpdatePrice() {
+  for (int i = 0; i < iUpgradeLevels; ++i) {
+    _nbUpgradePrice.Mul(_fPriceMultiplier, true);
+    _nbUpgradeCost.Mul(_fPriceMultiplier, true);
+  }
+  Defines::data.fUpgrades[GetCurentIdxOfSave()] = Defines::ToPair(_nbUpgradePrice);
+  Defines::SaveData();
+}
+
+// Adds the bonus of level tier `tier` (reached at `level` levels) to the earnings: the base
+// times the tier's level, plus every lower tier's bonus, weighted as a view.
+void ZooTile::AddTier(int tier, int level, float weight) {
+  Numbers& amount = bonusesTiers[tier];
+  amount.Mul(float(level), true);
+  for (int lower = 0; lower < tier; ++lower) amount.Add(bonusesTiers[lower]);
+  amount.Mul(weight, false);
+  nbFinalEarning.Add(amount);
+}
+
+void ZooTile::UpgradeEarnings(int /*before*/, int after) {
+  const Numbers base(_baseGainAmount.GetBaseVal(), _baseGainAmount.GetExpVal(), 2);
+  for (Numbers& tier : bonusesTiers) CopyNumber(base, tier, 2);
+  CopyNumber(base, nbFinalEarning, 2);
+  nbFinalEarning.Mul(float(after), true);
+  if (after >= Defines::iLevelTier[1]) {
+    // The first tier is multiplied in place (no view), so later tiers add its weighted value.
+    bonusesTiers[0].Mul(float(Defines::iLevelTier[1]), true);
+    bonusesTiers[0].Mul(fLevelMultiplicator[0], true);
+    nbFinalEarning.Add(bonusesTiers[0]);
+  }
+  for (int tier = 1; tier <= 4; ++tier)
+    if (after >= Defines::iLevelTier[tier + 1])
+      AddTier(tier, Defines::iLevelTier[tier + 1], fLevelMultiplicator[tier]);
+  const float zooFactor = Defines::iActiveZoo > 0 ? std::pow(4.0f, float(Defines::iActiveZoo)) : 1;
+  nbFinalEarning.Mul(zooFactor, false);
+  CopyNumber(nbFinalEarning, _GainAmount, 2);
+  CopyNumber(nbFinalEarning, _nbGainByLevel, 2);
+  UpdateEarnings();
+  Defines::SaveOutletEarning(_GainAmount, GetCurentIdxOfSave());
+}
+
+int ZooTile::GetSpriteByLevel(int level) {
+  if (level >= 500) return 6;
+  if (level >= 250) return 5;
+  if (level >= 100) return 4;
+  if (level >= 25) return 3;
+  if (level < 10) return 1;
+  return 2;
+}
+
+void ZooTile::CheckUpgrade(int /*idx*/) {
+  if (_iTileType <= Defines::TILE_CENTER) {
+    DisableUpgrade();
+    return;
+  }
+  if (GetPictureStage() <= 4 && GetTileLevel() < Defines::MAX_LEVEL &&
+      Defines::_nbTotalCoins.IsGreater(_nbUpgradeCost))
+    EnableUpgrade();
+  else
+    DisableUpgrade();
+}
+
+void ZooTile::EnableUpgrade() {
+  if (!_goUpdateIcons || _goUpdateIcons->activeSelf()) return;
+  _bUpgradeAvailable = true;
+  _goUpdateIcons->setActive(true);
+  engine::Tweens& tweens = engine().tweens();
+  if (tweens.isTweening(*_goUpdateIcons)) return;
+  _goUpdateIcons->localPosition = {0, ICON_REST_Y, 0};
+  tweens.moveLocal(*_goUpdateIcons, 1, ICON_REST_Y + ICON_BOB, 1).setLoopPingPong();
+}
+
+void ZooTile::DisableUpgrade() {
+  if (!_goUpdateIcons || !_goUpdateIcons->activeSelf()) return;
+  _bUpgradeAvailable = false;
+  engine().tweens().cancel(*_goUpdateIcons);
+  _goUpdateIcons->setActive(false);
+}
+
+void ZooTile::DisableUpgradeIcon() {
+  if (_goUpdateIcons) _goUpdateIcons->setActive(false);
+}
