@@ -1,17 +1,56 @@
 #include "fx/audio_manager.h"
 
+#include "core/defines.h"
 #include "engine/audio.h"
+#include "engine/object.h"
 
 AudioManager* AudioManager::instance = nullptr;
 
-void AudioManager::awake() {}
-void AudioManager::onDestroy() {}
-void AudioManager::PlayMusic() {}
-void AudioManager::PlayMusicGame() {}
-void AudioManager::StopMusic() {}
-void AudioManager::StopSfx() {}
-void AudioManager::PlaySfxClick() {}
-void AudioManager::PlaySfxClick2() {}
-void AudioManager::PlaySfxRightPosition() {}
-void AudioManager::PlaySfx(const std::string&) {}
-void AudioManager::playTrack(const std::string&) {}
+void AudioManager::awake() {
+  if (!instance) {
+    instance = this;
+    object().keepAcrossScenes();
+  }
+  Defines::LoadGlobals();
+}
+
+void AudioManager::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void AudioManager::PlayMusic() {
+  playTrack(musicMenu);
+}
+
+void AudioManager::PlayMusicGame() {
+  playTrack(musicGame);
+}
+
+void AudioManager::StopMusic() {
+  if (music && music->musicPlaying()) music->stopMusic();
+}
+
+void AudioManager::StopSfx() {
+  if (sfx && sfx->effectsPlaying()) sfx->stopEffects();
+}
+
+void AudioManager::PlaySfxClick() {
+  PlaySfx(sfxClick);
+}
+
+void AudioManager::PlaySfxClick2() {
+  PlaySfx(sfxClick2);
+}
+
+void AudioManager::PlaySfxRightPosition() {
+  PlaySfx(sfxRightPlace);
+}
+
+void AudioManager::PlaySfx(const std::string& ac) {
+  if (Defines::bMusic && sfx) sfx->playEffect(ac);
+}
+
+void AudioManager::playTrack(const std::string& clip) {
+  // Starting a track always restarts it from the beginning.
+  if (Defines::bMusic && music) music->playMusic(clip, true);
+}

@@ -29,4 +29,8 @@ class Traffic : public engine::Behaviour {
   void CreateCarLine2(engine::Object* go);
   void ContinueRide(float time);
   void RegenerateTraffic(float t);
+
+ private:
+  // Shows the car at the start point with a look drawn from lowLook..highLook; returns the look.
+  int PlaceAtStart(engine::Object& car, const engine::Object& start, int lowLook, int highLook);
 };

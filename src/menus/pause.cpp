@@ -1,17 +1,93 @@
 #include "menus/pause.h"
 
+#include "core/defines.h"
+#include "engine/components.h"
+#include "engine/engine.h"
 #include "engine/object.h"
+#include "fx/animation_controller.h"
+#include "fx/audio_manager.h"
+#include "menus/reset_dialog.h"
+#include "windows/bonus_wheel.h"
+#include "windows/main_building_window.h"
+#include "windows/upgrade_zoo_tile.h"
+#include "zoo/game.h"
 
-void Pause::update(float) {}
-void Pause::OpenWindow() {}
-void Pause::CloseWindow() {}
-void Pause::OpenAbout() {}
-void Pause::CloseAbout() {}
-void Pause::SwitchSounds() {}
-void Pause::CallMenu() {}
-void Pause::CallRetry() {}
-void Pause::CloseMenu() {}
-void Pause::ReopenMenu() {}
+namespace {
+
+constexpr float kShadowAlpha = 0.5f;
+
+}  // namespace
+
+void Pause::update(float) {
+  if (!engine().input().backPressed()) return;
+  if (_goAbout->activeSelf())
+    CloseAbout();
+  else if (_goMenu->activeSelf())
+    CloseWindow();
+}
+
+void Pause::OpenWindow() {
+  if (_uztScript && _uztScript->object().activeSelf()) _uztScript->CloseWindow();
+  if (_mbwScript && _mbwScript->IsOpened()) _mbwScript->CloseWindow();
+  // The wheel refuses to close while it turns and then stays open behind the pause window.
+  if (_bwScript && _bwScript->IsActive()) _bwScript->CloseWindow();
+  // A fade-out still running from a close just before would hide the reopened window.
+  engine().tweens().cancel(_imgShadow->object());
+  AnimationController::Instance().FadeImage(*_imgShadow, kShadowAlpha);
+  _imgSound->sprite = Defines::bMusic ? _sprButtons[1] : _sprButtons[0];
+  object().setActive(true);
+  _goMenu->setActive(true);
+  _goAbout->setActive(false);
+}
+
+void Pause::CloseWindow() {
+  AnimationController::Instance().FadeImage(*_imgShadow, 0, [this] { object().setActive(false); });
+}
+
+void Pause::OpenAbout() {
+  _goMenu->setActive(false);
+  _goAbout->setActive(true);
+}
+
+void Pause::CloseAbout() {
+  _goMenu->setActive(true);
+  _goAbout->setActive(false);
+}
+
+void Pause::SwitchSounds() {
+  Defines::bMusic = !Defines::bMusic;
+  if (AudioManager* audio = AudioManager::instance) {
+    if (Defines::bMusic)
+      audio->PlayMusicGame();
+    else
+      audio->StopMusic();
+  }
+  _imgSound->sprite = _imgSound->sprite == _sprButtons[0] ? _sprButtons[1] : _sprButtons[0];
+  Defines::SaveGlobals();
+}
+
+void Pause::CallMenu() {
+  Defines::SaveTotalCoins();
+  if (Game::instance) Game::instance->SaveTimeForOffline();
+  object().setActive(false);
+  engine().loadScene("MainMenu");
+}
+
+void Pause::CallRetry() {
+  _rdScript->OpenDialog([this] { CloseMenu(); }, [this] { ReopenMenu(); });
+  _goMenu->setActive(false);
+  _goAbout->setActive(false);
+}
+
+void Pause::CloseMenu() {
+  if (Game::instance) Game::instance->ResetLevel();
+  CloseWindow();
+}
+
+void Pause::ReopenMenu() {
+  _goMenu->setActive(true);
+}
+
 bool Pause::IsActive() const {
-  return false;
+  return object().activeSelf();
 }

@@ -2,11 +2,42 @@
 
 #include "engine/object.h"
 
-void ResetDialog::start() {}
-void ResetDialog::OpenDialog(std::function<void()>, std::function<void()>) {}
-void ResetDialog::Accept() {}
-void ResetDialog::Decline() {}
-void ResetDialog::CloseDialog() {}
+namespace {
+
+// Runs a copy, so an action that reopens the dialog with new actions stays safe.
+void Run(const std::function<void()>& action) {
+  if (!action) return;
+  auto copy = action;
+  copy();
+}
+
+}  // namespace
+
+void ResetDialog::start() {
+  CloseDialog();
+}
+
+void ResetDialog::OpenDialog(std::function<void()> success, std::function<void()> failure) {
+  aAccept = std::move(success);
+  aDecline = std::move(failure);
+  goSelf->setActive(true);
+}
+
+void ResetDialog::Accept() {
+  Run(aAccept);
+  CloseDialog();
+}
+
+void ResetDialog::Decline() {
+  Run(aDecline);
+  CloseDialog();
+}
+
+void ResetDialog::CloseDialog() {
+  goShadow->setActive(false);
+  goSelf->setActive(false);
+}
+
 bool ResetDialog::IsActive() const {
-  return false;
+  return goSelf->activeSelf();
 }

@@ -1,15 +1,82 @@
 #include "menus/submenu.h"
 
+#include "core/defines.h"
+#include "engine/components.h"
+#include "engine/engine.h"
 #include "engine/object.h"
+#include "fx/animation_controller.h"
+#include "fx/audio_manager.h"
+#include "menus/reset_dialog.h"
 
-void Submenu::start() {}
-void Submenu::update(float) {}
-void Submenu::OpenWindow() {}
-void Submenu::CloseWindow() {}
-void Submenu::SwapSounds() {}
-void Submenu::QuitGame() {}
-void Submenu::ConfirmQuit() {}
-void Submenu::DenyQuit() {}
+namespace {
+
+// "1.0.3" shows as "1. 0. 3".
+std::string SpacedVersion(const std::string& version) {
+  std::string spaced;
+  for (char c : version) {
+    spaced += c;
+    if (c == '.') spaced += ' ';
+  }
+  return spaced;
+}
+
+constexpr float kShadowAlpha = 0.5f;
+
+}  // namespace
+
+void Submenu::start() {
+  goShadow->setActive(false);
+  goSelf->setActive(false);
+  imgSounds->sprite = Defines::bMusic ? sprSounds[0] : sprSounds[1];
+  txtVersion->text = SpacedVersion(engine().info().version);
+}
+
+void Submenu::update(float) {
+  if (!engine().input().backPressed()) return;
+  if (_rdScript->IsActive())
+    DenyQuit();
+  else if (goSelf->activeSelf())
+    CloseWindow();
+}
+
+void Submenu::OpenWindow() {
+  goSelf->setActive(true);
+  AnimationController::Instance().FadeImage(*goShadow->get<engine::Image>(), kShadowAlpha);
+}
+
+void Submenu::CloseWindow() {
+  // Ignored until the shadow has faded in.
+  if (goShadow->get<engine::Image>()->color.a < kShadowAlpha) return;
+  goShadow->setActive(false);
+  goSelf->setActive(false);
+}
+
+void Submenu::SwapSounds() {
+  Defines::bMusic = !Defines::bMusic;
+  if (AudioManager* audio = AudioManager::instance) {
+    if (Defines::bMusic)
+      audio->PlayMusic();
+    else
+      audio->StopMusic();
+  }
+  imgSounds->sprite = Defines::bMusic ? sprSounds[0] : sprSounds[1];
+}
+
+void Submenu::QuitGame() {
+  goSelf->setActive(false);
+  _rdScript->OpenDialog({}, {});
+}
+
+void Submenu::ConfirmQuit() {
+  _rdScript->CloseDialog();
+  engine().quit();
+}
+
+void Submenu::DenyQuit() {
+  _rdScript->CloseDialog();
+  goSelf->setActive(true);
+}
+
 bool Submenu::IsActive() const {
-  return false;
+  return goShadow->activeSelf();
 }

@@ -1,5 +1,10 @@
 #include "scenes/audio_view.h"
 
+#include "engine/engine.h"
+
 AudioManager& BuildAudioManager(engine::Object& root) {
-  return root.addChild("Audio").add<AudioManager>();
+  auto& audio = root.addChild("Audio").add<AudioManager>();
+  audio.music = &root.engine().audio();
+  audio.sfx = &root.engine().audio();
+  return audio;
 }

@@ -1,19 +1,236 @@
 #include "windows/bonus_wheel.h"
 
-#include "engine/object.h"
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
 
-void BonusWheel::start() {}
-void BonusWheel::update(float) {}
-void BonusWheel::OpenWindow() {}
-void BonusWheel::Spin() {}
-void BonusWheel::CloseWindow() {}
-bool BonusWheel::IsActive() const {
-  return false;
+#include "core/defines.h"
+#include "core/pref_keys.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/prefs.h"
+#include "zoo/game.h"
+
+namespace {
+
+constexpr int kBonusSeconds = 300;
+constexpr int kSegments = 20;
+constexpr float kSegmentDegrees = 18;
+constexpr float kDotRadius = 335;
+constexpr float kLabelRadius = 200;
+
+bool BonusRunning() {
+  return !(Defines::_dt == engine::DateTime::minValue());
 }
-void BonusWheel::PlaceDots() {}
-void BonusWheel::SwapLights() {}
-void BonusWheel::UpdateWheel() {}
-void BonusWheel::UpdateBonusTime() {}
-void BonusWheel::SetTime(int) {}
-void BonusWheel::InitButton() {}
-void BonusWheel::CreateText() {}
+
+void SetButton(engine::Image& image, engine::Color color, bool enabled) {
+  image.color = color;
+  if (auto* button = image.object().get<engine::Button>()) button->enabled = enabled;
+}
+
+int Stored(const engine::Prefs& prefs, const char* key) {
+  return prefs.getInt(key, PrefKeys::BONUS_WHEEL_TIME_DEFAULT);
+}
+
+void UpdateZooEarning() {
+  if (Game::instance) Game::instance->UpdateZooEarning();
+}
+
+}  // namespace
+
+int BonusWheel::SegmentAt(float angle) {
+  const int d = std::abs(static_cast<int>(std::fmod(angle, 360.0f)));
+  return std::clamp((d + 9) / 18, 0, kSegments - 1);
+}
+
+void BonusWheel::start() {
+  _iBonusTime = kBonusSeconds;
+  RestoreBonus();
+  txtPercent->object().setActive(false);
+  txtTimer->object().setActive(false);
+  PlaceDots();
+  InitButton();
+}
+
+void BonusWheel::RestoreBonus() {
+  engine::Prefs& prefs = engine().prefs();
+  if (prefs.getInt(PrefKeys::BONUS_WHEEL_YEAR, PrefKeys::BONUS_WHEEL_MISSING_YEAR) ==
+      PrefKeys::BONUS_WHEEL_MISSING_YEAR)
+    return;
+  const engine::DateTime started{
+      Stored(prefs, PrefKeys::BONUS_WHEEL_YEAR),   Stored(prefs, PrefKeys::BONUS_WHEEL_MONTH),
+      Stored(prefs, PrefKeys::BONUS_WHEEL_DAY),    Stored(prefs, PrefKeys::BONUS_WHEEL_HOUR),
+      Stored(prefs, PrefKeys::BONUS_WHEEL_MINUTE), Stored(prefs, PrefKeys::BONUS_WHEEL_SECOND)};
+  const float factor =
+      prefs.getFloat(PrefKeys::BONUS_WHEEL_FACTOR, PrefKeys::BONUS_WHEEL_FACTOR_DEFAULT);
+  // A stamp that is no date, or the no-bonus date itself, would leave a factor with no end.
+  if (!started.isValid() || started == engine::DateTime::minValue()) {
+    engine().log().warning("lucky wheel: the stored bonus start is not a date; no bonus");
+    return;
+  }
+  if (!(factor >= 1.0f && factor <= 2.0f)) {
+    engine().log().warning("lucky wheel: the stored bonus factor is out of range; no bonus");
+    return;
+  }
+  Defines::_dt = started;
+  Defines::strBonusWheelPerc =
+      prefs.getString(PrefKeys::BONUS_WHEEL_TEXT, PrefKeys::BONUS_WHEEL_TEXT_DEFAULT);
+  Defines::fWheelBonusMultiplicator = factor;
+  UpdateZooEarning();
+}
+
+void BonusWheel::update(float) {
+  UpdateWheel();
+  UpdateBonusTime();
+}
+
+void BonusWheel::OpenWindow() {
+  imgButton->sprite = sprPlayButton[0];
+  if (auto* button = imgButton->object().get<engine::Button>()) button->enabled = true;
+  txtTimer->object().setActive(false);
+  goSelf->setActive(true);
+}
+
+void BonusWheel::Spin() {
+  fChangeTime = fDefault;
+  iCnt = 1;
+  imgButton->sprite = sprPlayButton[1];
+  if (auto* button = imgButton->object().get<engine::Button>()) button->enabled = false;
+  const int r = engine().random().between(1, 3);
+  iSelectedBonus = -1;
+  increment = 4 + 0.5f * r;
+  bSpin = true;
+}
+
+void BonusWheel::CloseWindow() {
+  // The window stays open while the wheel turns.
+  if (iSelectedBonus == -1) return;
+  if (bSpin) ApplyResult(iSelectedBonus);
+  goSelf->setActive(false);
+  txtTimer->text = "00:00:00";
+  txtTimer->object().setActive(BonusRunning());
+}
+
+void BonusWheel::ApplyResult(int k) {
+  Defines::strBonusWheelPerc = std::to_string(iPerc[k]) + " %";
+  txtPercent->text = Defines::strBonusWheelPerc;
+  txtPercent->object().setActive(true);
+  SetButton(*imgWheelButton, colInactive, false);
+  SetTime(kBonusSeconds);
+  Defines::fWheelBonusMultiplicator = fPerc[k];
+  bSpin = false;
+  UpdateZooEarning();
+  engine().prefs().setString(PrefKeys::BONUS_WHEEL_TEXT, Defines::strBonusWheelPerc);
+  engine().prefs().setFloat(PrefKeys::BONUS_WHEEL_FACTOR, Defines::fWheelBonusMultiplicator);
+}
+
+bool BonusWheel::IsActive() const {
+  return goSelf->activeSelf();
+}
+
+void BonusWheel::PlaceDots() {
+  const engine::Vec3 c = goDots->localPosition;
+  const size_t n = goDots->childCount();
+  imgDots.clear();
+  for (size_t i = 0; i < n; ++i) {
+    const float degrees = 90 + kSegmentDegrees * static_cast<float>(i);
+    const float a = degrees * std::numbers::pi_v<float> / 180;
+    engine::Object& dot = goDots->child(i);
+    dot.localPosition = {c.x + kDotRadius * std::cos(a), c.y + kDotRadius * std::sin(a), c.z};
+    if (i < goText->childCount()) {
+      engine::Object& label = goText->child(i);
+      label.localPosition = {c.x + kLabelRadius * std::cos(a), c.y + kLabelRadius * std::sin(a),
+                             c.z};
+      label.localEuler = {0, 0, degrees};
+    }
+    if (i >= 1) imgDots.push_back(dot.get<engine::Image>());
+  }
+  tWheel->localEuler = vecWheelAngle;
+  for (size_t j = 0; j < imgDots.size(); ++j)
+    if (imgDots[j]) imgDots[j]->sprite = sprDots[j % 2];
+}
+
+void BonusWheel::SwapLights() {
+  const float dt = engine().deltaTime();
+  fChangeTime -= dt;
+  if (fChangeTime > 0) return;
+  iLightPhase = 1 - iLightPhase;
+  for (size_t j = 0; j < imgDots.size(); ++j)
+    if (imgDots[j])
+      imgDots[j]->sprite = iLightPhase != static_cast<int>(j % 2) ? sprDots[1] : sprDots[0];
+  fChangeTime = fDefault + dt * static_cast<float>(iCnt);
+  ++iCnt;
+}
+
+void BonusWheel::UpdateWheel() {
+  if (increment <= 0) return;
+  _fWheelAngle -= increment;
+  vecWheelAngle.z = _fWheelAngle;
+  tWheel->localEuler = vecWheelAngle;
+  increment -= engine().deltaTime();
+  SwapLights();
+  if (increment <= 0) iSelectedBonus = SegmentAt(_fWheelAngle);
+}
+
+void BonusWheel::UpdateBonusTime() {
+  if (!BonusRunning()) return;
+  const int64_t remaining = RemainingSeconds();
+  if (remaining >= 0) {
+    txtTimer->text = CountdownText(remaining);
+    return;
+  }
+  if (imgWheelButton->color == engine::kWhite) return;
+  txtTimer->object().setActive(false);
+  txtPercent->object().setActive(false);
+  SetButton(*imgWheelButton, engine::kWhite, true);
+  Defines::fWheelBonusMultiplicator = 1;
+  UpdateZooEarning();
+  Defines::_dt = engine::DateTime::minValue();
+}
+
+void BonusWheel::SetTime(int time) {
+  _iBonusTime = time;
+  Defines::_dt = engine().clock().now();
+  engine::Prefs& prefs = engine().prefs();
+  prefs.setInt(PrefKeys::BONUS_WHEEL_YEAR, Defines::_dt.year);
+  prefs.setInt(PrefKeys::BONUS_WHEEL_MONTH, Defines::_dt.month);
+  prefs.setInt(PrefKeys::BONUS_WHEEL_DAY, Defines::_dt.day);
+  prefs.setInt(PrefKeys::BONUS_WHEEL_HOUR, Defines::_dt.hour);
+  prefs.setInt(PrefKeys::BONUS_WHEEL_MINUTE, Defines::_dt.minute);
+  prefs.setInt(PrefKeys::BONUS_WHEEL_SECOND, Defines::_dt.second);
+  CreateText();
+}
+
+void BonusWheel::InitButton() {
+  const bool running = BonusRunning();
+  txtPercent->object().setActive(running);
+  txtTimer->object().setActive(running);
+  txtPercent->text = Defines::strBonusWheelPerc;
+  if (running) SetButton(*imgWheelButton, colInactive, false);
+  CreateText();
+}
+
+void BonusWheel::CreateText() {
+  txtTimer->text = CountdownText(RemainingSeconds());
+}
+
+int64_t BonusWheel::RemainingSeconds() {
+  ts = engine().clock().now().toSeconds() - Defines::_dt.toSeconds();
+  return _iBonusTime - ts;
+}
+
+const std::string& BonusWheel::CountdownText(int64_t remaining) {
+  // A clock set back far can leave more minutes than an int holds; the text only needs them.
+  const int64_t minutes = remaining / 60;
+  _iSec = static_cast<int>(remaining % 60);
+  _iMin = static_cast<int>(std::clamp<int64_t>(minutes, INT_MIN, INT_MAX));
+  _sb = "00:0";
+  _sb += std::to_string(minutes);
+  _sb += ':';
+  if (_iSec < 10) _sb += '0';
+  _sb += std::to_string(_iSec);
+  return _sb;
+}

@@ -72,4 +72,15 @@ class BonusWheel : public engine::Behaviour {
   void SetTime(int time);
   void InitButton();
   void CreateText();
+
+  // The segment under the pointer for a wheel angle in degrees.
+  static int SegmentAt(float angle);
+
+ private:
+  // Brings back a bonus stored in the preferences; a damaged entry counts as no bonus.
+  void RestoreBonus();
+  void ApplyResult(int segment);
+  // Bonus seconds left (negative once the bonus is over); updates ts.
+  int64_t RemainingSeconds();
+  const std::string& CountdownText(int64_t remaining);
 };

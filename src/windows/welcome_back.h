@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/numbers.h"
@@ -32,4 +33,8 @@ class WelcomeBack : public engine::Behaviour {
   void OpenWindow();
   void CloseWindow();
   bool IsActive() const;
+
+ private:
+  // "00:mm:ss" from the minutes and seconds of the absence into _sb.
+  void BuildTimeText(int64_t span);
 };

@@ -1,0 +1,89 @@
+#include "windows/welcome_back.h"
+
+#include <algorithm>
+
+#include "core/defines.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/object.h"
+
+namespace {
+
+constexpr int kCapStepSeconds = 1800;
+constexpr int kCashRegisterItem = 14;
+constexpr double kMinimumAbsence = 5.0;
+
+}  // namespace
+
+void WelcomeBack::update(float) {
+  if (goSelf->activeSelf() && engine().input().backPressed()) CloseWindow();
+}
+
+void WelcomeBack::SaveTime() {
+  dt = engine().clock().now();
+  auto& row = Defines::lvlData.iTimeSave[Defines::iActiveZoo];
+  row[0] = dt.year;
+  row[1] = dt.month;
+  row[2] = dt.day;
+  row[3] = dt.hour;
+  row[4] = dt.minute;
+  row[5] = dt.second;
+  Defines::SaveGameData();
+}
+
+void WelcomeBack::LoadTime() {
+  const auto& row = Defines::lvlData.iTimeSave[Defines::iActiveZoo];
+  const engine::DateTime stored{row[0], row[1], row[2], row[3], row[4], row[5]};
+  // Year 0 is the absent stamp; a damaged one is treated the same, as an absence of 0 seconds.
+  if (row[0] != 0 && !stored.isValid())
+    engine().log().warning("offline earnings: the stored time stamp is not a date; ignored");
+  _dtLastTime = row[0] != 0 && stored.isValid() ? stored : engine().clock().now();
+}
+
+bool WelcomeBack::CheckWelcome(Numbers n) {
+  LoadTime();
+  dt = engine().clock().now();
+  const int64_t span = dt.toSeconds() - _dtLastTime.toSeconds();
+  if (static_cast<double>(span) < kMinimumAbsence) return false;
+
+  _nbOfflineEarning = Numbers(n.GetBaseVal(), n.GetExpVal(), 2);
+  BuildTimeText(span);
+  iMaxSeconds =
+      Defines::data.iBonusLevels[Defines::iActiveZoo][kCashRegisterItem] * kCapStepSeconds +
+      kCapStepSeconds;
+  const int seconds = static_cast<int>(std::min<int64_t>(iMaxSeconds, span));
+  _nbOfflineEarning.Mul(static_cast<float>(seconds), true);
+  _nbOfflineEarning.Div(60, true);
+  txtTimeAway->text = _sb;
+  txtEarning->text = _nbOfflineEarning._strNb;
+  OpenWindow();
+  SaveTime();
+  return true;
+}
+
+void WelcomeBack::BuildTimeText(int64_t span) {
+  // Only the minutes and seconds of the absence are shown, behind a fixed "00:".
+  const int64_t minutes = span / 60 % 60;
+  const int64_t seconds = span % 60;
+  _sb = "00:";
+  if (minutes < 10) _sb += '0';
+  _sb += std::to_string(minutes);
+  _sb += seconds < 10 ? ":0" : ":";
+  _sb += std::to_string(seconds);
+}
+
+void WelcomeBack::OpenWindow() {
+  goSelf->setActive(true);
+}
+
+void WelcomeBack::CloseWindow() {
+  if (!goSelf->activeSelf()) return;
+  SaveTime();
+  goSelf->setActive(false);
+  Defines::_nbTotalCoins.Add(_nbOfflineEarning);
+}
+
+bool WelcomeBack::IsActive() const {
+  return goSelf->activeSelf();
+}
