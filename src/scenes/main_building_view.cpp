@@ -1,10 +1,156 @@
 #include "scenes/main_building_view.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
 #include "scenes/unlock_view.h"
+#include "scenes/window_widgets.h"
+#include "text/lstring.h"
+#include "windows/research_items.h"
+
+using namespace widgets;
+
+namespace {
+
+constexpr float kPanelWidth = 1000;
+constexpr float kPanelHeight = 1640;
+constexpr float kRowWidth = 920;
+constexpr float kRowHeight = 170;
+constexpr engine::Vec3 kPagePosition{0, -15, 0};
+constexpr engine::Vec2 kPageSize{kRowWidth, 1010};
+
+constexpr std::array<std::string_view, MainBuildingWindow::kItemCount> kItemNames{
+    LString::BABY_ANIMALS, LString::ADVERTISEMENT, LString::HERBIVORES,   LString::CARNIVORES,
+    LString::OMNIVORES,    LString::DIET,          LString::SPECIAL,      LString::SAFETY,
+    LString::CONDITIONS,   LString::TRAINING,      LString::VETERINARY,   LString::BUS_FREQ,
+    LString::BUS_TOP_SIZE, LString::FOOD_STANDS,   LString::CASH_REGISTER};
+// The fourth tab's name is replaced by fixed text when the window starts.
+constexpr std::array<std::string_view, MainBuildingWindow::kTabCount> kTabNames{
+    LString::ADMIN_BUILDING, LString::FOOD, LString::HABITAT, LString::INFRASTRUCTURE};
+
+std::string Numbered(const char* prefix, int i) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%s%02d", prefix, i);
+  return name;
+}
+
+void BuildTabs(engine::Object& panel, MainBuildingWindow& window) {
+  engine::Engine& engine = panel.engine();
+  window._sprButtons = {Find(engine, "ui/button_blue"), Find(engine, "ui/tab")};
+  for (int i = 0; i < MainBuildingWindow::kTabCount; ++i) {
+    const float x = (i - 1.5f) * 240;
+    engine::Button& tab = AddButton(panel, "Tab" + std::to_string(i), "ui/tab", {x, 560, 0},
+                                    {230, 110}, kBlue, [&window, i] { window.ClickOnTable(i); });
+    tab.object().get<engine::Image>()->sprite = window._sprButtons[i == 0 ? 0 : 1];
+    window._TableButtons.push_back(&tab);
+    window.txtTabNames.push_back(
+        &AddTextLabel(tab.object(), "Name", kTabNames[i], true, {}, {210, 90}, 28, kTextLight));
+    window.goExclamationMark[i] = &AddImage(tab.object(), "Mark", "ui/tab_mark", {100, 45, 0},
+                                            {40, 40}, {0.9f, 0.2f, 0.2f, 1})
+                                       .object();
+  }
+}
+
+engine::Object& BuildPage(engine::Object& panel, int tab, int rows) {
+  engine::Object& page = AddBox(panel, "Page" + std::to_string(tab), kPagePosition, kPageSize);
+  engine::Object& content = AddBox(page, "Content", {}, kPageSize);
+  auto& scroll = page.add<engine::ScrollView>();
+  scroll.content = &content;
+  scroll.maxY = std::max(0.0f, rows * kRowHeight - kPageSize.y);
+  page.setActive(tab == 0);
+  return content;
+}
+
+void BuildItemButton(engine::Object& row, MainBuildingWindow& window, int item) {
+  engine::Button& buy = AddButton(row, "Buy", "ui/button_green", {310, 0, 0}, {270, 130}, kGreen,
+                                  [&window, item] { window.ClickOnButton(item); });
+  window.imgButtons.push_back(buy.object().get<engine::Image>());
+  window.txtItemUpgradeCaptions.push_back(
+      &AddLabel(buy.object(), "Caption", {0, 28, 0}, {250, 50}, 30, kTextLight));
+  engine::Label& price = AddLabel(buy.object(), "Price", {15, -26, 0}, {200, 50}, 34, kTextLight);
+  AddImage(price.object(), "Coin", "icon/money", {-110, 0, 0}, {40, 40}, kBarFill);
+  // The price label doubles as the cost caption: it hides with it at the maximum.
+  window.txtItemPrices.push_back(&price);
+  window.txtItemCostCaptions.push_back(&price);
+  window.txtItemMaxCaptions.push_back(
+      &AddTextLabel(buy.object(), "Max", LString::MAX, true, {}, {250, 80}, 44, kTextLight));
+}
+
+void BuildItemRow(engine::Object& content, MainBuildingWindow& window, int item, int rowIndex) {
+  const float y = kPageSize.y / 2 - kRowHeight / 2 - rowIndex * kRowHeight;
+  engine::Image& row = AddImage(content, Numbered("Item", item), "", {0, y, 0},
+                                {kRowWidth, kRowHeight - 14}, kRowFallback);
+  AddImage(row.object(), "Icon", "icon/research/" + std::to_string(item), {-380, 0, 0}, {130, 130},
+           kBarFill);
+  engine::Label& name =
+      AddTextLabel(row.object(), "Name", kItemNames[item], true, {-100, 30, 0}, {420, 50}, 34);
+  name.align = engine::Label::Align::Left;
+  engine::Label& level = AddLabel(row.object(), "Level", {-100, -30, 0}, {420, 50}, 32);
+  level.align = engine::Label::Align::Left;
+  window.txtItemLevels.push_back(&level);
+  BuildItemButton(row.object(), window, item);
+}
+
+void BuildItems(engine::Object& panel, MainBuildingWindow& window) {
+  std::array<int, MainBuildingWindow::kTabCount> rows{};
+  for (int item = 0; item < MainBuildingWindow::kItemCount; ++item)
+    ++rows[research::TabOfItem(item)];
+  std::array<engine::Object*, MainBuildingWindow::kTabCount> contents{};
+  for (int tab = 0; tab < MainBuildingWindow::kTabCount; ++tab) {
+    contents[tab] = &BuildPage(panel, tab, rows[tab]);
+    window._goScreen.push_back(contents[tab]->parent());
+  }
+  std::array<int, MainBuildingWindow::kTabCount> placed{};
+  for (int item = 0; item < MainBuildingWindow::kItemCount; ++item) {
+    const int tab = research::TabOfItem(item);
+    BuildItemRow(*contents[tab], window, item, placed[tab]++);
+  }
+}
+
+void BuildNewHabitatButton(engine::Object& panel, MainBuildingWindow& window) {
+  engine::Engine& engine = panel.engine();
+  window._sprButtonsSprite = {Find(engine, "ui/button_green"), Find(engine, "ui/button_grey")};
+  engine::Button& button = AddButton(panel, "NewHabitat", "ui/button_green", {0, -665, 0},
+                                     {660, 180}, kGreen, [&window] { window.UnlockNewOutlet(); });
+  window._goUpgradeHabitat = &button.object();
+  window.txtNewHabitatCaption =
+      &AddLabel(button.object(), "Caption", {0, 40, 0}, {620, 60}, 46, kTextLight);
+  window.goTextsButton[0] = &window.txtNewHabitatCaption->object();
+  engine::Object& priceRow = AddBox(button.object(), "PriceRow", {0, -40, 0}, {620, 60});
+  AddImage(priceRow, "Coin", "icon/money", {-120, 0, 0}, {54, 54}, kBarFill);
+  window.txtNewHabitatPrice = &AddLabel(priceRow, "Price", {30, 0, 0}, {300, 60}, 46, kTextLight);
+  window.goTextsButton[1] = &priceRow;
+  window.goTextsButton[2] = &AddTextLabel(button.object(), "Done", LString::RESEARCHED, true, {},
+                                          {620, 80}, 50, kTextLight)
+                                 .object();
+}
+
+void BuildPanel(engine::Object& root, MainBuildingWindow& window) {
+  engine::Object& panel =
+      AddImage(root, "Panel", "ui/panel", {0, -30, 0}, {kPanelWidth, kPanelHeight}, kPanelFallback)
+          .object();
+  AddTextLabel(panel, "Title", LString::RESEARCH, true, {0, 740, 0}, {700, 80}, 64);
+  AddButton(panel, "Close", "ui/close", {430, 750, 0}, {100, 100}, kGrey,
+            [&window] { window.CloseWindow(); });
+  AddImage(panel, "Coin", "icon/money", {-200, 660, 0}, {60, 60}, kBarFill);
+  window.txtZooEarning = &AddLabel(panel, "ZooEarning", {40, 660, 0}, {420, 60}, 44);
+  BuildTabs(panel, window);
+  BuildItems(panel, window);
+  BuildNewHabitatButton(panel, window);
+}
+
+}  // namespace
 
 MainBuildingWindow& BuildMainBuildingWindow(engine::Object& canvas, engine::Engine& engine) {
-  engine::Object& root = canvas.addChild("MainBuilding");
+  engine::Object& root = AddWindowRoot(canvas, "MainBuilding");
   auto& window = root.add<MainBuildingWindow>();
+  window._imgShadow = &AddShadow(root, [&window] { window.ClickOutsideWindow(); });
+  window.sprButtonsActiveInactive = {Find(engine, "ui/button_green"),
+                                     Find(engine, "ui/button_grey")};
+  BuildPanel(root, window);
   window._uhScript = &BuildUnlockHabitat(canvas, engine);
   return window;
 }

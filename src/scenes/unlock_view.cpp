@@ -1,13 +1,71 @@
 #include "scenes/unlock_view.h"
 
+#include <array>
+#include <string>
+
+#include "scenes/window_widgets.h"
+#include "text/lstring.h"
+
+using namespace widgets;
+
+namespace {
+
+constexpr engine::Vec3 kStage{0, 120, 0};
+constexpr engine::Vec2 kShineSize{900, 900};
+constexpr engine::Color kShineFallback{1, 0.92f, 0.5f, 0.6f};
+// The animal each completed zoo 0..4 opens the way to (its habitat type) and the research
+// icons that stand for the three diets.
+constexpr std::array<int, UnlockHabitat::kAnimalCount> kNextAnimalTypes{11, 7, 12, 9, 14};
+constexpr std::array<const char*, 3> kDietIcons{"icon/research/2", "icon/research/3",
+                                                "icon/research/4"};
+
+}  // namespace
+
 UnlockAnimation& BuildUnlockAnimation(engine::Object& canvas, engine::Engine&) {
-  engine::Object& root = canvas.addChild("Celebration");
+  engine::Object& root = AddWindowRoot(canvas, "Celebration");
+  auto& celebration = root.add<UnlockAnimation>();
+  AddShadow(root, {}).color = engine::kBlack.withAlpha(0.7f);
+  for (int i = 0; i < 2; ++i) {
+    engine::Image& shine =
+        AddImage(root, "Shine" + std::to_string(i), "fx/shine", kStage, kShineSize, kShineFallback);
+    shine.catchesPointer = false;
+    celebration._goShine[i] = &shine.object();
+  }
+  celebration._tHolder = &AddBox(root, "Holder", kStage, {});
+  // Keeps taps off the lifted tile, which would otherwise open its upgrade window.
+  AddBox(root, "Blocker", {}, {1400, 2600}).add<engine::TouchArea>();
+  AddTextLabel(root, "Title", LString::CONGRATULATIONS, true, {0, 640, 0}, {1000, 100}, 72,
+               kTextLight)
+      .outline = true;
+  engine::Button& close = AddButton(root, "Continue", "ui/button_green", {0, -620, 0}, {420, 140},
+                                    kGreen, [&celebration] { celebration.CloseWindow(); });
+  AddTextLabel(close.object(), "Caption", LString::OK, true, {}, {400, 100}, 52, kTextLight);
   root.setActive(false);
-  return root.add<UnlockAnimation>();
+  return celebration;
 }
 
-UnlockHabitat& BuildUnlockHabitat(engine::Object& canvas, engine::Engine&) {
-  engine::Object& root = canvas.addChild("NewHabitat");
+UnlockHabitat& BuildUnlockHabitat(engine::Object& canvas, engine::Engine& engine) {
+  engine::Object& root = AddWindowRoot(canvas, "NewHabitat");
+  auto& window = root.add<UnlockHabitat>();
+  AddShadow(root, {});
+  engine::Object& panel =
+      AddImage(root, "Panel", "ui/panel", {}, {900, 1120}, kPanelFallback).object();
+  AddTextLabel(panel, "Title", LString::NEW_ZOO, true, {0, 460, 0}, {800, 90}, 64);
+  AddImage(panel, "Shine", "fx/shine", {0, 150, 0}, {560, 560}, kShineFallback).catchesPointer =
+      false;
+  window.imgAnimal = &AddImage(panel, "Animal", "", {0, 150, 0}, {360, 360}, kRowFallback);
+  window.txtAnimalName = &AddLabel(panel, "Name", {0, -90, 0}, {800, 80}, 60);
+  window.imgAnimalType = &AddImage(panel, "Diet", "", {-170, -190, 0}, {90, 90}, kBarFill);
+  window.txtDiet = &AddLabel(panel, "DietName", {50, -190, 0}, {400, 60}, 40);
+  for (int i = 0; i < UnlockHabitat::kAnimalCount; ++i)
+    window.sprAnimals[i] = Find(engine, "tile/thumb/" + std::to_string(kNextAnimalTypes[i]));
+  for (int i = 0; i < 3; ++i) window.sprAnimalType[i] = Find(engine, kDietIcons[i]);
+  engine::Button& stay = AddButton(panel, "Stay", "ui/button_blue", {-210, -410, 0}, {360, 140},
+                                   kBlue, [&window] { window.Stay(); });
+  AddTextLabel(stay.object(), "Caption", LString::STAY, true, {}, {340, 100}, 46, kTextLight);
+  engine::Button& next = AddButton(panel, "Next", "ui/button_green", {210, -410, 0}, {360, 140},
+                                   kGreen, [&window] { window.NextZoo(); });
+  AddTextLabel(next.object(), "Caption", LString::NEXT, true, {}, {340, 100}, 46, kTextLight);
   root.setActive(false);
-  return root.add<UnlockHabitat>();
+  return window;
 }

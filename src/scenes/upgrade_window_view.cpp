@@ -1,7 +1,109 @@
 #include "scenes/upgrade_window_view.h"
 
-UpgradeZooTile& BuildUpgradeWindow(engine::Object& canvas, engine::Engine&) {
-  engine::Object& root = canvas.addChild("UpgradeWindow");
+#include <string>
+
+#include "scenes/window_widgets.h"
+#include "text/lstring.h"
+
+using namespace widgets;
+
+namespace {
+
+constexpr float kPanelWidth = 960;
+constexpr float kPanelHeight = 956;
+constexpr float kBarWidth = 700;
+constexpr float kBarHeight = 50;
+
+void BuildHeader(engine::Object& panel, UpgradeZooTile& window) {
+  window.txtName = &AddLabel(panel, "Name", {0, 340, 0}, {700, 80}, 64);
+  AddButton(panel, "Close", "ui/close", {400, 350, 0}, {100, 100}, kGrey,
+            [&window] { window.CloseWindow(); });
+  window._imgThumbnail =
+      &AddImage(panel, "Thumbnail", "", {-230, 160, 0}, {240, 240}, kRowFallback);
+  const std::string arrows[2] = {"Previous", "Next"};
+  const char* sprites[2] = {"ui/arrow_left", "ui/arrow_right"};
+  for (int i = 0; i < 2; ++i) {
+    const int side = i == 0 ? -1 : 1;
+    engine::Button& arrow =
+        AddButton(panel, arrows[i], sprites[i], {side * 470.0f, 160, 0}, {110, 110}, kBlue,
+                  [&window, side] { window.ScrollOutlet(side); });
+    window.goArrows[i] = &arrow.object();
+  }
+}
+
+void BuildEarnings(engine::Object& panel, UpgradeZooTile& window) {
+  window.txtEarningCaption = &AddLabel(panel, "EarningCaption", {150, 250, 0}, {480, 40}, 30);
+  AddImage(panel, "EarningCoin", "icon/money", {-50, 200, 0}, {56, 56}, kBarFill);
+  window.txtHabitatEarning = &AddLabel(panel, "Earning", {170, 200, 0}, {380, 60}, 44);
+  window.txtZooEarningCaption = &AddLabel(panel, "ZooEarningCaption", {150, 120, 0}, {480, 40}, 30);
+  AddImage(panel, "ZooEarningCoin", "icon/money", {-50, 70, 0}, {56, 56}, kBarFill);
+  window.txtZooEarning = &AddLabel(panel, "ZooEarning", {170, 70, 0}, {380, 60}, 44);
+}
+
+void BuildLevelBar(engine::Object& upgrade, UpgradeZooTile& window) {
+  window.txtLevel = &AddLabel(upgrade, "Level", {0, -10, 0}, {600, 60}, 44);
+  engine::Image& bar =
+      AddImage(upgrade, "Bar", "ui/bar_back", {0, -75, 0}, {kBarWidth, kBarHeight}, kBarBack);
+  window.rtBar = &bar.object();
+  window.rtFill =
+      &AddImage(bar.object(), "Fill", "ui/bar_fill", {}, {0, kBarHeight}, kBarFill).object();
+  window.txtTierMarks[0] = &AddLabel(upgrade, "TierLow", {-kBarWidth / 2, -130, 0}, {120, 40}, 30);
+  window.txtTierMarks[1] = &AddLabel(upgrade, "TierHigh", {kBarWidth / 2, -130, 0}, {120, 40}, 30);
+}
+
+void BuildAmountButtons(engine::Object& upgrade, UpgradeZooTile& window) {
+  const char* captions[3] = {"x1", "x10", "MAX"};
+  const std::string names[3] = {"X1", "X10", "Max"};
+  for (int i = 0; i < 3; ++i) {
+    engine::Button& button =
+        AddButton(upgrade, names[i], "ui/button_blue", {(i - 1) * 250.0f, -215, 0}, {220, 100},
+                  kBlue, [&window, i] { window.ChangeMultiplier(i); });
+    window.imgButtons[i] = button.object().get<engine::Image>();
+    AddLabel(button.object(), "Caption", {}, {200, 80}, 44, kTextLight).text = captions[i];
+  }
+}
+
+// A buy button with its caption above the price; returns the price label.
+engine::Label& BuildBuyButton(engine::Object& panel, const std::string& name, std::string_view id,
+                              engine::Vec3 pos, UpgradeZooTile& window, int index) {
+  engine::Button& buy = AddButton(panel, name, "ui/button_green", pos, {420, 140}, kGreen,
+                                  [&window] { window.UpgradeOutlet(); });
+  window.btnsBuy[index] = &buy;
+  AddTextLabel(buy.object(), "Caption", id, true, {0, 28, 0}, {400, 50}, 40, kTextLight);
+  AddImage(buy.object(), "Coin", "icon/money", {-110, -28, 0}, {44, 44}, kBarFill);
+  return AddLabel(buy.object(), "Price", {20, -28, 0}, {260, 50}, 40, kTextLight);
+}
+
+void BuildUpgradePanel(engine::Object& panel, UpgradeZooTile& window) {
+  engine::Object& upgrade = AddBox(panel, "Upgrade", {}, {kPanelWidth, kPanelHeight});
+  window._goUpgrade = &upgrade;
+  BuildLevelBar(upgrade, window);
+  BuildAmountButtons(upgrade, window);
+  window.txtAmountCost = &BuildBuyButton(upgrade, "Buy", LString::UPGRADE, {0, -365, 0}, window, 0);
+}
+
+void BuildRestorePanel(engine::Object& panel, UpgradeZooTile& window) {
+  engine::Object& restore = AddBox(panel, "Restore", {}, {kPanelWidth, kPanelHeight});
+  window._goRestore = &restore;
+  AddTextLabel(restore, "Caption", LString::HABITAT, true, {0, -60, 0}, {700, 60}, 44);
+  window.txtPrice = &BuildBuyButton(restore, "Buy", LString::RESTORE, {0, -240, 0}, window, 1);
+}
+
+}  // namespace
+
+UpgradeZooTile& BuildUpgradeWindow(engine::Object& canvas, engine::Engine& engine) {
+  engine::Object& root = AddWindowRoot(canvas, "UpgradeWindow");
+  auto& window = root.add<UpgradeZooTile>();
+  window.imgShadow = &AddShadow(root, [&window] { window.ClickOutsideWindow(); });
+  engine::Image& panel =
+      AddImage(root, "Panel", "ui/panel", {}, {kPanelWidth, kPanelHeight}, kPanelFallback);
+  window._rtWindowBack = &panel.object();
+  window.sprButtons = {Find(engine, "ui/button_green"), Find(engine, "ui/button_grey")};
+  window.colButtonInactive = {0.62f, 0.62f, 0.7f, 1};
+  BuildHeader(panel.object(), window);
+  BuildEarnings(panel.object(), window);
+  BuildUpgradePanel(panel.object(), window);
+  BuildRestorePanel(panel.object(), window);
   root.setActive(false);
-  return root.add<UpgradeZooTile>();
+  return window;
 }

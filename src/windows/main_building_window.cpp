@@ -1,18 +1,226 @@
 #include "windows/main_building_window.h"
 
-void MainBuildingWindow::OpenWindow() {}
-void MainBuildingWindow::CloseWindow() {}
-void MainBuildingWindow::ClickOnTable(int) {}
-void MainBuildingWindow::ClickOnButton(int) {}
-void MainBuildingWindow::UnlockNewOutlet() {}
-void MainBuildingWindow::ClickOutsideWindow() {}
-bool MainBuildingWindow::IsOpened() const {
-  return false;
+#include <string>
+
+#include "core/defines.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "text/lstring.h"
+#include "windows/research_items.h"
+#include "windows/unlock_habitat.h"
+#include "windows/window_texts.h"
+#include "zoo/game.h"
+
+namespace {
+
+constexpr int kLastZoo = 5;
+constexpr int kZooCompleted = 2;
+constexpr int kZooUnlocked = 1;
+constexpr int kZooLocked = 0;
+constexpr int kShortestInterval = 10;
+// Visitors rise 25, 50, 75 and then no more.
+constexpr int kMostVisitorsStillRising = 73;
+constexpr int kVisitorsPerLevel = 25;
+constexpr int kTapPercentPerLevel = 2;
+// Fixed text of the fourth tab, the same in every language.
+constexpr const char* kBusStopTab = "BUS STOP";
+
+void ShowObject(engine::Object* object, bool shown) {
+  if (object) object->setActive(shown);
 }
-void MainBuildingWindow::CreateBonusCost() {}
-void MainBuildingWindow::UpdateTexts() {}
-void MainBuildingWindow::updateButtonColor() {}
-void MainBuildingWindow::UpdateExclamationMark(int) {}
-void MainBuildingWindow::CheckHabitatUpgradable() {}
-void MainBuildingWindow::awake() {}
-void MainBuildingWindow::update(float) {}
+
+void SetText(engine::Label* label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+template <class T>
+T* At(const std::vector<T*>& items, int i) {
+  return i >= 0 && i < int(items.size()) ? items[i] : nullptr;
+}
+
+int Zoo() {
+  return Defines::iActiveZoo;
+}
+int& ItemLevel(int item) {
+  return Defines::data.iBonusLevels[Zoo()][item];
+}
+int& ZooState(int zoo) {
+  return Defines::data.iUnlockedZoo[zoo];
+}
+
+std::string LevelText(int item) {
+  return std::to_string(ItemLevel(item)) + " / " + std::to_string(Defines::iMaxBonus[item]);
+}
+
+std::string ZooEarningText() {
+  return Defines::nbGainPerMinute.GetNbAsString() + WindowText(LString::PER_MIN);
+}
+
+}  // namespace
+
+void MainBuildingWindow::awake() {
+  _HeaderTableImages.clear();
+  for (engine::Button* header : _TableButtons)
+    _HeaderTableImages.push_back(header ? header->object().get<engine::Image>() : nullptr);
+  for (engine::Label* caption : txtItemUpgradeCaptions)
+    SetText(caption, WindowText(LString::UPGRADE));
+  for (int i = 0; i < int(txtItemCostCaptions.size()) && i < kItemCount; ++i)
+    SetText(txtItemCostCaptions[i], Defines::nbBonusBaseCost[i].GetNbAsString());
+  SetText(txtZooEarning, ZooEarningText());
+  SetText(At(txtTabNames, 3), kBusStopTab);
+  CreateBonusCost();
+  UpdateTexts();
+  updateButtonColor();
+  for (engine::Object* mark : goExclamationMark) ShowObject(mark, false);
+  object().setActive(false);
+}
+
+void MainBuildingWindow::update(float) {
+  UpdateTexts();
+  CheckHabitatUpgradable();
+  if (engine().input().backPressed()) CloseWindow();
+}
+
+void MainBuildingWindow::OpenWindow() {
+  BaseColor.a = 0.5f;
+  _imgShadow->color = BaseColor;
+  if (_goUpgradeHabitat && !_goUpgradeHabitat->activeSelf()) _goUpgradeHabitat->setActive(true);
+  _fade.Open(*_imgShadow);
+  SetText(txtNewHabitatCaption,
+          WindowText(Zoo() == kLastZoo ? LString::CONGRATULATIONS : LString::NEW_HABITAT));
+  CheckHabitatUpgradable();
+  object().setActive(true);
+  UpdateTexts();
+}
+
+void MainBuildingWindow::CloseWindow() {
+  _fade.Close(*_imgShadow, object());
+}
+
+bool MainBuildingWindow::IsOpened() const {
+  return object().activeSelf();
+}
+
+void MainBuildingWindow::ClickOutsideWindow() {
+  if (Game::instance) Game::instance->ClickForGain();
+}
+
+void MainBuildingWindow::ClickOnTable(int idx) {
+  for (int i = 0; i < int(_TableButtons.size()); ++i) {
+    if (engine::Image* face = At(_HeaderTableImages, i))
+      face->sprite = _sprButtons[i == idx ? 0 : 1];
+    ShowObject(At(_goScreen, i), i == idx);
+  }
+}
+
+void MainBuildingWindow::CreateBonusCost() {
+  for (int i = 0; i < kItemCount; ++i) {
+    Numbers& price = Defines::nbBonusBaseCost[i];
+    const Numbers& base = Defines::nbDefaultCost[i];
+    price.SetValue(base.GetBaseVal(), base.GetExpVal(), 2);
+    for (int level = 0; level < ItemLevel(i); ++level)
+      price.Mul(1 + Defines::_fBonusMultiplicators[i], true);
+  }
+}
+
+void MainBuildingWindow::ClickOnButton(int idx) {
+  if (idx < 0 || idx >= kItemCount) return;
+  Numbers& price = Defines::nbBonusBaseCost[idx];
+  if (ItemLevel(idx) >= Defines::iMaxBonus[idx] || !Defines::_nbTotalCoins.IsGreater(price)) return;
+  const int level = ++ItemLevel(idx);
+  Defines::_nbTotalCoins.Sub(price);
+  price.Mul(1 + Defines::_fBonusMultiplicators[idx], true);
+  SetText(At(txtItemPrices, idx), price.GetNbAsString());
+  SetText(At(txtItemLevels, idx), LevelText(idx));
+  ApplyResearch(idx, level);
+  if (Game::instance) {
+    Game::instance->UpdateZooEarning();
+    if (idx == research::kStandsItem && level % 2 == 1) Game::instance->UpdateStands(level / 2);
+    Game::instance->UpdateEarningValuesByBonuses();
+  }
+  UpdateTexts();
+  Defines::SaveTotalCoins();
+}
+
+void MainBuildingWindow::ApplyResearch(int item, int level) {
+  if (item == research::kTapItem) {
+    Defines::data.iTapPercent[Zoo()] += kTapPercentPerLevel;
+    return;
+  }
+  if (item == research::kFrequencyItem) {
+    int& interval = Defines::data.iBusFrequency[Zoo()];
+    if (interval > kShortestInterval) --interval;
+    engine().log().info("Defines.data.iBusFrequency[Defines.iActiveZoo]: " +
+                        std::to_string(interval));
+    Defines::fBusFrequency = Defines::SECONDS_PER_MINUTE / float(interval);
+  }
+  if (item == research::kVisitorsItem) {
+    int& visitors = Defines::data.iPeoplePerZoo[Zoo()];
+    if (visitors <= kMostVisitorsStillRising) visitors += kVisitorsPerLevel;
+  }
+  const int slot = research::SlotOfItem(item);
+  Defines::fBonusMultipliers[slot] = Defines::MultiplierSlotValue(slot, level);
+}
+
+void MainBuildingWindow::UpdateTexts() {
+  SetText(txtNewHabitatPrice, Defines::nbNewOutlet[Zoo()].GetNbAsString());
+  for (int i = 0; i < int(txtItemPrices.size()) && i < kItemCount; ++i)
+    SetText(txtItemPrices[i], Defines::nbBonusBaseCost[i].GetNbAsString());
+  for (int i = 0; i < int(txtItemLevels.size()) && i < kItemCount; ++i)
+    SetText(txtItemLevels[i], LevelText(i));
+  SetText(txtZooEarning, ZooEarningText());
+  updateButtonColor();
+}
+
+void MainBuildingWindow::updateButtonColor() {
+  for (engine::Object* mark : goExclamationMark) ShowObject(mark, false);
+  for (int i = 0; i < int(imgButtons.size()) && i < kItemCount; ++i) {
+    const bool belowMax = ItemLevel(i) < Defines::iMaxBonus[i];
+    const bool buyable = belowMax && Defines::_nbTotalCoins.IsGreater(Defines::nbBonusBaseCost[i]);
+    if (engine::Image* face = imgButtons[i]) {
+      face->sprite = sprButtonsActiveInactive[buyable ? 0 : 1];
+      if (auto* button = face->object().get<engine::Button>()) button->enabled = buyable;
+    }
+    if (buyable) UpdateExclamationMark(i);
+    if (engine::Label* caption = At(txtItemCostCaptions, i)) caption->object().setActive(belowMax);
+    if (engine::Label* caption = At(txtItemUpgradeCaptions, i))
+      caption->object().setActive(belowMax);
+    if (engine::Label* caption = At(txtItemMaxCaptions, i)) caption->object().setActive(!belowMax);
+  }
+}
+
+void MainBuildingWindow::UpdateExclamationMark(int idx) {
+  engine::Object* mark = goExclamationMark[research::TabOfItem(idx)];
+  if (mark && !mark->activeSelf()) mark->setActive(true);
+}
+
+void MainBuildingWindow::CheckHabitatUpgradable() {
+  const bool completed = ZooState(Zoo()) == kZooCompleted;
+  ShowObject(goTextsButton[0], !completed);
+  ShowObject(goTextsButton[1], !completed);
+  ShowObject(goTextsButton[2], completed);
+  bGrayButton = completed || !Defines::_nbTotalCoins.IsGreater(Defines::nbNewOutlet[Zoo()]);
+  if (!_goUpgradeHabitat) return;
+  if (auto* face = _goUpgradeHabitat->get<engine::Image>())
+    face->sprite = _sprButtonsSprite[bGrayButton ? 1 : 0];
+  if (auto* button = _goUpgradeHabitat->get<engine::Button>()) button->enabled = !bGrayButton;
+}
+
+void MainBuildingWindow::UnlockNewOutlet() {
+  const int zoo = Zoo();
+  const Numbers& price = Defines::nbNewOutlet[zoo];
+  // A completed zoo has nothing left to buy: a second purchase in the same frame (or one
+  // through a direct call while the button is grey) would take the money for nothing.
+  if (ZooState(zoo) == kZooCompleted || !Defines::_nbTotalCoins.IsGreater(price)) return;
+  ZooState(zoo) = kZooCompleted;
+  if (zoo < kLastZoo && ZooState(zoo + 1) == kZooLocked) ZooState(zoo + 1) = kZooUnlocked;
+  Defines::SaveData();
+  Defines::_nbTotalCoins.Sub(price);
+  if (txtNewHabitatPrice && txtNewHabitatPrice->object().parent())
+    txtNewHabitatPrice->object().parent()->setActive(false);
+  Defines::SaveTotalCoins();
+  if (zoo < kLastZoo) {
+    if (_uhScript) _uhScript->OpenWindow(zoo);
+    CloseWindow();
+  }
+}

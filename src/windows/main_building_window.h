@@ -7,6 +7,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/sprites.h"
+#include "windows/window_fade.h"
 
 class UnlockHabitat;
 
@@ -64,4 +65,9 @@ class MainBuildingWindow : public engine::Behaviour {
   // The window's scene-start setup runs as soon as the scene is built; the window then hides.
   void awake() override;
   void update(float dt) override;
+
+ private:
+  // The effect of research item `item` reaching `level`.
+  void ApplyResearch(int item, int level);
+  WindowFade _fade;
 };

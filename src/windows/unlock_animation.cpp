@@ -1,7 +1,81 @@
 #include "windows/unlock_animation.h"
 
-void UnlockAnimation::StartUpdateAnimation(ZooTile*, engine::Sprite) {}
-void UnlockAnimation::StartShine() {}
-void UnlockAnimation::HideShine() {}
-void UnlockAnimation::CloseWindow() {}
-void UnlockAnimation::update(float) {}
+#include "engine/engine.h"
+#include "zoo/zoo_tile.h"
+
+namespace {
+
+constexpr float kGrowSeconds = 0.25f;
+constexpr float kShineGrowSeconds = 0.15f;
+constexpr float kShineShrinkSeconds = 0.35f;
+constexpr float kShineShrinkDelay = 0.1f;
+constexpr engine::Vec3 kZero{0, 0, 0};
+constexpr engine::Vec3 kOne{1, 1, 1};
+
+}  // namespace
+
+void UnlockAnimation::StartUpdateAnimation(ZooTile* zt, engine::Sprite spr) {
+  if (!zt || !_tHolder) return;
+  // A celebration still open gives its tile back first, so no tile is left in this layer.
+  if (_tmpZooTile) CloseWindow();
+  _zt = zt;
+  for (engine::Object* shine : _goShine)
+    if (shine) shine->localScale = kZero;
+  engine::Object& tile = zt->object();
+  _tDefaultParent = tile.parent();
+  _iPosInParent = tile.siblingIndex();
+  _goZooTile = &tile;
+  _vecBaseLocalPos = tile.localPosition;
+  tile.setParent(*_tHolder);
+  tile.setWorldPosition(kZero);
+  tile.localPosition = kZero;
+  _tmpZooTile = zt;
+  bAnimation = true;
+  object().setActive(true);
+  tile.localScale = kOne;
+  engine().tweens().scale(tile, vecEndSize, kGrowSeconds).setOnComplete([this] { StartShine(); });
+  sprImg = spr;
+}
+
+void UnlockAnimation::StartShine() {
+  for (size_t i = 0; i < _goShine.size(); ++i) {
+    if (!_goShine[i]) continue;
+    auto& tween = engine().tweens().scale(*_goShine[i], vecEndSize2, kShineGrowSeconds);
+    if (i + 1 == _goShine.size()) tween.setOnComplete([this] { HideShine(); });
+  }
+}
+
+void UnlockAnimation::HideShine() {
+  if (_tmpZooTile) {
+    _tmpZooTile->ShowImage(sprImg, [this] {
+      if (_tmpZooTile) _tmpZooTile->ChangeImage(sprImg);
+    });
+  }
+  for (engine::Object* shine : _goShine)
+    if (shine)
+      engine().tweens().scale(*shine, kZero, kShineShrinkSeconds).setDelay(kShineShrinkDelay);
+}
+
+void UnlockAnimation::update(float) {
+  if (!bAnimation) return;
+  if (_goShine[0]) _goShine[0]->localEuler.z += iAngle;
+  if (_goShine[1]) _goShine[1]->localEuler.z -= iAngle;
+  if (_tmpZooTile) _tmpZooTile->DisableUpgradeIcon();
+}
+
+void UnlockAnimation::CloseWindow() {
+  if (!_tmpZooTile || !_goZooTile) return;
+  _goZooTile->localScale = kOne;
+  object().setActive(false);
+  bAnimation = false;
+  _tmpZooTile->ChangeImage(sprImg);
+  for (engine::Object* shine : _goShine)
+    if (shine) engine().tweens().cancel(*shine);
+  if (_zt) engine().tweens().cancel(_zt->object());
+  _tmpZooTile = nullptr;
+  if (_tDefaultParent) {
+    _goZooTile->setParent(*_tDefaultParent);
+    _goZooTile->setSiblingIndex(_iPosInParent);
+  }
+  _goZooTile->localPosition = _vecBaseLocalPos;
+}

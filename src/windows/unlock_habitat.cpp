@@ -1,7 +1,49 @@
 #include "windows/unlock_habitat.h"
 
-UnlockHabitat::UnlockHabitat() {}
-void UnlockHabitat::OpenWindow(int) {}
-void UnlockHabitat::Stay() {}
-void UnlockHabitat::NextZoo() {}
-void UnlockHabitat::CloseWindow() {}
+#include "core/defines.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "text/lstring.h"
+#include "windows/window_texts.h"
+
+namespace {
+
+constexpr int kLastZoo = 5;
+
+}  // namespace
+
+UnlockHabitat::UnlockHabitat()
+    : strAnimalsName{LString::LION, LString::ELEPHANT, LString::ICEBEAR, LString::GORILLA,
+                     LString::TIGER} {}
+
+void UnlockHabitat::OpenWindow(int idx) {
+  if (idx < 0 || idx >= kAnimalCount) return;
+  object().setActive(true);
+  const int diet = animalsType[idx];
+  static constexpr std::array<std::string_view, 3> kDietNames{
+      LString::HERBIVORES, LString::CARNIVORES, LString::OMNIVORES};
+  if (txtDiet) txtDiet->text = WindowUpperText(kDietNames[diet]);
+  if (imgAnimalType) imgAnimalType->sprite = sprAnimalType[diet];
+  if (txtAnimalName) txtAnimalName->text = WindowText(strAnimalsName[idx]);
+  if (imgAnimal) imgAnimal->sprite = sprAnimals[idx];
+}
+
+void UnlockHabitat::CloseWindow() {
+  object().setActive(false);
+}
+
+void UnlockHabitat::Stay() {
+  CloseWindow();
+}
+
+void UnlockHabitat::NextZoo() {
+  // There is no zoo after the last one; the window only ever opens in the others.
+  if (Defines::iActiveZoo >= kLastZoo) {
+    CloseWindow();
+    return;
+  }
+  Defines::iActiveZoo += 1;
+  Defines::iTileType = Defines::ZooLayout(Defines::iActiveZoo);
+  CloseWindow();
+  engine().loadScene("Game");
+}

@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "engine/behaviour.h"
 #include "engine/components.h"
@@ -27,7 +27,7 @@ class UnlockHabitat : public engine::Behaviour {
   // Diet code and name text id of the animal that the zoo after zoo i adds.
   std::array<int, kAnimalCount> animalsType{kCarnivore, kHerbivore, kOmnivore, kHerbivore,
                                             kCarnivore};
-  std::array<std::string, kAnimalCount> strAnimalsName;
+  std::array<std::string_view, kAnimalCount> strAnimalsName;
 
   UnlockHabitat();
 

@@ -1,20 +1,228 @@
 #include "windows/upgrade_zoo_tile.h"
 
-void UpgradeZooTile::OpenWindow(engine::Sprite, bool, ZooTile*) {}
-void UpgradeZooTile::ChangeMultiplier(int) {}
-void UpgradeZooTile::UpgradeOutlet() {}
-void UpgradeZooTile::TestUpgrade() {}
-void UpgradeZooTile::ScrollOutlet(int) {}
-void UpgradeZooTile::CloseWindow() {}
-void UpgradeZooTile::ClickOutsideWindow() {}
-void UpgradeZooTile::CheckButtonColor() {}
-void UpgradeZooTile::UpgradeWindow() {}
-void UpgradeZooTile::UpdateEarningText() {}
-void UpgradeZooTile::UpdateNameText() {}
-void UpgradeZooTile::CheckArrows() {}
-void UpgradeZooTile::UpdateLevelText() {}
+#include <string>
+
+#include "core/defines.h"
+#include "engine/engine.h"
+#include "text/lstring.h"
+#include "windows/window_texts.h"
+#include "zoo/game.h"
+#include "zoo/zoo_tile.h"
+
+namespace {
+
+constexpr float kUpgradeHeight = 956;
+constexpr float kRestoreHeight = 825;
+constexpr int kTileCount = 14;
+// Fixed text, the same in every language.
+constexpr const char* kMaxText = "MAX";
+
+void SetText(engine::Label* label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+void ShowObject(engine::Object* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+void SetBackgroundHeight(engine::Object* back, float height) {
+  if (back) back->size.y = height;
+}
+
+std::string_view AnimalNameId(int tileType) {
+  switch (tileType) {
+    case Defines::TILE_OUTLET_ELEPHANT:
+      return LString::ELEPHANT;
+    case Defines::TILE_OUTLET_GAZELLE:
+      return LString::GAZELLE;
+    case Defines::TILE_OUTLET_GORILLA:
+      return LString::GORILLA;
+    case Defines::TILE_OUTLET_CROCODILE:
+      return LString::CROCODILE;
+    case Defines::TILE_OUTLET_LION:
+      return LString::LION;
+    case Defines::TILE_OUTLET_BEAR:
+      return LString::ICEBEAR;
+    case Defines::TILE_OUTLET_FLAMINGO:
+      return LString::FLAMINGO;
+    case Defines::TILE_OUTLET_TIGER:
+      return LString::TIGER;
+    case Defines::TILE_OUTLET_PENGUIN:
+      return LString::PENGUIN;
+    case Defines::TILE_OUTLET_SEAL:
+      return LString::SEAL;
+    case Defines::TILE_OUTLET_ZEBRA:
+      return LString::ZEBRA;
+    default:
+      return LString::GIRAFFE;
+  }
+}
+
+int PictureStage(int tile) {
+  return Defines::data.iZooData[Defines::iActiveZoo][tile];
+}
+
+}  // namespace
+
+void UpgradeZooTile::OpenWindow(engine::Sprite sprThumbnail, bool restore, ZooTile* zTile) {
+  if (!zTile) return;
+  BaseColor.a = 0.5f;
+  imgShadow->color = BaseColor;
+  _fade.Open(*imgShadow);
+  object().setActive(true);
+  _imgThumbnail->sprite = sprThumbnail;
+  _ztSelf = zTile;
+  _iActiveMultiplier = 0;
+  ChangeMultiplier(0);
+  SetBackgroundHeight(_rtWindowBack, restore ? kRestoreHeight : kUpgradeHeight);
+  ShowObject(_goUpgrade, !restore);
+  ShowObject(_goRestore, restore);
+  UpdateZooEarningText();
+  UpdateEarningText();
+  CheckArrows();
+  UpdateNameText();
+  SetText(txtZooEarningCaption, WindowUpperText(LString::ZOO_EARNINGS_PER_MINUTE));
+  SetText(txtEarningCaption, WindowUpperText(LString::EARNINGS));
+  _iActiveMultiplier = 0;
+  ChangeMultiplier(0);
+  UpdateLevelText();
+}
+
+void UpgradeZooTile::ChangeMultiplier(int idx) {
+  if (!_ztSelf || idx < 0 || idx >= int(iBuyMultiplicator.size())) return;
+  _iActiveMultiplier = idx;
+  for (int i = 0; i < int(imgButtons.size()); ++i)
+    if (imgButtons[i]) imgButtons[i]->color = i == idx ? engine::kWhite : colButtonInactive;
+  _ztSelf->CanBeUpgraded(iBuyMultiplicator[idx]);
+  SetText(txtPrice, _ztSelf->_nbUpgradePrice.GetNbAsString());
+  SetText(txtAmountCost, _ztSelf->_nbFinalUpgradeCost.GetNbAsString());
+  CheckButtonColor();
+  CheckButtonByLevel(_ztSelf->GetTileLevel());
+}
+
+void UpgradeZooTile::CheckButtonColor() {
+  if (!_ztSelf) return;
+  const bool available = Defines::_nbTotalCoins.IsGreater(_ztSelf->_nbFinalUpgradeCost) &&
+                         _ztSelf->GetTileLevel() < Defines::MAX_LEVEL;
+  SetBuyFaces(available);
+}
+
+void UpgradeZooTile::CheckButtonByLevel(int lvl) {
+  if (lvl < Defines::MAX_LEVEL) return;
+  SetText(txtPrice, kMaxText);
+  SetText(txtAmountCost, kMaxText);
+  SetBuyFaces(false);
+}
+
+void UpgradeZooTile::SetBuyFaces(bool available) {
+  for (engine::Button* button : btnsBuy) {
+    if (!button) continue;
+    if (auto* image = button->object().get<engine::Image>())
+      image->sprite = sprButtons[available ? 0 : 1];
+  }
+}
+
+void UpgradeZooTile::UpgradeOutlet() {
+  Buy(true);
+}
+
+void UpgradeZooTile::TestUpgrade() {
+  Buy(false);
+}
+
+void UpgradeZooTile::Buy(bool charge) {
+  if (!_ztSelf) return;
+  // A MAX choice that covered no level leaves zero levels with the previous cost in place;
+  // buying it would take money (and could mark an unbuilt habitat built) for nothing.
+  const bool chosen = _ztSelf->iUpgradeLevels > 0;
+  const bool affordable = !charge || Defines::_nbTotalCoins.IsGreater(_ztSelf->_nbFinalUpgradeCost);
+  if (chosen && affordable &&
+      _ztSelf->UpgradeOutlet(_bCloseWindowAfterUpgrade, _ztSelf->iUpgradeLevels)) {
+    if (charge) Defines::_nbTotalCoins.Sub(_ztSelf->_nbFinalUpgradeCost);
+    _ztSelf->UpdatePrice();
+    UpdateEarningText();
+    if (Game::instance) Game::instance->UpdateZooEarning();
+    Defines::SaveTotalCoins();
+    UpgradeWindow();
+    if (_bCloseWindowAfterUpgrade) CloseWindow();
+  }
+  UpdateZooEarningText();
+  UpdateLevelText();
+}
+
+void UpgradeZooTile::UpgradeWindow() {
+  SetBackgroundHeight(_rtWindowBack, kUpgradeHeight);
+  ShowObject(_goUpgrade, true);
+  ShowObject(_goRestore, false);
+  SetText(txtPrice, _ztSelf->_nbUpgradePrice.GetNbAsString());
+  SetText(txtAmountCost, _ztSelf->_nbUpgradePrice.GetNbAsString());
+  UpdateZooEarningText();
+  _iActiveMultiplier = 0;
+  ChangeMultiplier(0);
+}
+
+void UpgradeZooTile::UpdateZooEarningText() {
+  SetText(txtZooEarning, Defines::nbGainPerMinute.GetNbAsString() + WindowText(LString::PER_MIN));
+}
+
+void UpgradeZooTile::UpdateEarningText() {
+  if (!_ztSelf) return;
+  if (_ztSelf->GetTileLevel() <= 1) _ztSelf->UpgradeEarnings(0, 1);
+  SetText(txtHabitatEarning, _ztSelf->_GainAmount.GetNbAsString() + WindowText(LString::PER_MIN));
+}
+
+void UpgradeZooTile::UpdateNameText() {
+  if (_ztSelf) SetText(txtName, WindowUpperText(AnimalNameId(_ztSelf->_iTileType)));
+}
+
+void UpgradeZooTile::CheckArrows() {
+  int built = 0;
+  for (int i = 0; i < kTileCount; ++i)
+    if (PictureStage(i) != 0) ++built;
+  for (engine::Object* arrow : goArrows) ShowObject(arrow, built > 1);
+}
+
+void UpgradeZooTile::UpdateLevelText() {
+  if (!_ztSelf) return;
+  const int level = _ztSelf->GetTileLevel();
+  SetText(txtLevel, WindowText(LString::LEVEL) + ": " + std::to_string(level));
+  const int tier = GetTierByLEvel();
+  CheckButtonByLevel(level);
+  const int low = Defines::iLevelTier[tier - 1];
+  const int high = Defines::iLevelTier[tier];
+  SetText(txtTierMarks[0], std::to_string(low));
+  SetText(txtTierMarks[1], std::to_string(high));
+  if (!rtFill || !rtBar) return;
+  rtFill->size.x = rtBar->size.x / float(high - low) * float(level - low);
+  // Objects are centred on their position: keep the fill's left edge on the bar's.
+  rtFill->localPosition.x = (rtFill->size.x - rtBar->size.x) / 2;
+}
+
 int UpgradeZooTile::GetTierByLEvel() const {
+  const int level = _ztSelf ? _ztSelf->GetTileLevel() : 0;
+  for (int tier = 3; tier >= 1; --tier)
+    if (level >= Defines::iLevelTier[tier]) return tier + 1;
   return 1;
 }
-void UpgradeZooTile::CheckButtonByLevel(int) {}
-void UpgradeZooTile::update(float) {}
+
+void UpgradeZooTile::ScrollOutlet(int side) {
+  if (!_ztSelf || !Game::instance) return;
+  const int start = _ztSelf->_iTileIndex;
+  int i = start;
+  do {
+    i = (i + side + kTileCount) % kTileCount;
+  } while (i != start && PictureStage(i) == 0);
+  Game::instance->ClickOnTile(i);
+}
+
+void UpgradeZooTile::CloseWindow() {
+  _fade.Close(*imgShadow, object());
+}
+
+void UpgradeZooTile::ClickOutsideWindow() {
+  if (Game::instance) Game::instance->ClickForGain();
+}
+
+void UpgradeZooTile::update(float) {
+  if (engine().input().backPressed()) CloseWindow();
+}

@@ -6,6 +6,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/sprites.h"
+#include "windows/window_fade.h"
 
 class ZooTile;
 
@@ -69,4 +70,11 @@ class UpgradeZooTile : public engine::Behaviour {
   void CheckButtonByLevel(int lvl);
 
   void update(float dt) override;
+
+ private:
+  // The purchase, with or without taking the money.
+  void Buy(bool charge);
+  void SetBuyFaces(bool available);
+  void UpdateZooEarningText();
+  WindowFade _fade;
 };

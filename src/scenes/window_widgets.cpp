@@ -1,0 +1,75 @@
+#include "scenes/window_widgets.h"
+
+#include "text/button_text.h"
+
+namespace widgets {
+namespace {
+
+constexpr engine::Vec3 kScreenCentre{540, 960, 0};
+// Taller than the screen so that no letterbox strip lets a tap through.
+constexpr engine::Vec2 kShadowSize{1400, 2600};
+
+}  // namespace
+
+engine::Object& AddBox(engine::Object& parent, const std::string& name, engine::Vec3 pos,
+                       engine::Vec2 size) {
+  engine::Object& box = parent.addChild(name);
+  box.localPosition = pos;
+  box.size = size;
+  return box;
+}
+
+engine::Sprite Find(engine::Engine& engine, std::string_view sprite) {
+  return engine.sprites().find(std::string(sprite));
+}
+
+engine::Image& AddImage(engine::Object& parent, const std::string& name, std::string_view sprite,
+                        engine::Vec3 pos, engine::Vec2 size, engine::Color fallback) {
+  auto& image = AddBox(parent, name, pos, size).add<engine::Image>();
+  image.sprite = Find(parent.engine(), sprite);
+  image.color = image.sprite ? engine::kWhite : fallback;
+  return image;
+}
+
+engine::Label& AddLabel(engine::Object& parent, const std::string& name, engine::Vec3 pos,
+                        engine::Vec2 size, float fontSize, engine::Color color) {
+  auto& label = AddBox(parent, name, pos, size).add<engine::Label>();
+  label.fontSize = fontSize;
+  label.color = color;
+  label.bold = true;
+  return label;
+}
+
+engine::Label& AddTextLabel(engine::Object& parent, const std::string& name, std::string_view id,
+                            bool upperCase, engine::Vec3 pos, engine::Vec2 size, float fontSize,
+                            engine::Color color) {
+  auto& label = AddLabel(parent, name, pos, size, fontSize, color);
+  label.object().add<ButtonText>(id, upperCase);
+  return label;
+}
+
+engine::Button& AddButton(engine::Object& parent, const std::string& name, std::string_view sprite,
+                          engine::Vec3 pos, engine::Vec2 size, engine::Color fallback,
+                          std::function<void()> onClick) {
+  auto& image = AddImage(parent, name, sprite, pos, size, fallback);
+  auto& button = image.object().add<engine::Button>();
+  button.onClick = std::move(onClick);
+  return button;
+}
+
+engine::Object& AddWindowRoot(engine::Object& canvas, const std::string& name) {
+  engine::Object& root = canvas.addChild(name);
+  root.setWorldPosition(kScreenCentre);
+  return root;
+}
+
+engine::Image& AddShadow(engine::Object& root, std::function<void()> onOutside) {
+  auto& shadow = AddImage(root, "Shadow", "", {}, kShadowSize, engine::kBlack.withAlpha(0.5f));
+  if (onOutside)
+    shadow.object().add<engine::Button>().onClick = std::move(onOutside);
+  else
+    shadow.object().add<engine::TouchArea>();
+  return shadow;
+}
+
+}  // namespace widgets
