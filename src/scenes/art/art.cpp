@@ -1,5 +1,17 @@
 #include "scenes/art/art.h"
 
-#include "engine/sprites.h"
+#include "scenes/art/families.h"
 
-void RegisterArt(engine::SpriteBank& bank) { (void)bank; }
+void RegisterArt(engine::SpriteBank& bank) {
+  art::registerIcons(bank);
+  art::registerInterface(bank);
+  art::registerHabitats(bank);
+  art::registerTiles(bank);
+  art::registerBoard(bank);
+  art::registerPeople(bank);
+  art::registerVehicles(bank);
+  art::registerWheel(bank);
+  art::registerMap(bank);
+  art::registerSplash(bank);
+  art::registerCharacters(bank);
+}

@@ -1,0 +1,81 @@
+#include <array>
+#include <string>
+
+#include "engine/sprites.h"
+#include "scenes/art/families.h"
+#include "scenes/art/scenery.h"
+
+// Small icons: money, the upgrade-available arrow, research and the fifteen research items.
+namespace art {
+
+using namespace palette;
+
+namespace {
+
+// One emoji per research item, in item order, and the tab each item belongs to.
+struct ResearchIcon {
+  const char* emoji;
+  int tab;
+};
+constexpr std::array<ResearchIcon, 15> kResearch{{{"🍼", 0},
+                                                  {"📣", 0},
+                                                  {"🥕", 1},
+                                                  {"🍖", 1},
+                                                  {"🍯", 1},
+                                                  {"🥗", 1},
+                                                  {"🎁", 1},
+                                                  {"🛡️", 2},
+                                                  {"🏡", 2},
+                                                  {"🎾", 2},
+                                                  {"🩺", 2},
+                                                  {"⏱️", 3},
+                                                  {"🚌", 3},
+                                                  {"🍦", 3},
+                                                  {"💰", 3}}};
+constexpr std::array<Color, 4> kTabColours = {kOrange, kGreen, kBlue, kPurple};
+
+void researchItem(Picture& p, const ResearchIcon& icon) {
+  const Box box = p.bounds().inset(8);
+  litRect(p, box, 30, kTabColours[icon.tab], {.rim = 6, .shadow = 6, .shine = 0.35f});
+  p.glyph(icon.emoji, {box.cx(), box.cy() - 2}, box.h * 0.7f);
+}
+
+void upgradeArrow(Picture& p) {
+  const Vec2 c{p.width() / 2 - 2, p.height() / 2 - 3};
+  litEllipse(p, c, 38, 38, kGreen, {.rim = 4, .shadow = 5, .shine = 0.3f});
+  arrow(p, {c.x + 2, c.y + 3}, 50, 90, darker(kGreen, 0.45f));
+  arrow(p, c, 50, 90, kWhite);
+}
+
+void money(Picture& p) {
+  coin(p, {42, 30}, 22);
+  coin(p, {28, 42}, 24);
+}
+
+}  // namespace
+
+void registerIcons(engine::SpriteBank& bank) {
+  Picture coinIcon(100, 100);
+  coin(coinIcon, {48, 48}, 42);
+  add(bank, "icon/coin", std::move(coinIcon));
+
+  Picture moneyIcon(70, 70);
+  money(moneyIcon);
+  add(bank, "icon/money", std::move(moneyIcon));
+
+  Picture upgrade(90, 90);
+  upgradeArrow(upgrade);
+  add(bank, "icon/upgrade", std::move(upgrade));
+
+  Picture research(110, 110);
+  glyphBadge(research, {53, 52}, 46, kBlue, "🔬");
+  add(bank, "icon/research", std::move(research));
+
+  for (size_t i = 0; i < kResearch.size(); ++i) {
+    Picture item(130, 130);
+    researchItem(item, kResearch[i]);
+    add(bank, "icon/research/" + std::to_string(i), std::move(item));
+  }
+}
+
+}  // namespace art

@@ -1,0 +1,159 @@
+#include <string>
+
+#include "engine/sprites.h"
+#include "scenes/art/families.h"
+#include "scenes/art/scenery.h"
+
+// The interface: window panel, buttons, arrows, close and settings controls, bars, tabs,
+// toggles and the shine behind celebrations.
+namespace art {
+
+using namespace palette;
+
+namespace {
+
+void panel(Picture& p) {
+  const Box frame = p.bounds().inset(10);
+  litRect(p, frame, 70, rgb(0x45A8E0), {.rim = 10, .shadow = 10, .shine = 0});
+  const Box inner = frame.inset(30);
+  p.rect(inner.moved(0, -4), darker(kCream, 0.25f), 48);
+  p.rect(inner, kCream, 48);
+  p.rect({inner.x + 40, inner.y + 18, inner.w - 80, 22}, kWhite.withAlpha(0.7f), 11);
+}
+
+void button(Picture& p, Color face) {
+  litRect(p, p.bounds().inset(6).moved(-2, -3), p.height() * 0.3f, face,
+          {.rim = 6, .shadow = 8, .shine = 0.4f});
+}
+
+void roundControl(Picture& p, Color face) {
+  const float r = p.width() / 2 - 8;
+  litEllipse(p, {p.width() / 2 - 2, p.height() / 2 - 3}, r, r, face,
+             {.rim = r * 0.1f, .shadow = r * 0.12f, .shine = 0.35f});
+}
+
+void sideArrow(Picture& p, float degrees) {
+  roundControl(p, kGold);
+  const Vec2 c{p.width() / 2 - 2, p.height() / 2 - 4};
+  arrow(p, {c.x, c.y + 3}, 54, degrees, darker(kOrange, 0.3f));
+  arrow(p, c, 54, degrees, kWhite);
+}
+
+void closeCross(Picture& p) {
+  roundControl(p, kRed);
+  const Vec2 c{p.width() / 2 - 2, p.height() / 2 - 4};
+  for (float dy : {3.f, 0.f}) {
+    const Color ink = dy > 0 ? darker(kRed, 0.4f) : kWhite;
+    p.line({c.x - 20, c.y - 20 + dy}, {c.x + 20, c.y + 20 + dy}, 14, ink);
+    p.line({c.x + 20, c.y - 20 + dy}, {c.x - 20, c.y + 20 + dy}, 14, ink);
+  }
+}
+
+void settings(Picture& p) {
+  roundControl(p, kBlue);
+  const Vec2 c{p.width() / 2 - 2, p.height() / 2 - 4};
+  gear(p, {c.x, c.y + 3}, 34, darker(kBlue, 0.4f), darker(kBlue, 0.4f));
+  gear(p, c, 34, kWhite, kBlue);
+}
+
+void bar(Picture& p, Color face, bool track) {
+  const Box box = p.bounds().inset(3);
+  const float r = box.h / 2;
+  if (track) {
+    p.rect(box, rgb(0x5A3E2B, 0.85f), r);
+    p.rect({box.x + 4, box.y + 6, box.w - 8, box.h - 10}, rgb(0x3A281C, 0.9f), r - 4);
+    return;
+  }
+  p.rect(box, darker(face, 0.3f), r);
+  p.rect({box.x + 4, box.y + 4, box.w - 8, box.h - 10}, face, r - 4);
+  p.rect({box.x + 18, box.y + 9, box.w - 36, box.h * 0.22f}, lighter(face, 0.45f), r / 3);
+}
+
+void tab(Picture& p) {
+  const Box box = p.bounds().inset(6);
+  const float r = 30;
+  const Color face = kGold;
+  p.rect(box.moved(4, 0), kShadow, r);
+  p.rect(box, darker(face, 0.3f), r);
+  p.rect({box.x + 6, box.y + 6, box.w - 12, box.h - 6}, face, r - 6);
+  p.rect({box.x, box.bottom() - r, box.w, r}, darker(face, 0.3f));
+  p.rect({box.x + 6, box.bottom() - r, box.w - 12, r}, face);
+  p.rect({box.x + 26, box.y + 14, box.w - 52, 18}, lighter(face, 0.45f), 9);
+}
+
+void tabMark(Picture& p) {
+  p.ellipse({21, 21}, 18, 18, darker(kRed, 0.3f));
+  p.ellipse({20, 19}, 16, 16, kRed);
+  p.text("!", {20, 20}, 26, kWhite);
+}
+
+void toggle(Picture& p, bool on) {
+  const Box box = p.bounds().inset(6);
+  const Color face = on ? kGreen : kGrey;
+  litRect(p, box, box.h / 2, face, {.rim = 5, .shadow = 5, .shine = 0});
+  const float knob = box.h / 2 - 6;
+  const Vec2 at{on ? box.right() - knob - 8 : box.x + knob + 8, box.cy() - 2};
+  litEllipse(p, at, knob, knob, kWhite, {.rim = 3, .shadow = 4, .shine = 0});
+}
+
+void shine(Picture& p) {
+  const Vec2 c{p.width() / 2, p.height() / 2};
+  // Layered rays and glows, so the light is strongest in the middle and fades outwards.
+  for (float reach : {1.f, 0.72f, 0.45f})
+    rays(p, c, p.width() / 2 * reach, 16, rgb(0xFFF3B0, 0.3f), rgb(0xFFFFFF, 0.2f));
+  for (float r : {190.f, 130.f, 80.f}) p.ellipse(c, r, r, rgb(0xFFF8D0, 0.22f));
+}
+
+}  // namespace
+
+void registerInterface(engine::SpriteBank& bank) {
+  Picture windowPanel(960, 1100);
+  panel(windowPanel);
+  add(bank, "ui/panel", std::move(windowPanel));
+
+  const struct {
+    const char* name;
+    Color face;
+    int width, height;
+  } kButtons[] = {{"ui/button_green", kGreen, 380, 130},
+                  {"ui/button_grey", kGrey, 380, 130},
+                  {"ui/button_blue", kBlue, 380, 130},
+                  {"ui/button_small", kOrange, 220, 100}};
+  for (const auto& b : kButtons) {
+    Picture p(b.width, b.height);
+    button(p, b.face);
+    add(bank, b.name, std::move(p));
+  }
+
+  Picture left(110, 110), right(110, 110), close(100, 100), gearButton(120, 120);
+  sideArrow(left, 180);
+  sideArrow(right, 0);
+  closeCross(close);
+  settings(gearButton);
+  add(bank, "ui/arrow_left", std::move(left));
+  add(bank, "ui/arrow_right", std::move(right));
+  add(bank, "ui/close", std::move(close));
+  add(bank, "ui/settings", std::move(gearButton));
+
+  Picture back(700, 50), fill(700, 50);
+  bar(back, {}, true);
+  bar(fill, kGreen, false);
+  add(bank, "ui/bar_back", std::move(back));
+  add(bank, "ui/bar_fill", std::move(fill));
+
+  Picture tabHeader(220, 110), mark(40, 40), on(160, 80), off(160, 80);
+  tab(tabHeader);
+  tabMark(mark);
+  toggle(on, true);
+  toggle(off, false);
+  add(bank, "ui/tab", std::move(tabHeader));
+  add(bank, "ui/tab_mark", std::move(mark));
+  add(bank, "ui/toggle_on", std::move(on));
+  add(bank, "ui/toggle_off", std::move(off));
+
+  Picture rayBurst(900, 900);
+  shine(rayBurst);
+  add(bank, "fx/shine", std::move(rayBurst));
+}
+
+}  // namespace art
