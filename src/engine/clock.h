@@ -41,4 +41,16 @@ class ManualClock : public Clock {
   DateTime now_;
 };
 
+// Another clock moved by a fixed number of seconds (a script's clock jumps over the real clock).
+class ShiftedClock : public Clock {
+ public:
+  explicit ShiftedClock(const Clock& base) : base_(base) {}
+  DateTime now() const override { return base_.now().plusSeconds(shift_); }
+  void shift(int64_t seconds) { shift_ += seconds; }
+
+ private:
+  const Clock& base_;
+  int64_t shift_ = 0;
+};
+
 }  // namespace engine

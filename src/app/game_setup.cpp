@@ -1,0 +1,19 @@
+#include "app/game_setup.h"
+
+#include "core/defines.h"
+#include "core/numbers.h"
+#include "engine/engine.h"
+#include "scenes/art/art.h"
+#include "scenes/scenes.h"
+
+namespace app {
+
+void StartGame(engine::Engine& engine) {
+  Numbers::SetDecimalSeparator(engine.info().decimalSeparator);
+  Defines::UseStorage(&engine.files(), &engine.prefs(), &engine.log());
+  RegisterArt(engine.sprites());
+  RegisterScenes(engine);
+  engine.loadScene("Splash");
+}
+
+}  // namespace app

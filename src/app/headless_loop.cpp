@@ -1,0 +1,38 @@
+#include "app/headless_loop.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "app/game_setup.h"
+#include "app/script_runner.h"
+#include "engine/headless.h"
+
+namespace app {
+
+int RunHeadless(const Options& options, const std::filesystem::path& dataDir,
+                const engine::AppInfo& info, const Script& script, std::ostream& out,
+                std::ostream& err) {
+  engine::Headless h(dataDir, info);
+  h.log.setEcho(true);
+  h.engine.random().seed(options.seed ? options.seed : 1);
+  StartGame(h.engine);
+
+  double pending = 0;  // frame time not yet moved onto the whole-second wall clock
+  ScriptHost host{h.engine, out,
+                  [&](double s) { h.clock.advance(static_cast<int64_t>(std::llround(s))); },
+                  [&](double dt) {
+                    pending += dt;
+                    const double whole = std::floor(pending);
+                    pending -= whole;
+                    if (whole > 0) h.clock.advance(static_cast<int64_t>(whole));
+                  },
+                  nullptr};
+  ScriptError error;
+  if (!RunScript(script, host, error)) {
+    err << options.script << ":" << error.line << ": " << error.message << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,184 @@
+#include "app/script_runner.h"
+
+#include <map>
+#include <optional>
+#include <ostream>
+
+#include "app/state_dump.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/object.h"
+
+namespace app {
+namespace {
+
+constexpr double kStep = 1.0 / 60;
+
+// The data files as they were when the script began, to undo a failed script's saves.
+class SavedFiles {
+ public:
+  explicit SavedFiles(engine::Files& files) : files_(files) {
+    for (const char* name : {"/save.gd", "/save2.gd", "/prefs.json"})
+      before_[name] = files.read(name);
+  }
+  void restore() {
+    for (auto& [name, content] : before_) {
+      if (content)
+        files_.write(name, *content);
+      else
+        std::filesystem::remove(files_.pathOf(name));
+    }
+  }
+
+ private:
+  engine::Files& files_;
+  std::map<std::string, std::optional<std::string>> before_;
+};
+
+class Runner {
+ public:
+  Runner(ScriptHost& host, ScriptError& error) : host_(host), e_(host.engine), error_(error) {}
+
+  // Returns false on an error.
+  bool run(const Command& c) {
+    using Kind = Command::Kind;
+    switch (c.kind) {
+      case Kind::Frames:
+        for (long long i = 0; i < c.count && !e_.quitting(); ++i) frame(c.seconds);
+        return true;
+      case Kind::Wait:
+        for (double left = c.seconds; left > 1e-9 && !e_.quitting(); left -= kStep)
+          frame(std::min(kStep, left));
+        return true;
+      case Kind::Click:
+        return click(c);
+      case Kind::Tap:
+        tap({static_cast<float>(c.x), static_cast<float>(c.y)});
+        return true;
+      case Kind::Back:
+        e_.input().pressBack();
+        frame(kStep);
+        return true;
+      case Kind::Focus:
+        e_.setFocus(c.flag);
+        frame(kStep);
+        return true;
+      case Kind::Pause:
+        e_.setPaused(c.flag);
+        frame(kStep);
+        return true;
+      case Kind::Clock:
+        host_.moveClock(c.seconds);
+        return true;
+      case Kind::Scene:
+        if (!e_.hasScene(c.text)) return fail(c, "unknown scene '" + c.text + "'");
+        e_.loadScene(c.text);
+        frame(kStep);
+        return true;
+      case Kind::Dump:
+        host_.out << DumpState(e_) << std::endl;
+        return true;
+      case Kind::Screenshot:
+        if (!host_.screenshot) return fail(c, "screenshots need the window (drop --headless)");
+        if (!host_.screenshot(c.text)) return fail(c, "could not save " + c.text);
+        return true;
+      case Kind::Quit:
+        e_.quit();
+        frame(kStep);
+        return true;
+    }
+    return true;
+  }
+
+ private:
+  void frame(double dt) {
+    e_.frame(static_cast<float>(dt));
+    if (host_.afterFrame) host_.afterFrame(dt);
+  }
+
+  void tap(engine::Vec2 at) {
+    e_.input().pointerDown(at);
+    e_.input().pointerUp(at);
+    frame(kStep);
+  }
+
+  // A path names an object from the scene root, or by its unique ending ("Tile05").
+  engine::Object* lookUp(const std::string& path, std::string& problem) {
+    if (engine::Object* o = e_.find(path)) return o;
+    std::vector<engine::Object*> matches;
+    const std::string tail = "/" + path;
+    auto visit = [&](auto& self, engine::Object& o) -> void {
+      const std::string p = o.path();
+      if (p.size() > tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0)
+        matches.push_back(&o);
+      for (auto& child : o.children()) self(self, *child);
+    };
+    visit(visit, e_.sceneRoot());
+    visit(visit, e_.persistentRoot());
+    if (matches.size() == 1) return matches[0];
+    problem = matches.empty() ? "no object at path '" + path + "'"
+                              : "path '" + path + "' names " + std::to_string(matches.size()) +
+                                    " objects; give more of it";
+    return nullptr;
+  }
+
+  // Scrolls the nearest scroll view so that o's centre is in sight, as a player would.
+  static void bringIntoView(engine::Object& o) {
+    for (engine::Object* p = o.parent(); p; p = p->parent()) {
+      auto* view = p->get<engine::ScrollView>();
+      if (!view) continue;
+      const float half = p->size.y * p->worldScale().y / 2;
+      const float dy = o.worldPosition().y - p->worldPosition().y;
+      if (dy > half || dy < -half) view->scrollBy(-dy);
+      return;
+    }
+  }
+
+  bool click(const Command& c) {
+    std::string problem;
+    engine::Object* o = lookUp(c.text, problem);
+    if (!o) return fail(c, problem);
+    if (!o->activeInHierarchy()) return fail(c, "object '" + c.text + "' is not shown");
+    bringIntoView(*o);
+    const engine::Vec3 at = o->worldPosition();
+    engine::Object* hit = e_.hitTest({at.x, at.y});
+    if (!isAncestor(o, hit) && !isAncestor(hit, o))
+      host_.out << "# line " << c.line << ": '" << c.text << "' is covered by '"
+                << (hit ? hit->path() : "nothing") << "'" << std::endl;
+    tap({at.x, at.y});
+    return true;
+  }
+
+  static bool isAncestor(const engine::Object* ancestor, const engine::Object* o) {
+    for (; o; o = o->parent())
+      if (o == ancestor) return true;
+    return false;
+  }
+
+  bool fail(const Command& c, std::string message) {
+    error_ = {c.line, std::move(message)};
+    return false;
+  }
+
+  ScriptHost& host_;
+  engine::Engine& e_;
+  ScriptError& error_;
+};
+
+}  // namespace
+
+bool RunScript(const Script& script, ScriptHost& host, ScriptError& error) {
+  SavedFiles saved(host.engine.files());
+  Runner runner(host, error);
+  for (const Command& c : script.commands) {
+    if (host.engine.quitting()) break;
+    if (!runner.run(c)) {
+      saved.restore();
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace app
