@@ -10,7 +10,7 @@ class Log;
 
 // Key-value preferences with int, float and string values, kept as one JSON file in the data
 // directory. Every set writes the file atomically. A damaged file is kept aside and the
-// defaults apply.
+// defaults apply; a value of another type than asked for reads as the default.
 class Prefs {
  public:
   Prefs(Files& files, Log& log, std::string fileName = "/prefs.json");
@@ -30,6 +30,8 @@ class Prefs {
 
  private:
   using Value = std::variant<int, float, std::string>;
+  template <typename T>
+  T get(const std::string& key, T fallback) const;
   void set(const std::string& key, Value value);
   void save();
 
@@ -37,6 +39,8 @@ class Prefs {
   Log& log_;
   std::string fileName_;
   std::map<std::string, Value> values_;
+  // A damaged file that could not be moved aside is never overwritten.
+  bool leftInPlace_ = false;
 };
 
 }  // namespace engine

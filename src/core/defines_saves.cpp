@@ -1,0 +1,98 @@
+#include <optional>
+#include <string>
+
+#include "core/defines.h"
+#include "core/pref_keys.h"
+#include "core/save_store.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+
+namespace {
+
+std::optional<core::SaveStore> saveStore;
+engine::Prefs* boundPrefs = nullptr;
+engine::Log* boundLog = nullptr;
+
+// The per-zoo operations need a zoo index they can use; anything else is a fault elsewhere that
+// must not write outside the records.
+bool ValidIndex(int index, int count, const char* what) {
+  if (index >= 0 && index < count) return true;
+  if (boundLog) boundLog->error(std::string(what) + " " + std::to_string(index) + " is out of range");
+  return false;
+}
+
+bool ActiveZooValid() { return ValidIndex(Defines::iActiveZoo, Defines::ZOO_COUNT, "zoo"); }
+
+void ClearHabitatRows(std::array<AmountPair, core::kHabitatRows>& rows, int zoo) {
+  for (int tile = 0; tile < Defines::TILES_PER_LEVEL; ++tile)
+    rows[static_cast<size_t>(zoo * Defines::TILES_PER_LEVEL + tile)] = {0, 0};
+}
+
+}  // namespace
+
+void Defines::UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log* log) {
+  saveStore.reset();
+  if (files) saveStore.emplace(*files, log);
+  boundPrefs = prefs;
+  boundLog = log;
+}
+
+void Defines::LoadData() {
+  if (saveStore) saveStore->load(core::kGameDataFile, data);
+}
+
+void Defines::SaveData() {
+  if (saveStore) saveStore->save(core::kGameDataFile, data);
+}
+
+void Defines::LoadGameData() {
+  if (saveStore) saveStore->load(core::kLevelDataFile, lvlData);
+}
+
+void Defines::SaveGameData() {
+  if (saveStore) saveStore->save(core::kLevelDataFile, lvlData);
+}
+
+void Defines::SaveTotalCoins() {
+  if (!ActiveZooValid()) return;
+  data.fMoneyPerZoo[static_cast<size_t>(iActiveZoo)] = ToPair(_nbTotalCoins);
+  SaveData();
+}
+
+void Defines::ResetMoneyPerZoo() {
+  if (!ActiveZooValid()) return;
+  AmountPair& money = data.fMoneyPerZoo[static_cast<size_t>(iActiveZoo)];
+  money = {core::kStartMoney, 0};
+  SaveData();
+  _nbTotalCoins = FromPair(money);
+}
+
+void Defines::SaveOutletEarning(const Numbers& n, int idx) {
+  if (!ValidIndex(idx, core::kHabitatRows, "habitat row")) return;
+  lvlData.fEarningsPerOutlet[static_cast<size_t>(idx)] = ToPair(n);
+  SaveGameData();
+}
+
+void Defines::SaveGlobals() {
+  if (boundPrefs) boundPrefs->setInt(_sGlobalKey, bMusic ? 1 : 0);
+}
+
+void Defines::LoadGlobals() {
+  if (boundPrefs) bMusic = boundPrefs->getInt(_sGlobalKey, PrefKeys::MUSIC_DEFAULT) != 0;
+}
+
+void Defines::ResetEarningsOutlet() {
+  if (!ActiveZooValid()) return;
+  ClearHabitatRows(lvlData.fEarningsPerOutlet, iActiveZoo);
+  lvlData.iTimeSave[static_cast<size_t>(iActiveZoo)].fill(0);
+  SaveGameData();
+}
+
+void Defines::ResetMainBuilding() {
+  if (!ActiveZooValid()) return;
+  const auto z = static_cast<size_t>(iActiveZoo);
+  data.iBonusLevels[z].fill(0);
+  data.fBonusMultiplicator[z].fill(1.0f);
+  ClearHabitatRows(data.fUpgrades, iActiveZoo);
+  data.iBusFrequency[z] = GAIN_TIME;
+}

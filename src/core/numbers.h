@@ -1,0 +1,73 @@
+#pragma once
+#include <array>
+#include <string>
+
+// An amount of money far beyond any machine integer: a float mantissa times a power of ten that
+// moves in steps of 3, shown with a suffix letter per step (12.34K, 1.5M, 7Q).
+//
+// Two pairs: the stored pair (val, exp) is the amount; the output pair (_fOutputValue,
+// _fOutputExponent) is a view of it. Most operations set both to the same result, but Mul and
+// Div without override write only the output pair, so a caller can use "this amount times a
+// factor" once without changing the amount. Add, Sub and IsGreater read the operand's output pair.
+//
+// All arithmetic is single precision: every step is rounded to float, exactly as the balancing
+// was tuned. Truncation means toward zero.
+//
+// Display texts:
+// - GetNbAsString() is the text kept up to date by the operations: the mantissa cut (not
+//   rounded) to `dec` decimals, at most 7 significant digits, then the suffix.
+// - GetString() rounds to `dec` decimals (halves to even, up to 15 significant digits) and puts a
+//   sign in front: "+12.35K", or "-5" for a negative amount.
+// - An exponent outside the suffix table (36 and above, or negative from bad data) is shown in
+//   scientific form instead of a letter: 1.5 at exponent 36 reads "1.5e36".
+// - `dec` selects the scale in Defines::fDecNb; values outside that table are treated as its
+//   nearest end, so bad data never reads past it.
+// - The decimal separator is a setting of the whole program (SetDecimalSeparator), '.' by default.
+class Numbers {
+ public:
+  static constexpr std::array<int, 10> iExpVal = {1,      10,      100,      1000,      10000,
+                                                  100000, 1000000, 10000000, 100000000, 1000000000};
+
+  Numbers() : Numbers(0, 0, 0) {}
+  Numbers(float v, int e, int decNb);
+
+  void SetValue(float v, int e, int decNb);
+  std::string GetString();
+  const std::string& GetNbAsString() const { return _strNb; }
+  float GetBaseVal() const { return _fOutputValue; }
+  int GetExpVal() const { return _fOutputExponent; }
+  // The smaller of |e| and 9.
+  static int UpdateExponent(int e);
+  void Reset();
+  // This stored pair against n's output pair; true also when equal. The exponent decides first.
+  bool IsGreater(const Numbers& n) const;
+  void Mul(float mul, bool bOverride = false);
+  void Div(float div, bool bOverride = false);
+  void Add(const Numbers& n);
+  void Sub(const Numbers& n);
+  // Replaces the amount by perc percent of it, at least 1. Leaves the display text as it was.
+  void SetPerc(int perc);
+  void RenewString();
+
+  static void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
+  static char DecimalSeparator() { return decimalSeparator_; }
+
+  std::string sb;  // text builder reused by GetString
+  float val = 0;
+  float _fOutputValue = 0;
+  int exp = 0;
+  int _fOutputExponent = 0;
+  int dec = 0;
+  float fFinalNb = 0;
+  int iTmpVal = 0;
+  std::string _strNb = "NIL";
+
+ private:
+  void SetOutputToStored();
+  void NormaliseUp();
+  // dec limited to the indexes of Defines::fDecNb.
+  int DecimalsIndex() const;
+  void AppendRounded(double x, int decimals);
+
+  static inline char decimalSeparator_ = '.';
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+// Every preference key of the game, with the value its readers use when the key is absent.
+struct PrefKeys {
+  // Music and sounds: 0 = off, any other value (or none) = on; written as 1 or 0.
+  static constexpr const char* MUSIC = "MUSIC";
+  static constexpr int MUSIC_DEFAULT = -1;
+
+  // Start of the last lucky-wheel bonus; "bwY" absent (MISSING_YEAR) means never won.
+  static constexpr const char* BONUS_WHEEL_YEAR = "bwY";
+  static constexpr const char* BONUS_WHEEL_MONTH = "bwM";
+  static constexpr const char* BONUS_WHEEL_DAY = "bwD";
+  static constexpr const char* BONUS_WHEEL_HOUR = "bwHH";
+  static constexpr const char* BONUS_WHEEL_MINUTE = "bwMM";
+  static constexpr const char* BONUS_WHEEL_SECOND = "bwSS";
+  static constexpr int BONUS_WHEEL_MISSING_YEAR = -1;
+  static constexpr int BONUS_WHEEL_TIME_DEFAULT = 0;
+
+  // Text and factor of the last wheel bonus.
+  static constexpr const char* BONUS_WHEEL_TEXT = "perc";
+  static constexpr const char* BONUS_WHEEL_TEXT_DEFAULT = "0%";
+  static constexpr const char* BONUS_WHEEL_FACTOR = "percVal";
+  static constexpr float BONUS_WHEEL_FACTOR_DEFAULT = 1.0f;
+
+  // 1 = the zoo tutorial, and the map tutorial step, are finished.
+  static constexpr const char* TUTORIAL = "tutorial";
+  static constexpr const char* MAP_TUTORIAL = "map";
+  static constexpr int TUTORIAL_DEFAULT = 0;
+};

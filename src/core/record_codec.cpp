@@ -1,0 +1,178 @@
+#include "core/record_codec.h"
+
+#include <cfloat>
+#include <charconv>
+#include <climits>
+#include <concepts>
+#include <nlohmann/json.hpp>
+#include <type_traits>
+
+#include "core/number_text.h"
+#include "core/record_rules.h"
+
+namespace core {
+namespace {
+
+using nlohmann::json;
+
+template <typename Record, typename Visitor>
+  requires std::same_as<std::remove_const_t<Record>, GameData>
+void visitMembers(Record& r, Visitor& visit) {
+  visit("iZooData", r.iZooData, IntsIn{0, 5});
+  visit("iZooData2", r.iZooData2, IntsIn{0, Defines::MAX_LEVEL});
+  visit("iBonusLevels", r.iBonusLevels, ResearchLevels{});
+  visit("iUnlockedZoo", r.iUnlockedZoo, IntsIn{0, 2});
+  visit("iBusFrequency", r.iBusFrequency, IntsIn{10, kStartBusInterval});
+  visit("iStandActive", r.iStandActive, IntsIn{0, 1});
+  visit("iPeoplePerZoo", r.iPeoplePerZoo, IntsIn{kStartVisitors, 75});
+  visit("fMoneyPerZoo", r.fMoneyPerZoo, Amounts{});
+  visit("fIncomePerZoo", r.fIncomePerZoo, Amounts{});
+  visit("iOfflineTime", r.iOfflineTime, AnyValue{});
+  visit("fUpgrades", r.fUpgrades, Amounts{});
+  visit("fBonusMultiplicator", r.fBonusMultiplicator, FiniteFloats{});
+  visit("iTapPercent", r.iTapPercent, IntsIn{1, kMaxTapPercent});
+}
+
+template <typename Record, typename Visitor>
+  requires std::same_as<std::remove_const_t<Record>, LevelData>
+void visitMembers(Record& r, Visitor& visit) {
+  visit("fEarningsPerOutlet", r.fEarningsPerOutlet, Amounts{});
+  visit("iTimeSave", r.iTimeSave, TimeStamps{});
+}
+
+// Writing: hand-made JSON, since saves happen many times a minute.
+void writeValue(std::string& out, int value, int&) { appendInt(out, value); }
+
+void writeValue(std::string& out, float value, int& nonFinite) {
+  if (!std::isfinite(value)) {
+    ++nonFinite;
+    out += '0';
+    return;
+  }
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);  // shortest exact form
+  out.append(text, result.ptr);
+}
+
+template <typename T, std::size_t N>
+void writeValue(std::string& out, const std::array<T, N>& values, int& nonFinite) {
+  out += '[';
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i != 0) out += ',';
+    writeValue(out, values[i], nonFinite);
+  }
+  out += ']';
+}
+
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+  template <typename T, typename Rule>
+  void operator()(const char* name, const T& member, const Rule&) {
+    out_ += ",\"";
+    out_ += name;
+    out_ += "\":";
+    writeValue(out_, member, nonFinite_);
+  }
+  int nonFinite() const { return nonFinite_; }
+
+ private:
+  std::string& out_;
+  int nonFinite_ = 0;
+};
+
+// Reading: exact shapes and types; a number out of its type's range does not fit.
+bool readValue(const json& j, int& out) {
+  if (j.is_number_unsigned()) {
+    const auto v = j.get<uint64_t>();
+    if (v > static_cast<uint64_t>(INT_MAX)) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
+  if (!j.is_number_integer()) return false;
+  const auto v = j.get<int64_t>();
+  if (v < INT_MIN || v > INT_MAX) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// Beyond float's range a number reads as infinite, which the rules then refuse.
+bool readValue(const json& j, float& out) {
+  if (!j.is_number()) return false;
+  const auto v = j.get<double>();
+  if (v > FLT_MAX)
+    out = INFINITY;
+  else if (v < -FLT_MAX)
+    out = -INFINITY;
+  else
+    out = static_cast<float>(v);
+  return true;
+}
+
+template <typename T, std::size_t N>
+bool readValue(const json& j, std::array<T, N>& out) {
+  if (!j.is_array() || j.size() != N) return false;
+  for (std::size_t i = 0; i < N; ++i)
+    if (!readValue(j[i], out[i])) return false;
+  return true;
+}
+
+class Reader {
+ public:
+  explicit Reader(const json& object) : object_(object) {}
+  template <typename T, typename Rule>
+  void operator()(const char* name, T& member, const Rule& accept) {
+    if (!problem_.empty()) return;
+    const auto found = object_.find(name);
+    if (found == object_.end()) return;
+    T decoded;
+    if (!readValue(*found, decoded)) {
+      problem_ = std::string(name) + " has the wrong shape";
+    } else if (!accept(decoded)) {
+      problem_ = std::string(name) + " holds a value out of range";
+    } else {
+      member = decoded;
+    }
+  }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  const json& object_;
+  std::string problem_;
+};
+
+template <typename Record>
+int encode(const Record& record, std::string& out) {
+  out.clear();
+  out += "{\"version\":";
+  appendInt(out, kRecordVersion);
+  Writer writer(out);
+  visitMembers(record, writer);
+  out += "}\n";
+  return writer.nonFinite();
+}
+
+template <typename Record>
+std::string decode(std::string_view text, Record& record) {
+  if (text.empty()) return "it is empty";
+  const json j = json::parse(text.data(), text.data() + text.size(), nullptr, false);
+  if (j.is_discarded()) return "it is not valid JSON";
+  if (!j.is_object()) return "it is not a JSON object";
+  const auto version = j.find("version");
+  int v = 0;
+  if (version == j.end() || !readValue(*version, v)) return "it has no version number";
+  if (v < 1 || v > kRecordVersion) return "its version " + std::to_string(v) + " is unknown";
+  Reader reader(j);
+  visitMembers(record, reader);
+  return reader.problem();
+}
+
+}  // namespace
+
+int encodeRecord(const GameData& record, std::string& out) { return encode(record, out); }
+int encodeRecord(const LevelData& record, std::string& out) { return encode(record, out); }
+
+std::string decodeRecord(std::string_view text, GameData& record) { return decode(text, record); }
+std::string decodeRecord(std::string_view text, LevelData& record) { return decode(text, record); }
+
+}  // namespace core

@@ -1,0 +1,92 @@
+#pragma once
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "core/defines.h"
+#include "core/game_data.h"
+
+// What a saved record may hold: each rule accepts or refuses one decoded member as a whole.
+namespace core {
+
+// Amount exponents far beyond anything the game reaches, yet far inside int.
+inline constexpr float kMaxAmountExponent = 1000;
+// The tap gain starts at 1 % and the advertisement research adds 2 % per level.
+inline constexpr int kMaxTapPercent = 1 + 2 * Defines::iMaxBonus[1];
+
+template <typename F>
+bool everyLeaf(int value, const F& accept) {
+  return accept(value);
+}
+
+template <typename F>
+bool everyLeaf(float value, const F& accept) {
+  return accept(value);
+}
+
+template <typename T, std::size_t N, typename F>
+bool everyLeaf(const std::array<T, N>& values, const F& accept) {
+  for (const T& v : values)
+    if (!everyLeaf(v, accept)) return false;
+  return true;
+}
+
+struct AnyValue {
+  template <typename T>
+  bool operator()(const T&) const {
+    return true;
+  }
+};
+
+struct IntsIn {
+  int lo, hi;
+  template <typename T>
+  bool operator()(const T& member) const {
+    return everyLeaf(member, [this](int v) { return v >= lo && v <= hi; });
+  }
+};
+
+struct FiniteFloats {
+  template <typename T>
+  bool operator()(const T& member) const {
+    return everyLeaf(member, [](float v) { return std::isfinite(v); });
+  }
+};
+
+// Amount pairs: a finite mantissa and a whole exponent of sane size.
+struct Amounts {
+  template <std::size_t N>
+  bool operator()(const std::array<AmountPair, N>& pairs) const {
+    for (const AmountPair& p : pairs) {
+      const float e = p[1];
+      if (!std::isfinite(p[0]) || !std::isfinite(e) || std::trunc(e) != e ||
+          std::fabs(e) > kMaxAmountExponent)
+        return false;
+    }
+    return true;
+  }
+};
+
+// Research levels: item i of every zoo from 0 to its highest level.
+struct ResearchLevels {
+  bool operator()(const GameData::PerZoo<int, kResearchItems>& levels) const {
+    for (const auto& zoo : levels)
+      for (std::size_t item = 0; item < zoo.size(); ++item)
+        if (zoo[item] < 0 || zoo[item] > Defines::iMaxBonus[item]) return false;
+    return true;
+  }
+};
+
+// Time stamps: a year of 0 means none; otherwise a real local date and time. Column 6 is free.
+struct TimeStamps {
+  template <std::size_t Zoos>
+  bool operator()(const std::array<std::array<int, kTimeStampColumns>, Zoos>& stamps) const {
+    for (const auto& s : stamps) {
+      const engine::DateTime t{s[0], s[1], s[2], s[3], s[4], s[5]};
+      if (t.year != 0 && !t.isValid()) return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace core

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <set>
+#include <string>
+
+#include "core/game_data.h"
+
+namespace engine {
+class Files;
+class Log;
+}  // namespace engine
+
+namespace core {
+
+inline constexpr const char* kGameDataFile = "/save.gd";
+inline constexpr const char* kLevelDataFile = "/save2.gd";
+// Records take a few KB; anything far larger is not one of ours and is not read into memory.
+inline constexpr std::size_t kMaxSaveBytes = 1 << 20;
+
+// Loads and saves the records in their files.
+//
+// A missing file leaves the record as it is. A file that exists but cannot be used (unreadable,
+// too large, not a record, values the game cannot produce) is moved aside under a free name and
+// the record in memory stays in force, so a later save never destroys it. Should even the move
+// fail, that file is left alone: saves to it are refused for the rest of the run.
+class SaveStore {
+ public:
+  // log may be null (nothing is logged by the store itself).
+  SaveStore(engine::Files& files, engine::Log* log) : files_(files), log_(log) {}
+
+  void load(const std::string& name, GameData& record);
+  void load(const std::string& name, LevelData& record);
+  void save(const std::string& name, const GameData& record);
+  void save(const std::string& name, const LevelData& record);
+
+ private:
+  template <typename Record>
+  void loadRecord(const std::string& name, Record& record);
+  template <typename Record>
+  void saveRecord(const std::string& name, const Record& record);
+  void setAside(const std::string& name, const std::string& problem);
+  void warn(const std::string& line) const;
+
+  engine::Files& files_;
+  engine::Log* log_;
+  std::set<std::string> leftInPlace_;  // damaged files that could not be moved aside
+  std::string text_;                   // reused by every save
+};
+
+}  // namespace core

@@ -1,0 +1,104 @@
+#include "engine/prefs.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+using Value = std::variant<int, float, std::string>;
+
+// Preferences are a few short values; a larger file is not ours.
+constexpr std::size_t kMaxPrefsBytes = 1 << 20;
+
+// A stored value the store can hold; anything else (other types, numbers beyond int or float)
+// is dropped and reads as the default.
+std::optional<Value> storedValue(const json& j) {
+  if (j.is_number_unsigned()) {
+    const auto v = j.get<uint64_t>();
+    if (v <= static_cast<uint64_t>(INT_MAX)) return Value(static_cast<int>(v));
+  } else if (j.is_number_integer()) {
+    const auto v = j.get<int64_t>();
+    if (v >= INT_MIN && v <= INT_MAX) return Value(static_cast<int>(v));
+  } else if (j.is_number_float()) {
+    const auto v = j.get<double>();
+    if (std::fabs(v) <= FLT_MAX) return Value(static_cast<float>(v));
+  } else if (j.is_string()) {
+    return Value(j.get<std::string>());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Prefs::Prefs(Files& files, Log& log, std::string fileName)
+    : files_(files), log_(log), fileName_(std::move(fileName)) {
+  reload();
+}
+
+void Prefs::reload() {
+  values_.clear();
+  leftInPlace_ = false;
+  if (!files_.exists(fileName_)) return;
+  const auto text = files_.read(fileName_, kMaxPrefsBytes);
+  const json j = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
+  if (j.is_discarded() || !j.is_object()) {
+    leftInPlace_ = !files_.keepAside(fileName_, "the preferences are damaged; the defaults apply");
+    return;
+  }
+  for (const auto& [key, value] : j.items())
+    if (auto v = storedValue(value)) values_[key] = std::move(*v);
+}
+
+template <typename T>
+T Prefs::get(const std::string& key, T fallback) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  const T* value = std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+int Prefs::getInt(const std::string& key, int fallback) const { return get(key, fallback); }
+
+float Prefs::getFloat(const std::string& key, float fallback) const { return get(key, fallback); }
+
+std::string Prefs::getString(const std::string& key, const std::string& fallback) const {
+  return get(key, fallback);
+}
+
+bool Prefs::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void Prefs::setInt(const std::string& key, int value) { set(key, value); }
+
+void Prefs::setFloat(const std::string& key, float value) { set(key, value); }
+
+void Prefs::setString(const std::string& key, const std::string& value) { set(key, value); }
+
+void Prefs::deleteKey(const std::string& key) {
+  values_.erase(key);
+  save();
+}
+
+void Prefs::set(const std::string& key, Value value) {
+  values_[key] = std::move(value);
+  save();
+}
+
+void Prefs::save() {
+  if (leftInPlace_) {
+    log_.warning("not saving " + fileName_ + ": the damaged file there could not be moved aside");
+    return;
+  }
+  json j = json::object();
+  for (const auto& [key, value] : values_) std::visit([&](const auto& v) { j[key] = v; }, value);
+  files_.write(fileName_, j.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "core/defines.h"
+
+namespace {
+
+class DefinesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Defines::ResetToFirstUse(); }
+  void TearDown() override { Defines::ResetToFirstUse(); }
+};
+
+void ExpectAmount(const Numbers& n, float val, int exp, int dec) {
+  EXPECT_FLOAT_EQ(n.val, val);
+  EXPECT_EQ(n.exp, exp);
+  EXPECT_EQ(n.dec, dec);
+  EXPECT_FLOAT_EQ(n.GetBaseVal(), val);
+  EXPECT_EQ(n.GetExpVal(), exp);
+}
+
+TEST_F(DefinesTest, FreshInstallStartsTheFirstZooEmpty) {
+  const GameData& d = Defines::data;
+  EXPECT_EQ(Defines::iActiveZoo, 0);
+  ExpectAmount(Defines::_nbTotalCoins, 500, 0, 2);
+  EXPECT_EQ(Defines::_nbTotalCoins.GetNbAsString(), "500");
+  for (int z = 0; z < Defines::ZOO_COUNT; ++z) {
+    SCOPED_TRACE(z);
+    EXPECT_EQ(d.fMoneyPerZoo[z], (AmountPair{500, 0}));
+    EXPECT_EQ(d.iBusFrequency[z], 20);
+    EXPECT_EQ(d.iPeoplePerZoo[z], 25);
+    EXPECT_EQ(d.iTapPercent[z], 1);
+    EXPECT_EQ(d.iUnlockedZoo[z], z == 0 ? 1 : 0);
+    EXPECT_TRUE(std::ranges::all_of(d.iZooData[z], [](int s) { return s == 0; }));
+    EXPECT_TRUE(std::ranges::all_of(d.iBonusLevels[z], [](int l) { return l == 0; }));
+    EXPECT_TRUE(std::ranges::all_of(d.fBonusMultiplicator[z], [](float f) { return f == 1; }));
+  }
+  EXPECT_EQ(Defines::lvlData, LevelData{});
+}
+
+TEST_F(DefinesTest, SharedStateStartsNeutral) {
+  ExpectAmount(Defines::TAP_GAIN, 100, 3, 1);
+  ExpectAmount(Defines::nbGainPerMinute, 0, 0, 2);
+  ExpectAmount(Defines::_nbSum, 0, 0, 0);
+  EXPECT_FLOAT_EQ(Defines::fBusFrequency, 3);
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1);
+  EXPECT_EQ(Defines::strBonusWheelPerc, "0 %");
+  EXPECT_EQ(Defines::_dt, engine::DateTime::minValue());
+  EXPECT_TRUE(Defines::bMusic);
+  EXPECT_EQ(Defines::_sGlobalKey, "MUSIC");
+  EXPECT_EQ(Defines::iStandMultiplicator, 3);
+  EXPECT_EQ(Defines::iSelectedLanguage, 0);
+  EXPECT_TRUE(Defines::iTileType.empty());
+  EXPECT_TRUE(std::ranges::all_of(Defines::fBonusMultipliers, [](float f) { return f == 1; }));
+}
+
+TEST_F(DefinesTest, ResetToFirstUseUndoesEveryChange) {
+  Defines::iActiveZoo = 3;
+  Defines::iTileType = Defines::ZooLayout(3);
+  Defines::_nbTotalCoins.Add(Numbers(5, 6, 2));
+  Defines::nbBonusBaseCost[4].Mul(1.4f, true);
+  Defines::nbStartCost[8].Mul(3, true);
+  Defines::data.iZooData2[2][5] = 40;
+  Defines::lvlData.iTimeSave[1][0] = 2026;
+  Defines::fBonusMultipliers[6] = 1.6f;
+  Defines::bMusic = false;
+  Defines::_dt = {2026, 5, 1, 10, 0, 0};
+  Defines::strBonusWheelPerc = "50 %";
+
+  Defines::ResetToFirstUse();
+
+  EXPECT_EQ(Defines::iActiveZoo, 0);
+  EXPECT_TRUE(Defines::iTileType.empty());
+  ExpectAmount(Defines::_nbTotalCoins, 500, 0, 2);
+  ExpectAmount(Defines::nbBonusBaseCost[4], 5, 3, 2);
+  ExpectAmount(Defines::nbStartCost[8], 100, 0, 1);
+  EXPECT_EQ(Defines::data, GameData{});
+  EXPECT_EQ(Defines::lvlData, LevelData{});
+  EXPECT_FLOAT_EQ(Defines::fBonusMultipliers[6], 1);
+  EXPECT_TRUE(Defines::bMusic);
+  EXPECT_EQ(Defines::_dt, engine::DateTime::minValue());
+  EXPECT_EQ(Defines::strBonusWheelPerc, "0 %");
+}
+
+TEST_F(DefinesTest, ResearchPricesStartAtTheirDefaults) {
+  for (size_t i = 0; i < Defines::nbDefaultCost.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Numbers& price = Defines::nbBonusBaseCost[i];
+    const Numbers& base = Defines::nbDefaultCost[i];
+    EXPECT_FLOAT_EQ(price.val, base.val);
+    EXPECT_EQ(price.exp, base.exp);
+    EXPECT_EQ(price.dec, 2);
+  }
+}
+
+TEST_F(DefinesTest, EveryZooAddsOneAnimal) {
+  std::set<int> previous;
+  for (int zoo = 0; zoo < Defines::ZOO_COUNT; ++zoo) {
+    SCOPED_TRACE(zoo);
+    const auto layout = Defines::ZooLayout(zoo);
+    ASSERT_EQ(layout.size(), static_cast<size_t>(Defines::TILES_PER_LEVEL));
+    std::set<int> animals;
+    int habitats = 0;
+    for (int type : layout) {
+      if (type < Defines::TILE_OUTLET) continue;
+      ++habitats;
+      animals.insert(type);
+    }
+    EXPECT_EQ(habitats, 7 + zoo);
+    EXPECT_EQ(animals.size(), static_cast<size_t>(habitats)) << "an animal appears twice";
+    EXPECT_TRUE(std::ranges::includes(animals, previous));
+    EXPECT_EQ(layout[5], Defines::TILE_OUTLET_PENGUIN);
+    EXPECT_EQ(layout[7], Defines::TILE_CENTER);
+    previous = animals;
+  }
+  EXPECT_EQ(previous.size(), static_cast<size_t>(Defines::OUTLET_TYPES));
+  EXPECT_TRUE(Defines::ZooLayout(-1).empty());
+  EXPECT_TRUE(Defines::ZooLayout(Defines::ZOO_COUNT).empty());
+}
+
+TEST_F(DefinesTest, PenguinIsTheCheapestHabitat) {
+  const Numbers& penguin = Defines::nbStartCost[Defines::TILE_OUTLET_PENGUIN - Defines::TILE_OUTLET];
+  EXPECT_EQ(penguin.GetNbAsString(), "100");
+  for (const Numbers& price : Defines::nbStartCost) EXPECT_TRUE(price.IsGreater(penguin));
+}
+
+TEST_F(DefinesTest, MultiplierSlots) {
+  for (int slot = 0; slot < Defines::MULTIPLIER_SLOTS; ++slot)
+    EXPECT_FLOAT_EQ(Defines::MultiplierSlotValue(slot, 0), 1.0f) << slot;
+  EXPECT_FLOAT_EQ(Defines::MultiplierSlotValue(Defines::BONUS_SAFETY, 12), 1.6f);
+  EXPECT_FLOAT_EQ(Defines::MultiplierSlotValue(Defines::BONUS_BUS_STATION, 10), 3.0f);
+  EXPECT_FLOAT_EQ(Defines::MultiplierSlotValue(Defines::BONUS_FREQUENCY, 10), 1.0f);
+  EXPECT_FLOAT_EQ(Defines::MultiplierSlotValue(Defines::BONUS_CASH, 5), 1.0f);
+
+  EXPECT_EQ(Defines::ResearchItemOfSlot(Defines::BONUS_BABY), 0);
+  EXPECT_EQ(Defines::ResearchItemOfSlot(Defines::BONUS_SAFETY), 7);
+  EXPECT_EQ(Defines::ResearchItemOfSlot(Defines::BONUS_CASH), 14);
+}
+
+TEST_F(DefinesTest, AmountPairsKeepTheOutputPair) {
+  Numbers income(2, 6, 2);
+  income.Mul(750);  // view: 1.5B
+  EXPECT_EQ(Defines::ToPair(income), (AmountPair{1.5f, 9}));
+
+  const Numbers back = Defines::FromPair({12.5f, 3.9f});
+  ExpectAmount(back, 12.5f, 3, 2);
+  EXPECT_EQ(back.GetNbAsString(), "12.5K");
+  EXPECT_EQ(Defines::FromPair({1, std::nanf("")}).exp, 0);
+}
+
+}  // namespace

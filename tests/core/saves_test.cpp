@@ -1,0 +1,123 @@
+#include <cmath>
+
+#include "core/saves_fixture.h"
+
+namespace {
+
+using core::kGameDataFile;
+using core::kLevelDataFile;
+
+TEST_F(SavesTest, FirstRunCreatesBothFilesFromTheNewRecords) {
+  StartMap();
+  ASSERT_TRUE(Exists(kGameDataFile));
+  ASSERT_TRUE(Exists(kLevelDataFile));
+  EXPECT_EQ(Decoded<GameData>(ReadText(kGameDataFile)), GameData{});
+  EXPECT_EQ(Decoded<LevelData>(ReadText(kLevelDataFile)), LevelData{});
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SavesTest, RecordsSurviveARestart) {
+  GameData& d = Defines::data;
+  d.iZooData[1][3] = 2;
+  d.iZooData2[1][3] = 24;
+  d.iBonusLevels[1][5] = 100;
+  d.iUnlockedZoo = {2, 1, 0, 0, 0, 0};
+  d.iBusFrequency[1] = 10;
+  d.iStandActive[1][4] = 1;
+  d.iPeoplePerZoo[1] = 75;
+  d.fMoneyPerZoo[1] = {123.456f, 12};
+  d.fIncomePerZoo[1] = {1.1f, 3};
+  d.iOfflineTime[7] = -5;
+  d.fUpgrades[17] = {313.84f, 0};
+  d.fBonusMultiplicator[1][2] = 1.07f;
+  d.iTapPercent[1] = 101;
+  LevelData& l = Defines::lvlData;
+  l.fEarningsPerOutlet[17] = {0.000123f, 6};
+  l.iTimeSave[1] = {2024, 2, 29, 23, 59, 59, 0};
+  const GameData savedGame = d;
+  const LevelData savedLevels = l;
+  Defines::SaveData();
+  Defines::SaveGameData();
+
+  Restart();
+  StartMap();
+
+  EXPECT_EQ(Defines::data, savedGame);
+  EXPECT_EQ(Defines::lvlData, savedLevels);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SavesTest, AMissingMemberTakesItsInitialValueAndUnknownOnesAreIgnored) {
+  auto j = nlohmann::json::parse(TextWith<GameData>("/iZooData/0/5", 3));
+  j.erase("iPeoplePerZoo");
+  j["aMemberOfALaterVersion"] = {1, 2, 3};
+  WriteText(kGameDataFile, j.dump());
+  Defines::data.iPeoplePerZoo[0] = 50;
+
+  Defines::LoadData();
+
+  EXPECT_EQ(Defines::data.iZooData[0][5], 3);
+  EXPECT_EQ(Defines::data.iPeoplePerZoo[0], 25);
+  EXPECT_FALSE(Exists(std::string(kGameDataFile) + ".damaged"));
+}
+
+TEST_F(SavesTest, LoadingReplacesUnsavedChanges) {
+  Defines::_nbTotalCoins.SetValue(7, 6, 2);
+  Defines::SaveTotalCoins();
+  Defines::data.fMoneyPerZoo[0] = {9, 9};  // changed, never saved
+  StartMap();
+  EXPECT_EQ(Defines::data.fMoneyPerZoo[0], (AmountPair{7, 6}));
+}
+
+TEST_F(SavesTest, VersionOneFilesStillLoad) {
+  const std::filesystem::path fixtures = std::filesystem::path(ZOO_SOURCE_DIR) / "tests/core/fixtures";
+  std::filesystem::copy_file(fixtures / "save_v1.gd", PathOf(kGameDataFile));
+  std::filesystem::copy_file(fixtures / "save2_v1.gd", PathOf(kLevelDataFile));
+
+  StartMap();
+
+  const GameData& d = Defines::data;
+  EXPECT_EQ(d.iZooData[0][5], 2);
+  EXPECT_EQ(d.iZooData2[0][5], 12);
+  EXPECT_EQ(d.iBonusLevels[0][0], 3);
+  EXPECT_EQ(d.iUnlockedZoo, (std::array<int, 6>{2, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(d.iBusFrequency[0], 18);
+  EXPECT_EQ(d.iStandActive[0][0], 1);
+  EXPECT_EQ(d.iPeoplePerZoo[0], 50);
+  EXPECT_EQ(d.fMoneyPerZoo[0], (AmountPair{12.5f, 3}));
+  EXPECT_EQ(d.fIncomePerZoo[0], (AmountPair{1.5f, 3}));
+  EXPECT_EQ(d.fUpgrades[5], (AmountPair{313.84f, 0}));
+  EXPECT_EQ(d.iTapPercent[0], 3);
+  EXPECT_EQ(Defines::lvlData.fEarningsPerOutlet[5], (AmountPair{118.8f, 0}));
+  EXPECT_EQ(Defines::lvlData.iTimeSave[0], (std::array<int, 7>{2026, 3, 14, 15, 9, 26, 0}));
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SavesTest, NonFiniteAmountsAreSavedAsZeroAndTheFileStaysUsable) {
+  Defines::data.fMoneyPerZoo[2] = {std::nanf(""), 3};
+  Defines::data.fUpgrades[30] = {INFINITY, 0};
+  Defines::SaveData();
+  EXPECT_TRUE(log.contains("2 numbers were not finite"));
+
+  Restart();
+  Defines::LoadData();
+  EXPECT_EQ(Defines::data.fMoneyPerZoo[2], (AmountPair{0, 3}));
+  EXPECT_EQ(Defines::data.fUpgrades[30], (AmountPair{0, 0}));
+  EXPECT_FALSE(Exists(std::string(kGameDataFile) + ".damaged"));
+}
+
+TEST_F(SavesTest, WithoutStorageSavesDoNothingAndLoadsKeepTheRecords) {
+  WriteText(kGameDataFile, TextWith<GameData>("/iZooData2/0/0", 9));
+  Defines::UseStorage(nullptr, nullptr, nullptr);
+  Defines::data.iZooData2[0][0] = 4;
+
+  Defines::LoadData();
+  Defines::SaveGameData();
+  Defines::SaveGlobals();
+
+  EXPECT_EQ(Defines::data.iZooData2[0][0], 4);
+  EXPECT_FALSE(Exists(kLevelDataFile));
+  EXPECT_FALSE(prefs->hasKey("MUSIC"));
+}
+
+}  // namespace
