@@ -1,0 +1,54 @@
+#include "engine/synth.h"
+
+#include <utility>
+
+#include "engine/synth_clips.h"
+
+namespace engine::synth {
+
+Pcm render(std::string_view clip) {
+  static const std::pair<std::string_view, Pcm (*)()> kClips[] = {
+      {kMusicMenu, menuTheme}, {kMusicGame, gameTheme},         {kClick, clickEffect},
+      {kClick2, click2Effect}, {kRightPlace, rightPlaceEffect},
+  };
+  for (const auto& [name, make] : kClips)
+    if (name == clip) return make();
+  return {};
+}
+
+namespace {
+
+void append(std::string& out, const char* tag) {
+  out.append(tag, 4);
+}
+
+// WAVE fields are little-endian.
+void append(std::string& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xff));
+}
+
+}  // namespace
+
+std::string toWav(const Pcm& pcm) {
+  constexpr int kBytesPerSample = 2;
+  const uint32_t dataBytes = uint32_t(pcm.samples.size() * kBytesPerSample);
+  std::string out;
+  out.reserve(44 + dataBytes);
+  append(out, "RIFF");
+  append(out, 36 + dataBytes, 4);
+  append(out, "WAVE");
+  append(out, "fmt ");
+  append(out, 16, 4);  // size of the format block
+  append(out, 1, 2);   // integer PCM
+  append(out, kChannels, 2);
+  append(out, kSampleRate, 4);
+  append(out, kSampleRate * kChannels * kBytesPerSample, 4);
+  append(out, kChannels * kBytesPerSample, 2);
+  append(out, 8 * kBytesPerSample, 2);
+  append(out, "data");
+  append(out, dataBytes, 4);
+  for (int16_t s : pcm.samples) append(out, uint16_t(s), 2);
+  return out;
+}
+
+}  // namespace engine::synth

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The game's own small synthesiser: every music track and effect is rendered from code at
+// start-up, so no sound file ships with the game. Rendering is deterministic: the same clip
+// name always gives the same samples.
+namespace engine::synth {
+
+inline constexpr int kSampleRate = 44100;
+inline constexpr int kChannels = 2;
+
+// 16-bit stereo samples, interleaved left and right.
+struct Pcm {
+  std::vector<int16_t> samples;
+  size_t frames() const { return samples.size() / kChannels; }
+  double seconds() const { return double(frames()) / kSampleRate; }
+};
+
+// Clip names the game plays.
+inline constexpr std::string_view kMusicMenu = "music_menu";
+inline constexpr std::string_view kMusicGame = "music_game";
+inline constexpr std::string_view kClick = "sfx_click";
+inline constexpr std::string_view kClick2 = "sfx_click2";
+inline constexpr std::string_view kRightPlace = "sfx_right_place";
+
+// The samples of a named clip; empty for a name the synthesiser does not know. The music
+// tracks are seamless loops: their last sample leads straight into the first.
+Pcm render(std::string_view clip);
+
+// The samples as a RIFF/WAVE file image (PCM, 16 bit, stereo, 44.1 kHz).
+std::string toWav(const Pcm& pcm);
+
+}  // namespace engine::synth

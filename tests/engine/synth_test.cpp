@@ -1,0 +1,122 @@
+#include "engine/synth.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace synth = engine::synth;
+
+namespace {
+
+double rms(const synth::Pcm& pcm) {
+  double sum = 0;
+  for (int16_t s : pcm.samples) sum += double(s) * s;
+  return pcm.samples.empty() ? 0 : std::sqrt(sum / double(pcm.samples.size()));
+}
+
+int peak(const synth::Pcm& pcm) {
+  int loudest = 0;
+  for (int16_t s : pcm.samples) loudest = std::max(loudest, std::abs(int(s)));
+  return loudest;
+}
+
+// The mean jump between neighbouring samples of one channel: how much the signal moves in
+// one step on average.
+double meanStep(const synth::Pcm& pcm, int channel) {
+  double sum = 0;
+  for (size_t f = 1; f < pcm.frames(); ++f)
+    sum += std::abs(pcm.samples[f * 2 + channel] - pcm.samples[(f - 1) * 2 + channel]);
+  return sum / double(pcm.frames() - 1);
+}
+
+struct ClipCase {
+  std::string_view name;
+  double minSeconds, maxSeconds;
+};
+
+class SynthClipTest : public ::testing::TestWithParam<ClipCase> {};
+
+TEST_P(SynthClipTest, IsAudibleUnclippedAndOfItsLength) {
+  const synth::Pcm pcm = synth::render(GetParam().name);
+  EXPECT_GE(pcm.seconds(), GetParam().minSeconds);
+  EXPECT_LE(pcm.seconds(), GetParam().maxSeconds);
+  EXPECT_GT(rms(pcm), 300) << "near silent";
+  // Normalised with headroom: loud, but never at full scale, where samples would clip.
+  EXPECT_GT(peak(pcm), 16000);
+  EXPECT_LT(peak(pcm), 32000);
+}
+
+TEST_P(SynthClipTest, RendersTheSameSamplesEveryTime) {
+  EXPECT_EQ(synth::render(GetParam().name).samples, synth::render(GetParam().name).samples);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllClips, SynthClipTest,
+                         ::testing::Values(ClipCase{synth::kMusicMenu, 24, 24},
+                                           ClipCase{synth::kMusicGame, 30, 30},
+                                           ClipCase{synth::kClick, 0.02, 0.3},
+                                           ClipCase{synth::kClick2, 0.02, 0.3},
+                                           ClipCase{synth::kRightPlace, 0.3, 1.5}));
+
+TEST(SynthTest, MusicTracksLoopWithoutASeam) {
+  for (auto name : {synth::kMusicMenu, synth::kMusicGame}) {
+    const synth::Pcm pcm = synth::render(name);
+    const size_t last = pcm.frames() - 1;
+    for (int channel = 0; channel < 2; ++channel) {
+      const int seam = std::abs(pcm.samples[channel] - pcm.samples[last * 2 + channel]);
+      EXPECT_LT(seam, 4 * meanStep(pcm, channel) + 64) << name << " channel " << channel;
+    }
+  }
+}
+
+TEST(SynthTest, TracksAndEffectsDiffer) {
+  EXPECT_NE(synth::render(synth::kMusicMenu).samples, synth::render(synth::kMusicGame).samples);
+  EXPECT_NE(synth::render(synth::kClick).samples, synth::render(synth::kClick2).samples);
+}
+
+TEST(SynthTest, EffectsFadeOutToSilence) {
+  for (auto name : {synth::kClick, synth::kClick2, synth::kRightPlace}) {
+    const synth::Pcm pcm = synth::render(name);
+    EXPECT_LT(std::abs(pcm.samples[pcm.samples.size() - 1]), 200) << name;
+    EXPECT_LT(std::abs(pcm.samples[0]), 2000) << name << " starts with a click";
+  }
+}
+
+TEST(SynthTest, UnknownClipIsEmpty) {
+  EXPECT_TRUE(synth::render("no_such_clip").samples.empty());
+}
+
+TEST(SynthTest, WavHeaderDescribesTheSamples) {
+  synth::Pcm pcm;
+  pcm.samples = {1, -1, 0x1234, -32768};
+  const std::string wav = synth::toWav(pcm);
+  ASSERT_EQ(wav.size(), 44u + 8u);
+  auto u32 = [&](size_t at) {
+    uint32_t v = 0;
+    std::memcpy(&v, wav.data() + at, 4);
+    return v;
+  };
+  auto u16 = [&](size_t at) {
+    uint16_t v = 0;
+    std::memcpy(&v, wav.data() + at, 2);
+    return v;
+  };
+  EXPECT_EQ(wav.substr(0, 4), "RIFF");
+  EXPECT_EQ(u32(4), 36u + 8u);
+  EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+  EXPECT_EQ(u16(20), 1);  // PCM
+  EXPECT_EQ(u16(22), 2);  // stereo
+  EXPECT_EQ(u32(24), 44100u);
+  EXPECT_EQ(u32(28), 44100u * 4);
+  EXPECT_EQ(u16(32), 4);   // bytes per frame
+  EXPECT_EQ(u16(34), 16);  // bits per sample
+  EXPECT_EQ(wav.substr(36, 4), "data");
+  EXPECT_EQ(u32(40), 8u);
+  EXPECT_EQ(u16(44 + 4), 0x1234);
+  EXPECT_EQ(u16(44 + 6), 0x8000);
+}
+
+}  // namespace
