@@ -1,0 +1,58 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine::sdl {
+
+// A picture being painted, in its own pixels (y down, origin at the top left). Shapes are
+// anti-aliased: each pixel takes the share of it that the shape covers. Colours are kept
+// premultiplied by their opacity, so layers blend without dark fringes.
+class Canvas {
+ public:
+  struct Pixel {
+    float r = 0, g = 0, b = 0, a = 0;
+  };
+
+  Canvas() = default;
+  Canvas(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const Pixel& at(int x, int y) const { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
+
+  // A box with corners rounded by radius.
+  void fillRect(float x, float y, float w, float h, float radius, Color color);
+  void fillEllipse(Vec2 centre, float rx, float ry, Color color);
+  // Any simple or self-crossing polygon, filled by the non-zero rule.
+  void fillPolygon(const std::vector<Vec2>& points, Color color);
+  // A line with round ends.
+  void drawLine(Vec2 from, Vec2 to, float thickness, Color color);
+  // Another canvas scaled into the box (x, y, w, h), mirrored left to right when asked, its
+  // colours multiplied by tint.
+  void drawCanvas(const Canvas& source, float x, float y, float w, float h, bool mirror,
+                  Color tint = kWhite);
+
+  // Straight (not premultiplied) 8-bit pixels as 0xAARRGGBB, row after row.
+  std::vector<uint32_t> toArgb() const;
+  // From straight 8-bit 0xAARRGGBB pixels; pitch counts pixels per row.
+  static Canvas fromArgb(const uint32_t* pixels, int width, int height, int pitch);
+
+ private:
+  // Lays colour over a pixel with the given coverage (0..1).
+  void blend(int x, int y, float coverage, const Color& color);
+  // Calls cover(px, py) for each pixel centre in the box and blends the coverage it returns.
+  template <class Coverage>
+  void fillByCoverage(float left, float top, float right, float bottom, Color color,
+                      Coverage&& cover);
+  // The canvas shrunk to half its size (each pixel the mean of four).
+  Canvas halved() const;
+  Pixel sample(float u, float v) const;
+
+  int width_ = 0, height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+}  // namespace engine::sdl

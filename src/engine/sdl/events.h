@@ -1,0 +1,38 @@
+#pragma once
+#include <SDL.h>
+
+#include "engine/math.h"
+#include "engine/sdl/letterbox.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::sdl {
+
+// How window points map to output pixels and those to the canvas.
+struct ViewGeometry {
+  Letterbox view;
+  Vec2 pixelsPerPoint{1, 1};  // above 1 on high-density displays
+  Vec2 outputPixels{1, 1};
+};
+
+// Hands SDL events to the engine: mouse and touch as one pointer in canvas coordinates, the
+// wheel, the back key (Escape, Backspace, the system back button), and focus, minimise and
+// close as application events.
+class EventRouter {
+ public:
+  void handle(const SDL_Event& event, Engine& engine, const ViewGeometry& geometry);
+
+ private:
+  void handleWindow(const SDL_WindowEvent& event, Engine& engine);
+  void handleFinger(const SDL_TouchFingerEvent& event, Engine& engine, const ViewGeometry& g);
+
+  void setPaused(bool paused, Engine& engine);
+
+  bool paused_ = false;
+  bool fingerDown_ = false;
+  SDL_FingerID finger_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,74 @@
+#include "engine/sdl/fonts.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/sdl/utf8.h"
+
+namespace engine::sdl {
+namespace {
+
+// Where Debian (and a few other systems) keep the font files, in order of preference.
+std::filesystem::path findFile(std::initializer_list<const char*> candidates) {
+  std::error_code ignored;
+  for (const char* c : candidates)
+    if (std::filesystem::is_regular_file(c, ignored)) return c;
+  return {};
+}
+
+}  // namespace
+
+Fonts::Fonts(Log& log) : log_(log) {
+  paths_[size_t(Face::Regular)] = findFile(
+      {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
+       "/usr/share/fonts/TTF/Comfortaa-Regular.ttf",
+       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"});
+  paths_[size_t(Face::Bold)] = findFile({"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                                         "/usr/share/fonts/TTF/Comfortaa-Bold.ttf",
+                                         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                         "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf"});
+  paths_[size_t(Face::FallbackRegular)] = findFile(
+      {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"});
+  paths_[size_t(Face::FallbackBold)] =
+      findFile({"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf"});
+  paths_[size_t(Face::Emoji)] = findFile({"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+                                          "/usr/share/fonts/noto/NotoColorEmoji.ttf"});
+  if (!has(Face::Regular)) log_.warning("no text font found: labels stay empty");
+  if (!has(Face::Emoji)) log_.warning("no colour emoji font found: pictures lack their emoji");
+}
+
+TTF_Font* Fonts::open(Face face, int pixels, int outline) {
+  if (!has(face) || pixels <= 0) return nullptr;
+  const std::array<int, 3> key{int(face), pixels, outline};
+  if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+  FontHandle font(TTF_OpenFont(paths_[size_t(face)].c_str(), pixels));
+  if (!font) {
+    log_.warning("cannot open font " + paths_[size_t(face)].string() + ": " + TTF_GetError());
+    paths_[size_t(face)].clear();
+    return nullptr;
+  }
+  TTF_SetFontOutline(font.get(), outline);
+  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  return open_.emplace(key, std::move(font)).first->second.get();
+}
+
+bool Fonts::covers(TTF_Font* font, std::string_view utf8) const {
+  for (char32_t c : decodeUtf8(utf8))
+    if (c > ' ' && !TTF_GlyphIsProvided32(font, c)) return false;
+  return true;
+}
+
+TTF_Font* Fonts::text(std::string_view utf8, int pixels, bool bold, int outline) {
+  TTF_Font* primary = open(bold ? Face::Bold : Face::Regular, pixels, outline);
+  if (primary && covers(primary, utf8)) return primary;
+  TTF_Font* fallback = open(bold ? Face::FallbackBold : Face::FallbackRegular, pixels, outline);
+  return fallback ? fallback : primary;
+}
+
+TTF_Font* Fonts::emoji() {
+  return open(Face::Emoji, kEmojiPixels, 0);
+}
+
+}  // namespace engine::sdl

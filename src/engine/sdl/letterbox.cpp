@@ -1,0 +1,34 @@
+#include "engine/sdl/letterbox.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+PixelRect PixelRect::intersect(const PixelRect& o) const {
+  const float left = std::max(x, o.x), top = std::max(y, o.y);
+  const float r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+  return {left, top, std::max(0.0f, r - left), std::max(0.0f, b - top)};
+}
+
+Letterbox::Letterbox(int outputWidth, int outputHeight) {
+  const float w = float(std::max(outputWidth, 1)), h = float(std::max(outputHeight, 1));
+  scale_ = std::min(w / kCanvasWidth, h / kCanvasHeight);
+  offsetX_ = (w - kCanvasWidth * scale_) / 2;
+  offsetY_ = (h - kCanvasHeight * scale_) / 2;
+}
+
+Vec2 Letterbox::toPixels(Vec2 canvas) const {
+  return {offsetX_ + canvas.x * scale_, offsetY_ + (kCanvasHeight - canvas.y) * scale_};
+}
+
+Vec2 Letterbox::toCanvas(Vec2 pixels) const {
+  return {(pixels.x - offsetX_) / scale_, kCanvasHeight - (pixels.y - offsetY_) / scale_};
+}
+
+PixelRect Letterbox::toPixels(Vec2 centre, Vec2 size) const {
+  const Vec2 c = toPixels(centre);
+  const float w = size.x * scale_, h = size.y * scale_;
+  return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+}  // namespace engine::sdl

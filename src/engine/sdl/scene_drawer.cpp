@@ -1,0 +1,195 @@
+#include "engine/sdl/scene_drawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+
+namespace engine::sdl {
+namespace {
+
+Uint8 channel(float v) {
+  return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+void tint(SDL_Texture* texture, const Color& color, float alpha) {
+  SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+  SDL_SetTextureAlphaMod(texture, channel(color.a * alpha));
+}
+
+// Label pictures are painted at the label's scale rounded up to a power of two, so a scale
+// animation repaints a label only a few times and never draws it enlarged.
+float paintedScale(float scale) {
+  return std::exp2(std::clamp(std::ceil(std::log2(std::max(scale, 1e-3f))), -3.0f, 3.0f));
+}
+
+// The components the drawer looks at, found in one pass.
+struct Drawables {
+  const Image* image = nullptr;
+  const Label* label = nullptr;
+  const FadeGroup* fade = nullptr;
+  const ScrollView* scroll = nullptr;
+};
+
+Drawables drawablesOf(const Object& object) {
+  Drawables d;
+  for (const auto& c : object.components()) {
+    const Component* p = c.get();
+    if (auto* image = dynamic_cast<const Image*>(p))
+      d.image = image;
+    else if (auto* label = dynamic_cast<const Label*>(p))
+      d.label = label;
+    else if (auto* fade = dynamic_cast<const FadeGroup*>(p))
+      d.fade = fade;
+    else if (auto* scroll = dynamic_cast<const ScrollView*>(p))
+      d.scroll = scroll;
+  }
+  return d;
+}
+
+}  // namespace
+
+// Where an object lands in output pixels.
+struct SceneDrawer::Placement {
+  Vec2 centre;
+  Vec2 scale;  // the object's world scale, without sign
+  float w = 0, h = 0;
+  double angle = 0;  // clockwise on screen
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+
+  Placement(const Object& object, const Letterbox& view) {
+    const Vec3 position = object.worldPosition();
+    const Vec3 s = object.worldScale();
+    centre = view.toPixels({position.x, position.y});
+    scale = {std::abs(s.x), std::abs(s.y)};
+    w = std::abs(object.size.x) * scale.x * view.scale();
+    h = std::abs(object.size.y) * scale.y * view.scale();
+    // Euler z turns counter-clockwise with y up, which is clockwise negated on screen.
+    angle = -object.localEuler.z;
+    // A half turn about y (or a negative x scale) shows the object's back: mirrored.
+    const bool turned = std::cos(object.localEuler.y * std::numbers::pi_v<float> / 180) < 0;
+    if (turned != (s.x < 0)) flip = SDL_RendererFlip(flip | SDL_FLIP_HORIZONTAL);
+    if (s.y < 0) flip = SDL_RendererFlip(flip | SDL_FLIP_VERTICAL);
+  }
+
+  SDL_FRect rect() const { return {centre.x - w / 2, centre.y - h / 2, w, h}; }
+  PixelRect box() const { return {centre.x - w / 2, centre.y - h / 2, w, h}; }
+  // A box that holds the rect however it is turned.
+  PixelRect bounds() const {
+    if (std::fmod(angle, 360.0) == 0) return box();
+    const float r = std::sqrt(w * w + h * h) / 2;
+    return {centre.x - r, centre.y - r, 2 * r, 2 * r};
+  }
+};
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Fonts& fonts, Log& log)
+    : renderer_(renderer),
+      painter_(fonts, log),
+      sprites_(renderer, painter_),
+      labels_(renderer, fonts),
+      white_(
+          SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+  const Uint32 white = 0xffffffff;
+  if (white_) {
+    SDL_UpdateTexture(white_.get(), nullptr, &white, 4);
+    SDL_SetTextureBlendMode(white_.get(), SDL_BLENDMODE_BLEND);
+  }
+}
+
+DrawStats SceneDrawer::stats() const {
+  return {sprites_.paints(), labels_.renders(), objectsDrawn_};
+}
+
+void SceneDrawer::forgetPictures() {
+  sprites_.clear();
+  labels_.clear();
+}
+
+void SceneDrawer::setClip(const PixelRect& clip) {
+  const int x = int(std::floor(clip.x)), y = int(std::floor(clip.y));
+  const SDL_Rect r{x, y, int(std::ceil(clip.right())) - x, int(std::ceil(clip.bottom())) - y};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SceneDrawer::draw(const Engine& engine, const Letterbox& view) {
+  engine_ = &engine;
+  view_ = view;
+  ++frame_;
+  objectsDrawn_ = 0;
+  // Nothing is drawn over the bars beside the canvas.
+  const PixelRect canvas = view.canvasRect();
+  setClip(canvas);
+  drawTree(engine.sceneRoot(), 1, canvas);
+  drawTree(engine.persistentRoot(), 1, canvas);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  labels_.dropUnused(frame_);
+}
+
+void SceneDrawer::drawTree(const Object& object, float alpha, const PixelRect& clip) {
+  if (!object.activeSelf()) return;
+  const Drawables d = drawablesOf(object);
+  if (d.fade) alpha *= std::clamp(d.fade->alpha, 0.0f, 1.0f);
+  if (alpha <= 0) return;
+  const Placement at(object, view_);
+  if (d.image && at.bounds().overlaps(clip)) drawImage(*d.image, object, at, alpha);
+  if (d.label) drawLabel(*d.label, object, at, alpha);
+  PixelRect inner = clip;
+  if (d.scroll) {
+    inner = clip.intersect(at.box());
+    setClip(inner);
+  }
+  for (const auto& child : object.children()) drawTree(*child, alpha, inner);
+  if (d.scroll) setClip(clip);
+}
+
+void SceneDrawer::drawImage(const Image& image, const Object& object, const Placement& at,
+                            float alpha) {
+  SDL_Texture* texture = white_.get();
+  if (image.sprite) {
+    const SpriteBank& bank = engine_->sprites();
+    if (image.sprite.id >= bank.count()) return;
+    const SpriteRecipe& recipe = bank.recipe(image.sprite.id);
+    if (recipe.width <= 0 || recipe.height <= 0) return;
+    // Painted at the size the object has on screen, whatever its scale animation does.
+    const float scale = std::max(std::abs(object.size.x) / float(recipe.width),
+                                 std::abs(object.size.y) / float(recipe.height)) *
+                        view_.scale();
+    texture = sprites_.get(bank, image.sprite.id, scale);
+  }
+  if (!texture) return;
+  tint(texture, image.color, alpha);
+  const SDL_FRect dst = at.rect();
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, at.angle, nullptr, at.flip);
+  ++objectsDrawn_;
+}
+
+void SceneDrawer::drawLabel(const Label& label, const Object& object, const Placement& at,
+                            float alpha) {
+  if (label.text.empty() || label.visibleCharacters == 0) return;
+  const float painted = view_.scale() * paintedScale(at.scale.y);
+  const LabelLook look{label.text,
+                       int(std::lround(label.fontSize * painted)),
+                       int(std::lround(std::max(0.0f, object.size.x) * painted)),
+                       label.align,
+                       label.bold,
+                       label.outline,
+                       label.visibleCharacters};
+  const LabelCache::Entry& picture = labels_.get(label, look, frame_);
+  if (!picture.texture) return;
+  const float w = float(picture.width) * view_.scale() * at.scale.x / painted;
+  const float h = float(picture.height) * view_.scale() * at.scale.y / painted;
+  float x = at.centre.x - w / 2;
+  if (label.align == Label::Align::Left) x = at.centre.x - at.w / 2;
+  if (label.align == Label::Align::Right) x = at.centre.x + at.w / 2 - w;
+  const SDL_FRect dst{x, at.centre.y - h / 2, w, h};
+  const SDL_FPoint pivot{at.centre.x - dst.x, at.centre.y - dst.y};
+  tint(picture.texture.get(), label.color, alpha);
+  SDL_RenderCopyExF(renderer_, picture.texture.get(), nullptr, &dst, at.angle, &pivot,
+                    SDL_FLIP_NONE);
+  ++objectsDrawn_;
+}
+
+}  // namespace engine::sdl

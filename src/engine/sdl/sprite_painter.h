@@ -1,0 +1,40 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/sdl/canvas.h"
+#include "engine/sprites.h"
+
+namespace engine {
+class Log;
+}
+
+namespace engine::sdl {
+
+class Fonts;
+
+// Turns a sprite's recipe into pixels: shapes through the canvas, emoji and text through the
+// fonts, nested sprites by painting their own recipes into their boxes.
+class SpritePainter {
+ public:
+  SpritePainter(Fonts& fonts, Log& log) : fonts_(fonts), log_(log) {}
+
+  // The sprite painted at scale times its recipe's size (at least one pixel each way).
+  Canvas paint(const SpriteBank& bank, int id, float scale);
+
+ private:
+  void paintInto(Canvas& canvas, const SpriteBank& bank, int id, float sx, float sy, int depth);
+  void paintOp(Canvas& canvas, const SpriteBank& bank, const PaintOp& op, float sx, float sy,
+               int depth);
+  // An emoji at the emoji font's own size, rendered once per text.
+  const Canvas& emoji(const std::string& text);
+  void warnOnce(const std::string& line);
+
+  Fonts& fonts_;
+  Log& log_;
+  std::map<std::string, Canvas> emoji_;
+  std::set<std::string> warned_;
+};
+
+}  // namespace engine::sdl

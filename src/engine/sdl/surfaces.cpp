@@ -1,0 +1,31 @@
+#include "engine/sdl/surfaces.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::sdl {
+
+Canvas canvasOf(SDL_Surface* surface) {
+  if (!surface) return {};
+  SurfaceHandle argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) return {};
+  SDL_LockSurface(argb.get());
+  Canvas canvas = Canvas::fromArgb(static_cast<const uint32_t*>(argb->pixels), argb->w, argb->h,
+                                   argb->pitch / 4);
+  SDL_UnlockSurface(argb.get());
+  return canvas;
+}
+
+TextureHandle textureOf(SDL_Renderer* renderer, const Canvas& canvas) {
+  if (canvas.width() == 0 || canvas.height() == 0) return nullptr;
+  TextureHandle texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, canvas.width(),
+                                          canvas.height()));
+  if (!texture) return nullptr;
+  const std::vector<uint32_t> pixels = canvas.toArgb();
+  SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), canvas.width() * 4);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+}  // namespace engine::sdl

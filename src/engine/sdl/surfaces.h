@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/sdl/canvas.h"
+#include "engine/sdl/handles.h"
+
+// Moving pixels between our canvases and SDL.
+namespace engine::sdl {
+
+// The pixels of a surface of any format (null gives an empty canvas).
+Canvas canvasOf(SDL_Surface* surface);
+// A blending texture with the canvas's pixels; null for an empty canvas.
+TextureHandle textureOf(SDL_Renderer* renderer, const Canvas& canvas);
+
+}  // namespace engine::sdl

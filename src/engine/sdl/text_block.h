@@ -1,0 +1,27 @@
+#pragma once
+#include <string_view>
+
+#include "engine/components.h"
+#include "engine/sdl/canvas.h"
+
+namespace engine::sdl {
+
+class Fonts;
+
+struct TextStyle {
+  std::string_view text;
+  int pixels = 0;       // font size
+  float wrapWidth = 0;  // in pixels; 0 keeps each paragraph on one line
+  Label::Align align = Label::Align::Center;
+  bool bold = false;
+  bool outline = false;
+  int visibleCharacters = -1;  // negative: all
+};
+
+// Lays text out as a block of lines and paints it white (with a dark outline when asked), so
+// one picture serves any colour by tinting. Lines are broken on the whole text, so a text
+// being typed out character by character never jumps between lines. Empty when nothing shows
+// or no font is available.
+Canvas renderTextBlock(Fonts& fonts, const TextStyle& style);
+
+}  // namespace engine::sdl

@@ -1,0 +1,140 @@
+#include "engine/sdl/window.h"
+
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/sdl/fonts.h"
+
+namespace engine::sdl {
+
+Window::Window() = default;
+Window::~Window() {
+  close();
+}
+
+bool Window::open(const WindowOptions& options, Engine& engine) {
+  close();
+  log_ = &engine.log();
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    log_->error(std::string("cannot start SDL video: ") + SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  if (TTF_Init() != 0) {
+    log_->error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    close();
+    return false;
+  }
+  ttfStarted_ = true;
+  IMG_Init(IMG_INIT_PNG);
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) {
+    log_->error(std::string("cannot open a window: ") + SDL_GetError());
+    close();
+    return false;
+  }
+  if (!createRenderer(options)) {
+    close();
+    return false;
+  }
+  fonts_ = std::make_unique<Fonts>(*log_);
+  drawer_ = std::make_unique<SceneDrawer>(renderer_.get(), *fonts_, *log_);
+  return true;
+}
+
+bool Window::createRenderer(const WindowOptions& options) {
+  const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  if (!options.software) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (!renderer_)
+      log_->info(std::string("no accelerated renderer (") + SDL_GetError() +
+                 "), drawing in software");
+  }
+  if (!renderer_)
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | vsync));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) {
+    log_->error(std::string("cannot create a renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) rendererName_ = info.name;
+  return true;
+}
+
+void Window::close() {
+  lastDrawn_ = nullptr;
+  drawer_.reset();
+  fonts_.reset();
+  renderer_.reset();
+  window_.reset();
+  if (ttfStarted_) TTF_Quit();
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  ttfStarted_ = videoStarted_ = false;
+}
+
+ViewGeometry Window::geometry() const {
+  ViewGeometry g;
+  if (!renderer_) return g;
+  int pw = 1, ph = 1, ww = 1, wh = 1;
+  SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  g.view = Letterbox(pw, ph);
+  g.outputPixels = {float(pw), float(ph)};
+  g.pixelsPerPoint = {float(pw) / float(std::max(ww, 1)), float(ph) / float(std::max(wh, 1))};
+  return g;
+}
+
+void Window::pumpEvents(Engine& engine) {
+  if (!renderer_) return;
+  const ViewGeometry g = geometry();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) router_.handle(event, engine, g);
+}
+
+void Window::render(const Engine& engine) {
+  const ViewGeometry g = geometry();
+  // After a large change of the window's size, the pictures painted for the old size go.
+  const float scale = g.view.scale();
+  if (paintedViewScale_ == 0 || std::abs(std::log2(scale / paintedViewScale_)) > 0.25f) {
+    drawer_->forgetPictures();
+    paintedViewScale_ = scale;
+  }
+  SDL_SetRenderDrawColor(renderer_.get(), 16, 18, 24, 255);
+  SDL_RenderClear(renderer_.get());
+  drawer_->draw(engine, g.view);
+  lastDrawn_ = &engine;
+}
+
+void Window::draw(const Engine& engine) {
+  if (!renderer_) return;
+  render(engine);
+  SDL_RenderPresent(renderer_.get());
+}
+
+bool Window::screenshot(const std::filesystem::path& png) {
+  if (!renderer_ || !lastDrawn_) return false;
+  // What was presented may be gone from the back buffer; draw the same scene again.
+  render(*lastDrawn_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!shot ||
+      SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                           shot->pitch) != 0 ||
+      IMG_SavePNG(shot.get(), png.c_str()) != 0) {
+    log_->error("cannot save a screenshot to " + png.string() + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine::sdl

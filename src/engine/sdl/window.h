@@ -1,0 +1,70 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/sdl/events.h"
+#include "engine/sdl/handles.h"
+#include "engine/sdl/scene_drawer.h"
+
+namespace engine {
+class Engine;
+class Log;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class Fonts;
+
+struct WindowOptions {
+  int width = 540, height = 960;  // in window points
+  bool software = false;          // skip the accelerated renderer
+  bool vsync = true;
+  std::string title = "Zoo";
+};
+
+// The game's window: a phone-shaped, resizable, high-density aware SDL window that shows the
+// design canvas letterboxed, turns SDL events into engine input and application events, and
+// draws the engine's scene. With SDL_VIDEODRIVER=offscreen it needs no display.
+class Window {
+ public:
+  Window();
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // False (with a log line) when SDL cannot make a window or a renderer.
+  bool open(const WindowOptions& options, Engine& engine);
+  bool isOpen() const { return renderer_ != nullptr; }
+  void close();
+
+  // Hands every waiting SDL event to the engine (call before engine.frame()).
+  void pumpEvents(Engine& engine);
+  // Draws the engine's scene and shows it (call after engine.frame()).
+  void draw(const Engine& engine);
+  // Saves the scene as last drawn to a PNG file; false when nothing was drawn yet or the file
+  // cannot be written. The engine last drawn must still exist.
+  bool screenshot(const std::filesystem::path& png);
+
+  // Where the canvas lies in the window, for mapping positions.
+  ViewGeometry geometry() const;
+  DrawStats stats() const { return drawer_ ? drawer_->stats() : DrawStats{}; }
+  const std::string& rendererName() const { return rendererName_; }
+
+ private:
+  bool createRenderer(const WindowOptions& options);
+  void render(const Engine& engine);
+
+  Log* log_ = nullptr;
+  bool videoStarted_ = false, ttfStarted_ = false;
+  WindowHandle window_;
+  RendererHandle renderer_;
+  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<SceneDrawer> drawer_;
+  EventRouter router_;
+  std::string rendererName_;
+  const Engine* lastDrawn_ = nullptr;
+  float paintedViewScale_ = 0;
+};
+
+}  // namespace engine::sdl
