@@ -63,6 +63,7 @@ class Engine {
   Tweens& tweens() { return tweens_; }
   Routines& routines() { return routines_; }
   SpriteBank& sprites() { return sprites_; }
+  const SpriteBank& sprites() const { return sprites_; }
 
   // Scenes.
   using SceneBuilder = std::function<void(Object& root)>;

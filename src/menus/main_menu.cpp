@@ -42,9 +42,7 @@ void MainMenu::ShowUnlockStates() {
   for (size_t i = 0; i < _imgTiles.size(); ++i) {
     const int state = UnlockState(static_cast<int>(i));
     _imgTiles[i]->color = state != 0 ? _colActive : _colInactive;
-    // A state outside 0..2 in a damaged record shows as locked.
-    const size_t icon = state >= 0 && state < static_cast<int>(sprIcon.size()) ? state : 0;
-    _imgButtons[i]->sprite = sprIcon[icon];
+    _imgButtons[i]->sprite = sprIcon[state];
     _imgButtons[i]->object().localScale = ButtonScale(static_cast<int>(i));
   }
 }

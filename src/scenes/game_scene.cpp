@@ -33,6 +33,9 @@ void BuildWindows(engine::Object& canvas, Game& game) {
   game.pScript = &pause;
   game._mbScript = &research;
   game._goUnlockWindow = &unlock.object();
+  // The tutorial's buy steps point at the controls they stand for.
+  game._goTutorialButton = &upgrade.btnsBuy[0]->object();
+  game.goButtonTutorial = &research.imgButtons[0]->object();
   for (ZooTile* tile : game._ztAllTiles) {
     tile->_uzgScript = &upgrade;
     tile->_uaScript = &unlock;

@@ -1,18 +1,14 @@
 #include "scenes/tutorial_view.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/character.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "menus/tutorial.h"
+#include "scenes/art/picture.h"
+#include "scenes/art/shapes.h"
 #include "scenes/characters.h"
 #include "scenes/window_widgets.h"
-
-using engine::PaintOp;
-using engine::SpriteRecipe;
 
 namespace {
 
@@ -29,64 +25,40 @@ constexpr engine::Vec3 kTapHintAt{540, 110, 0};
 const engine::Color kInk{0.18f, 0.2f, 0.26f, 1};
 const engine::Color kOutline{0.25f, 0.35f, 0.5f, 1};
 
-SpriteRecipe Bubble(bool tailLeft) {
-  SpriteRecipe r{660, 440, {}};
-  const float tailX = tailLeft ? 150.f : 510.f;
-  const std::vector<engine::Vec2> tail = {{tailX - 40, 390}, {tailX + 40, 390}, {tailX, 436}};
-  r.ops.push_back({PaintOp::Kind::Rect, 4, 6, 652, 400, 48, kOutline});
-  r.ops.push_back({PaintOp::Kind::Polygon, 0, 0, 0, 0, 0, kOutline, "", tail});
-  r.ops.push_back({PaintOp::Kind::Rect, 12, 12, 636, 384, 42, engine::kWhite});
-  r.ops.push_back({PaintOp::Kind::Polygon,
-                   0,
-                   0,
-                   0,
-                   0,
-                   0,
-                   engine::kWhite,
-                   "",
-                   {{tailX - 30, 392}, {tailX + 30, 392}, {tailX, 424}}});
-  return r;
-}
-
-SpriteRecipe Circle() {
-  SpriteRecipe r{200, 200, {}};
-  constexpr int kSegments = 48;
-  constexpr float kRadius = 88;
-  for (int i = 0; i < kSegments; ++i) {
-    const float a = 2 * std::numbers::pi_v<float> * i / kSegments;
-    const float b = 2 * std::numbers::pi_v<float> * (i + 1) / kSegments;
-    r.ops.push_back({PaintOp::Kind::Line,
-                     0,
-                     0,
-                     12,
-                     0,
-                     0,
-                     {1, 0.92f, 0.3f, 1},
-                     "",
-                     {{100 + kRadius * std::cos(a), 100 + kRadius * std::sin(a)},
-                      {100 + kRadius * std::cos(b), 100 + kRadius * std::sin(b)}}});
-  }
-  return r;
-}
-
-SpriteRecipe Hand() {
-  SpriteRecipe r{160, 160, {}};
-  r.ops.push_back({PaintOp::Kind::Glyph, 80, 80, 0, 150, 0, engine::kWhite, "\xF0\x9F\x91\x86"});
-  return r;
-}
-
 constexpr const char* kCirclePicture = "tutorial/circle";
 constexpr const char* kHandPicture = "tutorial/hand";
 constexpr const char* kBubbleRightPicture = "tutorial/bubble_right";
 constexpr const char* kBubbleLeftPicture = "tutorial/bubble_left";
 
+// A rounded white bubble whose tail points down to the speaker on the left or the right.
+art::Picture Bubble(bool tailLeft) {
+  art::Picture p(660, 440);
+  const float tailX = tailLeft ? 150.f : 510.f;
+  p.polygon({{tailX - 40, 380}, {tailX + 40, 380}, {tailX, 436}}, kOutline);
+  art::litRect(p, {8, 8, 644, 392}, 44, engine::kWhite, {.rim = 6, .shadow = 0, .shine = 0});
+  p.polygon({{tailX - 32, 390}, {tailX + 32, 390}, {tailX, 424}}, engine::kWhite);
+  return p;
+}
+
+art::Picture Circle() {
+  art::Picture p(200, 200);
+  art::stroke(p, art::arc({100, 100}, 88, 0, 360, 48), 12, {1, 0.92f, 0.3f, 1});
+  return p;
+}
+
+art::Picture Hand() {
+  art::Picture p(160, 160);
+  p.glyph("\xF0\x9F\x91\x86", {80, 80}, 150);
+  return p;
+}
+
 // The overlay's own pictures, painted once per program.
 void AddPictures(engine::SpriteBank& sprites) {
   if (sprites.find(kCirclePicture)) return;
-  sprites.add(kCirclePicture, Circle());
-  sprites.add(kHandPicture, Hand());
-  sprites.add(kBubbleRightPicture, Bubble(true));
-  sprites.add(kBubbleLeftPicture, Bubble(false));
+  art::add(sprites, kCirclePicture, Circle());
+  art::add(sprites, kHandPicture, Hand());
+  art::add(sprites, kBubbleRightPicture, Bubble(true));
+  art::add(sprites, kBubbleLeftPicture, Bubble(false));
 }
 
 engine::Image& AddImage(engine::Object& parent, const std::string& name, const char* picture,

@@ -116,9 +116,8 @@ TEST_F(CharacterTest, HandlerCanCrossFadeAndTheFadingStateRaisesNoMoreEvents) {
     if (animation == "talk") character->crossFade("stand", 0.2f);
   });
   character->play("talk");
-  // The first loop ends at 0.5 s; the fade then lasts 0.2 s, over which "talk" would not loop
-  // again anyway, so play it on far past its second loop end while it fades.
-  frames(30, 0.02f);
+  // The first loop ends at 0.5 s and the fade to "stand" is over at 0.7 s; run to 1.2 s.
+  frames(60, 0.02f);
   EXPECT_EQ(loops, (std::vector<std::string>{"talk"}));
   EXPECT_EQ(character->current(), "stand");
   EXPECT_FLOAT_EQ(character->weight("talk"), 0);

@@ -1,0 +1,150 @@
+#include <array>
+
+#include "engine/prefs.h"
+#include "menus/main_menu.h"
+#include "menus/submenu.h"
+#include "menus/tutorial.h"
+#include "nav_fixture.h"
+
+namespace {
+
+using States = std::array<int, 6>;
+
+class MapTest : public NavTest {
+ protected:
+  // Opens the map with the given unlock states; the map step of the tutorial is done unless
+  // asked for, so it does not cover the map.
+  void openMap(States states, bool tutorialDone = true) {
+    Defines::data.iUnlockedZoo = states;
+    Defines::SaveData();
+    if (tutorialDone) h.prefs.setInt("map", 1);
+    e.loadScene("Splash");
+    ASSERT_TRUE(runUntilScene("MainMenu"));
+  }
+  MainMenu& menu() { return *at("Canvas").get<MainMenu>(); }
+  std::string button(int zoo) { return "Canvas/Map/Zoo" + std::to_string(zoo) + "/Button"; }
+};
+
+TEST_F(MapTest, FreshInstallShowsZooZeroOpenAndTheOthersLocked) {
+  e.loadScene("Splash");
+  ASSERT_TRUE(runUntilScene("MainMenu"));
+  runFor(1.0f);
+  MainMenu& m = menu();
+  for (int zoo = 0; zoo < 6; ++zoo) {
+    SCOPED_TRACE(zoo);
+    const bool open = zoo == 0;
+    EXPECT_EQ(m._imgTiles[zoo]->color, open ? m._colActive : m._colInactive);
+    EXPECT_EQ(m._imgButtons[zoo]->sprite, m.sprIcon[open ? 1 : 0]);
+    EXPECT_FLOAT_EQ(m._imgButtons[zoo]->object().localScale.x, open ? 1.75f : 1.f);
+  }
+  EXPECT_FLOAT_EQ(m._goWholeMap->localScale.x, 1.1f);
+  EXPECT_TRUE(h.files.exists("/save.gd"));
+  EXPECT_TRUE(h.files.exists("/save2.gd"));
+  EXPECT_EQ(h.audio.musicClip, "music_menu");
+}
+
+TEST_F(MapTest, ButtonsShowTheirZoosUnlockState) {
+  struct Case {
+    States states;
+  };
+  const Case cases[] = {{{1, 0, 0, 0, 0, 0}}, {{2, 1, 0, 0, 0, 0}}, {{2, 2, 2, 2, 2, 1}},
+                        {{2, 2, 2, 2, 2, 2}}};
+  for (const Case& c : cases) {
+    openMap(c.states);
+    runFor(1.0f);
+    MainMenu& m = menu();
+    for (int zoo = 0; zoo < 6; ++zoo) {
+      SCOPED_TRACE(testing::Message() << "zoo " << zoo << " in state " << c.states[zoo]);
+      EXPECT_EQ(m._imgButtons[zoo]->sprite, m.sprIcon[c.states[zoo]]);
+      EXPECT_EQ(m._imgTiles[zoo]->color, c.states[zoo] ? m._colActive : m._colInactive);
+      EXPECT_FLOAT_EQ(m._imgButtons[zoo]->object().localScale.x, c.states[zoo] ? 1.75f : 1.f);
+    }
+  }
+}
+
+TEST_F(MapTest, ButtonsPopInOneAfterAnother) {
+  openMap({1, 1, 1, 1, 1, 1});
+  MainMenu& m = menu();
+  auto scale = [&](int zoo) { return m._imgButtons[zoo]->object().localScale.x; };
+  e.frame(kFrame);  // the map starts: its tweens run from this frame on
+  EXPECT_GT(m._goWholeMap->localScale.x, 0);
+  EXPECT_LT(m._goWholeMap->localScale.x, 1.1f);
+  EXPECT_EQ(scale(0), 0);
+  frames(11);  // 0.2 s: button 0 (from 0.15 s) has begun, button 1 (0.25 s) has not
+  EXPECT_GT(scale(0), 0);
+  EXPECT_EQ(scale(1), 0);
+  frames(13);  // 0.42 s: button 2 (0.35 s) has begun, button 3 (0.45 s) has not
+  EXPECT_GT(scale(2), 0);
+  EXPECT_EQ(scale(3), 0);
+  frames(24);  // 0.82 s: button 5 ended at 0.8 s
+  for (int zoo = 0; zoo < 6; ++zoo) EXPECT_FLOAT_EQ(scale(zoo), 1.75f);
+  EXPECT_FLOAT_EQ(m._goWholeMap->localScale.x, 1.1f);
+}
+
+TEST_F(MapTest, OpenOrCompletedZooLoadsItsZoo) {
+  struct Case {
+    int zoo;
+    int state;
+  };
+  for (const Case c : {Case{0, 1}, Case{0, 2}, Case{3, 1}, Case{5, 2}}) {
+    SCOPED_TRACE(c.zoo);
+    States states{2, 2, 2, 2, 2, 2};
+    states[c.zoo] = c.state;
+    openMap(states);
+    runFor(1.0f);
+    tap(button(c.zoo));
+    EXPECT_EQ(e.sceneName(), "Game");
+    EXPECT_EQ(Defines::iActiveZoo, c.zoo);
+    const auto layout = Defines::ZooLayout(c.zoo);
+    EXPECT_TRUE(std::equal(Defines::iTileType.begin(), Defines::iTileType.end(), layout.begin(),
+                           layout.end()));
+  }
+}
+
+TEST_F(MapTest, LockedZooIgnoresTheTap) {
+  openMap({2, 1, 0, 0, 0, 0});
+  runFor(1.0f);
+  Defines::iActiveZoo = 1;
+  tap(button(2));
+  runFor(0.1f);
+  EXPECT_EQ(e.sceneName(), "MainMenu");
+  EXPECT_EQ(Defines::iActiveZoo, 1);
+}
+
+TEST_F(MapTest, DamagedUnlockStateShowsAsLockedAndCannotBeEntered) {
+  openMap({1, 7, -3, 0, 0, 0});
+  runFor(1.0f);
+  MainMenu& m = menu();
+  for (int zoo : {1, 2}) {
+    EXPECT_EQ(m._imgButtons[zoo]->sprite, m.sprIcon[0]);
+    EXPECT_EQ(m._imgTiles[zoo]->color, m._colInactive);
+    EXPECT_FLOAT_EQ(m._imgButtons[zoo]->object().localScale.x, 1.f);
+  }
+  m.ClickOnZoo(1);
+  m.ClickOnZoo(2);
+  m.ClickOnZoo(6);
+  m.ClickOnZoo(-1);
+  runFor(0.1f);
+  EXPECT_EQ(e.sceneName(), "MainMenu");
+}
+
+TEST_F(MapTest, BackKeyOpensTheSettingsWindowOnce) {
+  openMap({1, 0, 0, 0, 0, 0});
+  runFor(1.0f);
+  Submenu& settings = *menu()._smScript;
+  ASSERT_FALSE(settings.IsActive());
+  e.input().pressBack();
+  e.frame(kFrame);
+  EXPECT_TRUE(settings.IsActive());
+  EXPECT_EQ(e.sceneName(), "MainMenu");
+  EXPECT_FALSE(e.quitting());
+}
+
+TEST_F(MapTest, SettingsButtonOpensTheSettingsWindow) {
+  openMap({1, 0, 0, 0, 0, 0});
+  runFor(1.0f);
+  tap("Canvas/Settings");
+  EXPECT_TRUE(menu()._smScript->IsActive());
+}
+
+}  // namespace

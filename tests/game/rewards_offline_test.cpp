@@ -1,0 +1,174 @@
+#include <array>
+#include <string>
+
+#include "game/rewards_fixture.h"
+
+namespace {
+
+constexpr std::string_view kTime = "Canvas/WelcomeBack/Panel/Time";
+constexpr std::string_view kAmount = "Canvas/WelcomeBack/Panel/Amount";
+constexpr std::string_view kCollect = "Canvas/WelcomeBack/Panel/Collect";
+constexpr int kCashRegister = 14;
+constexpr double kStartMoney = 500;
+
+std::array<int, 6> Stamp(const engine::DateTime& t) {
+  return {t.year, t.month, t.day, t.hour, t.minute, t.second};
+}
+
+std::array<int, 6> StoredStamp(int zoo) {
+  const auto& row = Defines::lvlData.iTimeSave[zoo];
+  return {row[0], row[1], row[2], row[3], row[4], row[5]};
+}
+
+struct Absence {
+  const char* name;
+  int64_t seconds;
+  int cashRegisterLevel;
+  float perMinute;
+  bool opens;
+  const char* timeText;
+  double amount;
+};
+
+class OfflineTable : public RewardsTest, public ::testing::WithParamInterface<Absence> {};
+
+// The clock counts whole seconds, so 4 s is the longest absence below the 5 s threshold.
+const Absence kAbsences[] = {
+    {"FourSecondsOpensNothing", 4, 0, 600, false, "", 0},
+    {"FiveSecondsPayFiveSeconds", 5, 0, 600, true, "00:00:05", 50},
+    {"TwentyFiveHoursAreCappedAtHalfAnHour", 25 * 3600, 0, 600, true, "00:00:00", 18000},
+    {"FullCashRegisterCapsAtThreeHours", 25 * 3600, 5, 600, true, "00:00:00", 108000},
+    {"ShownTimeIsMinutesAndSecondsOnly", 2 * 3600 + 7 * 60 + 5, 5, 600, true, "00:07:05", 76250},
+    {"ZeroIncomeStillOpensWithNothing", 5, 0, 0, true, "00:00:05", 0},
+};
+
+TEST_P(OfflineTable, OffersTheCappedTimeAwayAndPaysItOnCollect) {
+  const Absence& c = GetParam();
+  Defines::data.fIncomePerZoo[kZoo] = {c.perMinute, 0};
+  Defines::data.iBonusLevels[kZoo][kCashRegister] = c.cashRegisterLevel;
+  StampAgo(kZoo, c.seconds);
+  const auto before = StoredStamp(kZoo);
+  loadZoo(kZoo);
+
+  ASSERT_EQ(welcome().IsActive(), c.opens);
+  if (!c.opens) {
+    EXPECT_EQ(StoredStamp(kZoo), before) << "a short absence leaves the stamp alone";
+    EXPECT_DOUBLE_EQ(Money(), kStartMoney);
+    return;
+  }
+  EXPECT_EQ(label(kTime).text, c.timeText);
+  EXPECT_NEAR(Value(welcome()._nbOfflineEarning), c.amount, 1e-4 * c.amount);
+  EXPECT_EQ(label(kAmount).text, welcome()._nbOfflineEarning.GetNbAsString());
+  EXPECT_EQ(StoredStamp(kZoo), Stamp(h.clock.now())) << "opening stamps now";
+
+  h.clock.advance(30);
+  tap(kCollect);
+  EXPECT_FALSE(welcome().IsActive());
+  EXPECT_NEAR(Money(), kStartMoney + c.amount, 1e-4 * (kStartMoney + c.amount));
+  EXPECT_EQ(StoredStamp(kZoo), Stamp(h.clock.now())) << "the next absence counts from the close";
+}
+
+INSTANTIATE_TEST_SUITE_P(Absences, OfflineTable, ::testing::ValuesIn(kAbsences),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RewardsTest, FirstVisitToAZooOffersNothing) {
+  Defines::data.fIncomePerZoo[kZoo] = {600, 0};
+  loadZoo(kZoo);
+  EXPECT_FALSE(welcome().IsActive());
+  EXPECT_FALSE(h.log.contains("not a date"));
+}
+
+TEST_F(RewardsTest, FocusRegainedReplacesTheOfferOnlyAfterFiveSeconds) {
+  BuildPenguin(kZoo, 600);
+  StampAgo(kZoo, 60);
+  loadZoo(kZoo);
+  ASSERT_TRUE(welcome().IsActive());
+  EXPECT_NEAR(Value(welcome()._nbOfflineEarning), 600, 1e-3);
+
+  e.setFocus(false);
+  e.frame(kFrame);
+  h.clock.advance(10);
+  e.setFocus(true);
+  e.frame(kFrame);
+  EXPECT_TRUE(welcome().IsActive());
+  EXPECT_EQ(label(kTime).text, "00:00:10");
+  EXPECT_NEAR(Value(welcome()._nbOfflineEarning), 100, 1e-3);
+
+  e.setFocus(false);
+  e.frame(kFrame);
+  h.clock.advance(3);
+  e.setFocus(true);
+  e.frame(kFrame);
+  EXPECT_EQ(label(kTime).text, "00:00:10") << "a short absence keeps the offer";
+  EXPECT_NEAR(Value(welcome()._nbOfflineEarning), 100, 1e-3);
+
+  const double before = Money();
+  tap(kCollect);
+  EXPECT_NEAR(Money(), before + 100, 1e-3) << "only the last offer is paid";
+  welcome().CloseWindow();
+  EXPECT_NEAR(Money(), before + 100, 1e-3) << "a second close pays nothing";
+}
+
+TEST_F(RewardsTest, BackKeyCollectsAndOpensThePauseWithTheSamePress) {
+  Defines::data.fIncomePerZoo[kZoo] = {600, 0};
+  StampAgo(kZoo, 5);
+  loadZoo(kZoo);
+  ASSERT_TRUE(welcome().IsActive());
+  pressBack();
+  EXPECT_FALSE(welcome().IsActive());
+  EXPECT_NEAR(Money(), kStartMoney + 50, 1e-3);
+  EXPECT_TRUE(pause().IsActive());
+}
+
+TEST_F(RewardsTest, ClockSetBackOffersNothingUntilItPassesTheStampAgain) {
+  Defines::data.fIncomePerZoo[kZoo] = {600, 0};
+  StampAgo(kZoo, -3600);
+  const auto future = StoredStamp(kZoo);
+  loadZoo(kZoo);
+  EXPECT_FALSE(welcome().IsActive());
+  EXPECT_EQ(StoredStamp(kZoo), future);
+
+  h.clock.advance(3600 + 5);
+  e.setFocus(true);
+  e.frame(kFrame);
+  ASSERT_TRUE(welcome().IsActive());
+  EXPECT_EQ(label(kTime).text, "00:00:05");
+}
+
+TEST_F(RewardsTest, TheStampIsWrittenToTheLevelFile) {
+  loadZoo(kZoo);
+  e.setFocus(false);
+  e.frame(kFrame);
+  const auto written = StoredStamp(kZoo);
+  Defines::lvlData = LevelData{};
+  Defines::LoadGameData();
+  EXPECT_EQ(StoredStamp(kZoo), written);
+  EXPECT_EQ(written, Stamp(h.clock.now()));
+}
+
+class DamagedStamp : public RewardsTest,
+                     public ::testing::WithParamInterface<std::array<int, 6>> {};
+
+TEST_P(DamagedStamp, CountsAsNoStampAndIsReplacedByTheNextOne) {
+  Defines::data.fIncomePerZoo[kZoo] = {600, 0};
+  const auto& s = GetParam();
+  Defines::lvlData.iTimeSave[kZoo] = {s[0], s[1], s[2], s[3], s[4], s[5], 0};
+  loadZoo(kZoo);
+  EXPECT_FALSE(welcome().IsActive());
+  EXPECT_TRUE(h.log.contains("not a date"));
+  EXPECT_DOUBLE_EQ(Money(), kStartMoney);
+
+  e.setFocus(false);
+  e.frame(kFrame);
+  EXPECT_EQ(StoredStamp(kZoo), Stamp(h.clock.now()));
+}
+
+INSTANTIATE_TEST_SUITE_P(NotADate, DamagedStamp,
+                         ::testing::Values(std::array<int, 6>{2025, 13, 1, 12, 0, 0},
+                                           std::array<int, 6>{2025, 6, 0, 12, 0, 0},
+                                           std::array<int, 6>{99999, 6, 1, 12, 0, 0},
+                                           std::array<int, 6>{-4, 6, 1, 12, 0, 0},
+                                           std::array<int, 6>{2025, 6, 1, 12, 0, 61},
+                                           std::array<int, 6>{2025, 2, 30, 25, 70, 0}));
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "windows_fixture.h"
+
+namespace {
+
+using CelebrationTest = WindowsTest;
+
+constexpr const char* kCelebration = "Canvas/Celebration";
+
+struct StageCase {
+  int fromLevel;
+  float money;  // covers exactly the levels that MAX then buys
+  int toLevel;
+  int stage;  // the stage celebrated, 0 for none
+};
+
+class CelebrationStages : public WindowsTest, public ::testing::WithParamInterface<StageCase> {};
+
+TEST_P(CelebrationStages, APurchaseIntoANewStageCelebratesItsPicture) {
+  const StageCase c = GetParam();
+  setMoney(0, c.money, 0);
+  loadFirstZoo();
+  setLevel(0, kZebra, c.fromLevel);
+  openHabitat(kZebra);
+  upgrade().ChangeMultiplier(2);
+  upgrade().UpgradeOutlet();
+
+  EXPECT_EQ(Defines::data.iZooData2[0][kZebra], c.toLevel);
+  EXPECT_EQ(shown(kCelebration), c.stage > 0);
+  if (c.stage > 0) {
+    EXPECT_EQ(celebration().sprImg, tile(kZebra)._sprAllImages[c.stage]);
+    EXPECT_EQ(celebration()._tmpZooTile, &tile(kZebra));
+  }
+}
+
+// The zebra's price is 2K at any level until it has been bought here once.
+INSTANTIATE_TEST_SUITE_P(Stages, CelebrationStages,
+                         ::testing::Values(StageCase{0, 2000, 1, 1},
+                                           StageCase{8, 2000 + 2200 + 2420 + 2662, 12, 2},
+                                           StageCase{11, 2000, 12, 0}));
+
+// Starts the celebration of the penguin reaching level 10.
+class CelebrationOpen : public WindowsTest {
+ protected:
+  void SetUp() override {
+    setMoney(0, 500, 15);
+    loadFirstZoo(9);
+    board = tile(kPenguin).object().parent();
+    siblingIndex = tile(kPenguin).object().siblingIndex();
+    place = tile(kPenguin).object().localPosition;
+    openHabitat(kPenguin);
+    tapUpgrade("Panel/Upgrade/Buy");
+  }
+  engine::Object* board = nullptr;
+  int siblingIndex = 0;
+  engine::Vec3 place;
+};
+
+TEST_F(CelebrationOpen, TheTileIsLiftedAndDoubledThenTheShinesGrowAndShrink) {
+  engine::Object& tileObject = tile(kPenguin).object();
+  UnlockAnimation& show = celebration();
+  EXPECT_EQ(tileObject.parent(), show._tHolder);
+  EXPECT_EQ(tileObject.localPosition, (engine::Vec3{0, 0, 0}));
+
+  runFor(0.27f);
+  EXPECT_EQ(tileObject.localScale, (engine::Vec3{2, 2, 2}));
+  runFor(0.17f);
+  EXPECT_FLOAT_EQ(show._goShine[1]->localScale.x, 1);
+  runFor(0.6f);
+  EXPECT_FLOAT_EQ(show._goShine[0]->localScale.x, 0);
+  EXPECT_EQ(tile(kPenguin)._goOutlet->get<engine::Image>()->sprite,
+            tile(kPenguin)._sprAllImages[2]);
+  EXPECT_TRUE(shown(kCelebration));
+  EXPECT_EQ(tileObject.parent(), show._tHolder);
+}
+
+TEST_F(CelebrationOpen, ClosingEarlyPutsTheTileBackWithItsNewPicture) {
+  runFor(0.3f);
+  tap("Canvas/Celebration/Continue");
+
+  engine::Object& tileObject = tile(kPenguin).object();
+  UnlockAnimation& show = celebration();
+  EXPECT_FALSE(shown(kCelebration));
+  EXPECT_EQ(tileObject.parent(), board);
+  EXPECT_EQ(tileObject.siblingIndex(), siblingIndex);
+  EXPECT_EQ(tileObject.localPosition, place);
+  EXPECT_EQ(tileObject.localScale, (engine::Vec3{1, 1, 1}));
+  EXPECT_EQ(tile(kPenguin)._goOutlet->get<engine::Image>()->sprite,
+            tile(kPenguin)._sprAllImages[2]);
+  EXPECT_FALSE(e.tweens().isTweening(*show._goShine[0]));
+  EXPECT_FALSE(e.tweens().isTweening(*show._goShine[1]));
+  EXPECT_FALSE(e.tweens().isTweening(tileObject));
+  EXPECT_EQ(show._tmpZooTile, nullptr);
+}
+
+TEST_F(CelebrationOpen, WhileOpenTheZooPausesAndTheUpgradeIconStaysHidden) {
+  runFor(1);
+  EXPECT_FALSE(tile(kPenguin)._goUpdateIcons->activeSelf());
+  const std::string before = money();
+  runFor(21);
+  EXPECT_EQ(money(), before);
+}
+
+class ShineTurn : public WindowsTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ShineTurn, TheShinesTurnAFixedStepPerFrame) {
+  setMoney(0, 500, 15);
+  loadFirstZoo(9);
+  openHabitat(kPenguin);
+  upgrade().UpgradeOutlet();
+  UnlockAnimation& show = celebration();
+  const float start0 = show._goShine[0]->localEuler.z;
+  const float start1 = show._goShine[1]->localEuler.z;
+  frames(60, GetParam());
+  EXPECT_NEAR(show._goShine[0]->localEuler.z - start0, 3.0f, 1e-3f);
+  EXPECT_NEAR(show._goShine[1]->localEuler.z - start1, -3.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, ShineTurn, ::testing::Values(1 / 60.f, 1 / 20.f));
+
+TEST_F(CelebrationTest, ASecondCelebrationGivesTheFirstTileBackFirst) {
+  loadFirstZoo();
+  engine::Object* board = tile(kPenguin).object().parent();
+  const int penguinIndex = tile(kPenguin).object().siblingIndex();
+  celebration().StartUpdateAnimation(&tile(kPenguin), tile(kPenguin)._sprAllImages[1]);
+  celebration().StartUpdateAnimation(&tile(kZebra), tile(kZebra)._sprAllImages[1]);
+
+  EXPECT_EQ(tile(kPenguin).object().parent(), board);
+  EXPECT_EQ(tile(kPenguin).object().siblingIndex(), penguinIndex);
+  EXPECT_EQ(tile(kZebra).object().parent(), celebration()._tHolder);
+  celebration().CloseWindow();
+  EXPECT_EQ(tile(kZebra).object().parent(), board);
+}
+
+}  // namespace

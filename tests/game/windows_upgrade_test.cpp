@@ -1,0 +1,279 @@
+#include <string>
+
+#include "text/lstring.h"
+#include "windows_fixture.h"
+
+namespace {
+
+using UpgradeWindowTest = WindowsTest;
+
+constexpr const char* kBuy = "Panel/Upgrade/Buy";
+constexpr const char* kMax = "Panel/Upgrade/Max";
+constexpr const char* kTen = "Panel/Upgrade/X10";
+
+TEST_F(UpgradeWindowTest, UnbuiltHabitatOpensInRestoreModeAndBuyingBuildsIt) {
+  setMoney(0, 5, 3);
+  loadFirstZoo();
+  openHabitat(kZebra);
+
+  UpgradeZooTile& window = upgrade();
+  EXPECT_TRUE(shown(kUpgrade));
+  EXPECT_FLOAT_EQ(window._rtWindowBack->size.y, 825);
+  EXPECT_TRUE(shown("Canvas/UpgradeWindow/Panel/Restore"));
+  EXPECT_FALSE(shown("Canvas/UpgradeWindow/Panel/Upgrade"));
+  EXPECT_EQ(UpgradeZooTile::_iActiveMultiplier, 0);
+  // The level-1 earning of the zebra, shown before it is built.
+  EXPECT_EQ(window.txtHabitatEarning->text, "120" + textOf(LString::PER_MIN));
+  EXPECT_EQ(window.txtPrice->text, "2K");
+
+  tapUpgrade("Panel/Restore/Buy");
+  runFor(0.2f);
+
+  EXPECT_EQ(Defines::data.iZooData2[0][kZebra], 1);
+  EXPECT_EQ(Defines::data.iZooData[0][kZebra], 1);
+  EXPECT_EQ(money(), "3K");
+  EXPECT_FALSE(shown(kUpgrade));
+  EXPECT_TRUE(shown("Canvas/Celebration"));
+}
+
+TEST_F(UpgradeWindowTest, BuyingOneLevelTakesItsPriceAndAdvancesThePrice) {
+  loadFirstZoo();
+  openHabitat(kPenguin);
+  UpgradeZooTile& window = upgrade();
+  EXPECT_FLOAT_EQ(window._rtWindowBack->size.y, 956);
+  EXPECT_EQ(window.txtAmountCost->text, "100");
+
+  tapUpgrade(kBuy);
+
+  EXPECT_EQ(money(), "400");
+  EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], 2);
+  EXPECT_EQ(window.txtAmountCost->text, "110");
+  EXPECT_EQ(window.txtLevel->text, textOf(LString::LEVEL) + ": 2");
+  EXPECT_EQ(window.txtZooEarning->text,
+            Defines::nbGainPerMinute.GetNbAsString() + textOf(LString::PER_MIN));
+  EXPECT_EQ(Defines::data.fMoneyPerZoo[0][0], 400);
+}
+
+struct PurchaseCase {
+  int fromLevel;
+  const char* amount;  // the amount button pressed before buying, or null for x1
+  int toLevel;
+  bool closes;
+};
+
+class UpgradeWindowPurchase : public WindowsTest,
+                              public ::testing::WithParamInterface<PurchaseCase> {};
+
+TEST_P(UpgradeWindowPurchase, ANewPictureStageClosesTheWindowElseTheChoiceReturnsToOne) {
+  const PurchaseCase c = GetParam();
+  setMoney(0, 500, 15);
+  loadFirstZoo(c.fromLevel);
+  openHabitat(kPenguin);
+  if (c.amount) tapUpgrade(c.amount);
+
+  tapUpgrade(kBuy);
+  runFor(0.2f);
+
+  EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], c.toLevel);
+  EXPECT_EQ(shown(kUpgrade), !c.closes);
+  EXPECT_EQ(shown("Canvas/Celebration"), c.closes);
+  EXPECT_EQ(UpgradeZooTile::_iActiveMultiplier, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiers, UpgradeWindowPurchase,
+                         ::testing::Values(PurchaseCase{9, nullptr, 10, true},
+                                           PurchaseCase{11, nullptr, 12, false},
+                                           PurchaseCase{24, nullptr, 25, true},
+                                           PurchaseCase{99, nullptr, 100, true},
+                                           PurchaseCase{249, nullptr, 250, true},
+                                           PurchaseCase{12, kTen, 22, false},
+                                           PurchaseCase{20, kTen, 30, true},
+                                           PurchaseCase{245, kMax, 250, true}));
+
+TEST_F(UpgradeWindowTest, AtTheTopLevelTheLabelsReadMaxAndNothingIsSold) {
+  setMoney(0, 500, 15);
+  loadFirstZoo(245);
+  openHabitat(kPenguin);
+  tapUpgrade(kMax);
+  EXPECT_EQ(tile(kPenguin).iUpgradeLevels, 5);
+  tapUpgrade(kBuy);
+  tap("Canvas/Celebration/Continue");
+  openHabitat(kPenguin);
+  const std::string before = money();
+
+  tapUpgrade(kBuy);
+
+  UpgradeZooTile& window = upgrade();
+  EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], 250);
+  EXPECT_EQ(money(), before);
+  EXPECT_EQ(window.txtPrice->text, "MAX");
+  EXPECT_EQ(window.txtAmountCost->text, "MAX");
+  EXPECT_EQ(window.btnsBuy[0]->object().get<engine::Image>()->sprite, window.sprButtons[1]);
+}
+
+class UpgradeWindowNearTop : public WindowsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UpgradeWindowNearTop, TenLevelsPastTheTopKeepTheSingleLevelChoice) {
+  const int level = GetParam();
+  setMoney(0, 500, 15);
+  loadFirstZoo(level);
+  openHabitat(kPenguin);
+
+  tapUpgrade(kTen);
+  EXPECT_EQ(tile(kPenguin).iUpgradeLevels, 1);
+  EXPECT_EQ(upgrade().txtAmountCost->text, upgrade().txtPrice->text);
+  tapUpgrade(kBuy);
+
+  EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], level + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, UpgradeWindowNearTop, ::testing::Values(241, 245, 248));
+
+TEST_F(UpgradeWindowTest, MaxWithoutMoneyForALevelSellsNothingEvenOnceTheMoneyArrives) {
+  setMoney(0, 50, 0);
+  loadFirstZoo();
+  openHabitat(kPenguin);
+
+  tapUpgrade(kMax);
+  UpgradeZooTile& window = upgrade();
+  EXPECT_EQ(tile(kPenguin).iUpgradeLevels, 0);
+  EXPECT_EQ(window.txtAmountCost->text, "100");
+  EXPECT_EQ(window.btnsBuy[0]->object().get<engine::Image>()->sprite, window.sprButtons[1]);
+  tapUpgrade(kBuy);
+  EXPECT_EQ(money(), "50");
+
+  // Money that now covers the cost still shown does not buy the empty choice.
+  Defines::_nbTotalCoins.SetValue(150, 0, 2);
+  tapUpgrade(kBuy);
+  EXPECT_EQ(money(), "150");
+  EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], 1);
+}
+
+TEST_F(UpgradeWindowTest, MaxOnAnUnbuiltHabitatWithoutMoneyDoesNotBuildIt) {
+  setMoney(0, 50, 0);
+  loadFirstZoo();
+  openHabitat(kZebra);
+  upgrade().ChangeMultiplier(2);
+  Defines::_nbTotalCoins.SetValue(5, 3, 2);
+
+  tapUpgrade("Panel/Restore/Buy");
+
+  EXPECT_EQ(Defines::data.iZooData[0][kZebra], 0);
+  EXPECT_EQ(money(), "5K");
+}
+
+TEST_F(UpgradeWindowTest, TestUpgradeRaisesTheLevelFreeOfCharge) {
+  loadFirstZoo(3);
+  openHabitat(kPenguin);
+  upgrade().TestUpgrade();
+  EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], 4);
+  EXPECT_EQ(money(), "500");
+}
+
+struct BarCase {
+  int level;
+  const char* low;
+  const char* high;
+  float fill;
+};
+
+class UpgradeWindowBar : public WindowsTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(UpgradeWindowBar, TheBarFillsBetweenTheTierMarks) {
+  const BarCase c = GetParam();
+  loadFirstZoo();
+  setLevel(0, kZebra, c.level);
+  openHabitat(kZebra);
+
+  UpgradeZooTile& window = upgrade();
+  EXPECT_EQ(window.txtTierMarks[0]->text, c.low);
+  EXPECT_EQ(window.txtTierMarks[1]->text, c.high);
+  EXPECT_FLOAT_EQ(window.rtFill->size.x, c.fill);
+  // The fill grows from the bar's left edge.
+  EXPECT_FLOAT_EQ(window.rtFill->worldPosition().x - c.fill / 2,
+                  window.rtBar->worldPosition().x - window.rtBar->size.x / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, UpgradeWindowBar,
+                         ::testing::Values(BarCase{0, "0", "10", 0}, BarCase{5, "0", "10", 350},
+                                           BarCase{10, "10", "25", 0},
+                                           BarCase{100, "100", "250", 0},
+                                           BarCase{175, "100", "250", 350},
+                                           BarCase{250, "100", "250", 700}));
+
+TEST_F(UpgradeWindowTest, OneBuiltHabitatShowsNoArrows) {
+  loadFirstZoo();
+  openHabitat(kPenguin);
+  EXPECT_FALSE(shown("Canvas/UpgradeWindow/Panel/Next"));
+  EXPECT_FALSE(shown("Canvas/UpgradeWindow/Panel/Previous"));
+}
+
+TEST_F(UpgradeWindowTest, ArrowsStepToTheNextBuiltHabitatAndWrapAround) {
+  // Zoo 1 has habitats on tiles 1 and 12 among others.
+  setLevel(1, 1, 3);
+  setLevel(1, 12, 3);
+  loadZoo(1);
+  openHabitat(12);
+
+  tapUpgrade("Panel/Next");
+  EXPECT_EQ(upgrade()._ztSelf->_iTileIndex, 1);
+  tapUpgrade("Panel/Previous");
+  EXPECT_EQ(upgrade()._ztSelf->_iTileIndex, 12);
+  tapUpgrade("Panel/Previous");
+  EXPECT_EQ(upgrade()._ztSelf->_iTileIndex, 1);
+  EXPECT_TRUE(shown(kUpgrade));
+}
+
+TEST_F(UpgradeWindowTest, ArrowsSkipUnbuiltTiles) {
+  setLevel(1, 1, 3);
+  setLevel(1, 5, 3);
+  setLevel(1, 12, 3);
+  loadZoo(1);
+  openHabitat(1);
+  tapUpgrade("Panel/Next");
+  EXPECT_EQ(upgrade()._ztSelf->_iTileIndex, 5);
+  tapUpgrade("Panel/Next");
+  EXPECT_EQ(upgrade()._ztSelf->_iTileIndex, 12);
+}
+
+TEST_F(UpgradeWindowTest, ATapOutsideEarnsTheTapGainAndKeepsTheWindowOpen) {
+  loadFirstZoo();
+  openHabitat(kPenguin);
+  tapAt({540, 40});
+  EXPECT_EQ(money(), "501");
+  EXPECT_TRUE(shown(kUpgrade));
+}
+
+TEST_F(UpgradeWindowTest, CloseAndBackKeyHideTheWindowOnceTheShadowHasFaded) {
+  loadFirstZoo();
+  openHabitat(kPenguin);
+  tapUpgrade("Panel/Close");
+  EXPECT_TRUE(shown(kUpgrade));
+  runFor(0.2f);
+  EXPECT_FALSE(shown(kUpgrade));
+
+  openHabitat(kPenguin);
+  e.input().pressBack();
+  runFor(0.2f);
+  EXPECT_FALSE(shown(kUpgrade));
+}
+
+TEST_F(UpgradeWindowTest, ReopeningWhileTheCloseFadeRunsKeepsTheWindowOpen) {
+  loadFirstZoo();
+  openHabitat(kPenguin);
+  upgrade().CloseWindow();
+  frames(2);
+  tile(kPenguin).ClickOnTile();
+  runFor(0.3f);
+  EXPECT_TRUE(shown(kUpgrade));
+}
+
+TEST_F(UpgradeWindowTest, TheNameIsTheAnimalsNameUpperCased) {
+  loadFirstZoo();
+  openHabitat(kPenguin);
+  EXPECT_EQ(upgrade().txtName->text, upperTextOf(LString::PENGUIN));
+  openHabitat(kZebra);
+  EXPECT_EQ(upgrade().txtName->text, upperTextOf(LString::ZEBRA));
+}
+
+}  // namespace
