@@ -3,6 +3,11 @@ function(zoo_warnings target)
   if(ZOO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # g++ 12 reports -Wrestrict inside libstdc++'s std::string assignment when optimising with the
+  # sanitizers on, where no overlap can happen; the warning stays on everywhere else.
+  if(ZOO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 if(ZOO_SANITIZE)

@@ -88,10 +88,10 @@ TEST_F(EngineTest, TweensDieWithTheirObject) {
   int updates = 0;
   e.tweens().value(o, 0, 1, 1).setOnUpdate([&](float) { ++updates; });
   e.frame(0.1f);
-  o.destroy();
+  o.destroy();  // outside a frame the object is freed at once, and its tweens with it
   e.frame(0.1f);
   e.frame(0.1f);
-  EXPECT_EQ(updates, 2);
+  EXPECT_EQ(updates, 1);
   EXPECT_EQ(e.tweens().count(), 0u);
 }
 
