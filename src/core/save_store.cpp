@@ -8,10 +8,15 @@ namespace core {
 
 template <typename Record>
 void SaveStore::loadRecord(const std::string& name, Record& record) {
-  if (!files_.exists(name)) return;
   const auto text = files_.read(name, kMaxSaveBytes);
+  const auto failure = files_.lastReadFailure();
   if (!text) {
-    setAside(name, "it could not be read");
+    if (engine::IsUnusableFile(failure))
+      setAside(name, "it is not a save file");
+    else if (engine::IsFailedRead(failure))
+      // The file may well be good and only this read failed: keep it for the next start. The
+      // read error is already logged.
+      leftInPlace_[name] = true;
     return;
   }
   Record decoded{};  // a member the file lacks takes its initial value
@@ -25,8 +30,11 @@ void SaveStore::loadRecord(const std::string& name, Record& record) {
 
 template <typename Record>
 void SaveStore::saveRecord(const std::string& name, const Record& record) {
-  if (leftInPlace_.count(name) != 0) {
-    warn("not saving " + name + ": the damaged file there could not be moved aside");
+  const auto left = leftInPlace_.find(name);
+  if (left != leftInPlace_.end()) {
+    if (!left->second)
+      warn("not saving " + name + " in this run: the damaged file there could not be moved aside");
+    left->second = true;
     return;
   }
   const int nonFinite = encodeRecord(record, text_);
@@ -35,14 +43,22 @@ void SaveStore::saveRecord(const std::string& name, const Record& record) {
   files_.write(name, text_);
 }
 
-void SaveStore::load(const std::string& name, GameData& record) { loadRecord(name, record); }
-void SaveStore::load(const std::string& name, LevelData& record) { loadRecord(name, record); }
-void SaveStore::save(const std::string& name, const GameData& record) { saveRecord(name, record); }
-void SaveStore::save(const std::string& name, const LevelData& record) { saveRecord(name, record); }
+void SaveStore::load(const std::string& name, GameData& record) {
+  loadRecord(name, record);
+}
+void SaveStore::load(const std::string& name, LevelData& record) {
+  loadRecord(name, record);
+}
+void SaveStore::save(const std::string& name, const GameData& record) {
+  saveRecord(name, record);
+}
+void SaveStore::save(const std::string& name, const LevelData& record) {
+  saveRecord(name, record);
+}
 
 void SaveStore::setAside(const std::string& name, const std::string& problem) {
   if (!files_.keepAside(name, problem + "; the game goes on with the record it has"))
-    leftInPlace_.insert(name);
+    leftInPlace_[name] = false;
 }
 
 void SaveStore::warn(const std::string& line) const {

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstddef>
-#include <set>
+#include <map>
 #include <string>
 
 #include "core/game_data.h"
@@ -22,7 +22,8 @@ inline constexpr std::size_t kMaxSaveBytes = 1 << 20;
 // A missing file leaves the record as it is. A file that exists but cannot be used (unreadable,
 // too large, not a record, values the game cannot produce) is moved aside under a free name and
 // the record in memory stays in force, so a later save never destroys it. Should even the move
-// fail, that file is left alone: saves to it are refused for the rest of the run.
+// fail, or should reading fail for a reason that may pass (an I/O error), that file is left
+// alone: saves to it are refused for the rest of the run, and the next start tries it again.
 class SaveStore {
  public:
   // log may be null (nothing is logged by the store itself).
@@ -43,8 +44,9 @@ class SaveStore {
 
   engine::Files& files_;
   engine::Log* log_;
-  std::set<std::string> leftInPlace_;  // damaged files that could not be moved aside
-  std::string text_;                   // reused by every save
+  // Files never to be overwritten in this run, and whether the refusal was logged.
+  std::map<std::string, bool> leftInPlace_;
+  std::string text_;  // reused by every save
 };
 
 }  // namespace core

@@ -1,9 +1,11 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/behaviour.h"
 #include "engine/components.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/object.h"
 
@@ -128,6 +130,12 @@ void Engine::dispatchAppEvents() {
   auto events = std::move(events_);
   events_.clear();
   for (const AppEvent& e : events) {
+    // The player may be leaving: what is saved now also survives a power cut.
+    const bool leaving = e.kind == AppEvent::Kind::Quit ||
+                         (e.kind == AppEvent::Kind::Focus && !e.flag) ||
+                         (e.kind == AppEvent::Kind::Pause && e.flag);
+    std::optional<DurableWrites> durable;
+    if (leaving) durable.emplace(files_);
     for (Behaviour* b : active_) {
       switch (e.kind) {
         case AppEvent::Kind::Focus:

@@ -1,5 +1,6 @@
 #include "engine/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -16,7 +17,9 @@ namespace {
 
 constexpr int kMaxAsideCopies = 1000;
 
-std::string errorText(int error) { return std::strerror(error); }
+std::string errorText(int error) {
+  return std::strerror(error);
+}
 
 // Owns an open file descriptor.
 class Descriptor {
@@ -38,41 +41,6 @@ class Descriptor {
  private:
   int fd_;
 };
-
-bool writeAll(int fd, const std::string& content) {
-  const char* next = content.data();
-  size_t left = content.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, next, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    next += written;
-    left -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
-// Reads at most maxBytes + 1 bytes, so a file that grew past the limit is noticed.
-bool readUpTo(int fd, std::size_t maxBytes, std::string& content) {
-  char chunk[16384];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (got == 0) return true;
-    content.append(chunk, static_cast<size_t>(got));
-    if (content.size() > maxBytes) return true;
-  }
-}
-
-bool syncFolder(const std::filesystem::path& folder) {
-  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return fd.get() >= 0 && ::fsync(fd.get()) == 0;
-}
 
 bool isPresent(const std::filesystem::path& p) {
   std::error_code ignored;
@@ -98,7 +66,9 @@ std::filesystem::path Files::pathOf(const std::string& name) const {
 
 std::filesystem::path Files::resolve(const std::string& name, const char* action) const {
   auto p = pathOf(name);
-  if (p.empty()) log_.error(std::string("refused to ") + action + " \"" + name + "\": not a name inside the data directory");
+  if (p.empty())
+    log_.error(std::string("refused to ") + action + " \"" + name +
+               "\": not a name inside the data directory");
   return p;
 }
 
@@ -108,31 +78,33 @@ bool Files::exists(const std::string& name) const {
 }
 
 std::optional<std::string> Files::read(const std::string& name, std::size_t maxBytes) const {
-  const auto p = resolve(name, "read");
-  if (p.empty()) return std::nullopt;
-  // Non-blocking, so a pipe planted under the name cannot stall the game.
-  Descriptor fd(::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0) {
-    if (errno != ENOENT) log_.error("cannot read " + name + ": " + errorText(errno));
-    return std::nullopt;
-  }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    log_.error("cannot read " + name + ": not a regular file");
-    return std::nullopt;
-  }
-  const auto tooLarge = [&] {
-    log_.error("cannot read " + name + ": larger than " + std::to_string(maxBytes) + " bytes");
+  ReadFailure& why = lastReadFailure_;
+  why = ReadFailure::None;
+  const auto fail = [&](ReadFailure reason, const std::string& text) {
+    why = reason;
+    if (reason != ReadFailure::Missing) log_.error("cannot read " + name + ": " + text);
     return std::nullopt;
   };
-  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
-  std::string content;
-  content.reserve(static_cast<size_t>(info.st_size));
-  if (!readUpTo(fd.get(), maxBytes, content)) {
-    log_.error("cannot read " + name + ": " + errorText(errno));
+  const auto p = resolve(name, "read");
+  if (p.empty()) {
+    why = ReadFailure::Refused;
     return std::nullopt;
   }
-  if (content.size() > maxBytes) return tooLarge();
+  // Non-blocking, so a pipe planted under the name cannot stall the game.
+  Descriptor fd(openFile(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd.get() < 0)
+    return fail(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Error,
+                errorText(errno));
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    return fail(ReadFailure::NotAFile, "not a regular file");
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+    return fail(ReadFailure::TooLarge, tooLarge);
+  std::string content;
+  content.reserve(static_cast<size_t>(info.st_size));
+  if (!readUpTo(fd.get(), maxBytes, content)) return fail(ReadFailure::Error, errorText(errno));
+  if (content.size() > maxBytes) return fail(ReadFailure::TooLarge, tooLarge);
   return content;
 }
 
@@ -140,22 +112,23 @@ bool Files::write(const std::string& name, const std::string& content) {
   const auto p = resolve(name, "write");
   if (p.empty()) return false;
   const auto fail = [&](int error) {
-    log_.error("cannot save " + name + ": " + errorText(error) + "; the previous file is kept");
+    report(name, "cannot save " + name + ": " + errorText(error) + "; the previous file is kept");
     return false;
   };
   std::error_code ignored;
   std::filesystem::create_directories(p.parent_path(), ignored);
   const std::string temp = p.native() + ".tmp";
-  Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  Descriptor fd(openFile(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (fd.get() < 0) return fail(errno);
-  if (!writeAll(fd.get(), content) || (durable_ && ::fsync(fd.get()) != 0) || !fd.close() ||
-      ::rename(temp.c_str(), p.c_str()) != 0) {
+  if (!writeAll(fd.get(), content) || (durable_ && !sync(fd.get())) || !fd.close() ||
+      !renameFile(temp.c_str(), p.c_str())) {
     const int error = errno;
     ::unlink(temp.c_str());
     return fail(error);
   }
+  lastFailure_.erase(name);
   if (durable_ && !syncFolder(p.parent_path()))
-    log_.warning("saved " + name + " but could not flush its folder: " + errorText(errno));
+    report(name, "saved " + name + " but could not flush its folder: " + errorText(errno));
   return true;
 }
 
@@ -166,7 +139,7 @@ bool Files::keepAside(const std::string& name, const std::string& reason) {
     const std::string suffix = asideSuffix(copy);
     const std::string target = p.native() + suffix;
     if (isPresent(target)) continue;
-    if (::rename(p.c_str(), target.c_str()) != 0) {
+    if (!renameFile(p.c_str(), target.c_str())) {
       log_.error("cannot move " + name + " aside: " + errorText(errno) + " (" + reason + ")");
       return false;
     }
@@ -175,6 +148,126 @@ bool Files::keepAside(const std::string& name, const std::string& reason) {
   }
   log_.error("cannot move " + name + " aside: no free name left (" + reason + ")");
   return false;
+}
+
+void Files::report(const std::string& name, const std::string& line) const {
+  auto& last = lastFailure_[name];
+  if (last == line) return;
+  last = line;
+  log_.error(line);
+}
+
+void Files::injectFault(FileFault fault, int nth) {
+  fault_ = Fault{fault, nth};
+}
+
+bool Files::counts(Call call) const {
+  switch (fault_->kind) {
+    case FileFault::OpenFails:
+      return call == Call::Open || call == Call::OpenForWrite;
+    case FileFault::ReadFails:
+      return call == Call::Read;
+    case FileFault::WriteFails:
+    case FileFault::ShortWrite:
+    case FileFault::DiskFull:
+      return call == Call::Write;
+    case FileFault::SyncFails:
+      return call == Call::Sync;
+    case FileFault::RenameFails:
+      return call == Call::Rename;
+    case FileFault::ReadOnly:
+      return call == Call::OpenForWrite || (fault_->struck && call == Call::Rename);
+  }
+  return false;
+}
+
+bool Files::strikes(Call call) const {
+  if (!fault_ || !counts(call)) return false;
+  if (fault_->struck) {
+    if (fault_->kind != FileFault::ReadOnly) return false;
+    errno = EROFS;
+    return true;
+  }
+  if (--fault_->left > 0) return false;
+  fault_->struck = true;
+  switch (fault_->kind) {
+    case FileFault::OpenFails:
+      errno = EACCES;
+      break;
+    case FileFault::ReadOnly:
+      errno = EROFS;
+      break;
+    default:
+      errno = EIO;
+  }
+  return true;
+}
+
+int Files::openFile(const char* path, int flags, mode_t mode) const {
+  const bool forWriting = (flags & O_ACCMODE) != O_RDONLY;
+  if (strikes(forWriting ? Call::OpenForWrite : Call::Open)) return -1;
+  return ::open(path, flags, mode);
+}
+
+ssize_t Files::readSome(int fd, char* into, std::size_t size) const {
+  if (strikes(Call::Read)) return -1;
+  return ::read(fd, into, size);
+}
+
+ssize_t Files::writeSome(int fd, const char* from, std::size_t size) {
+  if (fault_ && fault_->failNextWrite) {
+    fault_->failNextWrite = false;
+    errno = ENOSPC;
+    return -1;
+  }
+  if (!strikes(Call::Write)) return ::write(fd, from, size);
+  if (fault_->kind == FileFault::WriteFails) return -1;
+  // A short write takes part of the bytes; a filling disk then refuses the rest.
+  fault_->failNextWrite = fault_->kind == FileFault::DiskFull;
+  return ::write(fd, from, std::max<std::size_t>(1, size / 2));
+}
+
+bool Files::writeAll(int fd, const std::string& content) {
+  const char* next = content.data();
+  size_t left = content.size();
+  while (left > 0) {
+    const ssize_t written = writeSome(fd, next, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    next += written;
+    left -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Reads at most maxBytes + 1 bytes, so a file that grew past the limit is noticed.
+bool Files::readUpTo(int fd, std::size_t maxBytes, std::string& content) const {
+  char chunk[16384];
+  for (;;) {
+    const ssize_t got = readSome(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) return true;
+    content.append(chunk, static_cast<size_t>(got));
+    if (content.size() > maxBytes) return true;
+  }
+}
+
+bool Files::sync(int fd) {
+  return !strikes(Call::Sync) && ::fsync(fd) == 0;
+}
+
+bool Files::syncFolder(const std::filesystem::path& folder) {
+  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return fd.get() >= 0 && sync(fd.get());
+}
+
+bool Files::renameFile(const char* from, const char* to) {
+  return !strikes(Call::Rename) && ::rename(from, to) == 0;
 }
 
 }  // namespace engine

@@ -1,12 +1,38 @@
 #pragma once
+#include <sys/types.h>
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
 namespace engine {
 
 class Log;
+
+// Failures the file layer can be told to simulate, so tests can step through every system
+// call of a save or a load and see that the game survives each one.
+enum class FileFault {
+  OpenFails,    // open() fails (permission denied)
+  ReadFails,    // read() fails (I/O error)
+  WriteFails,   // write() fails (I/O error)
+  ShortWrite,   // write() takes only part of the bytes; later calls take the rest
+  DiskFull,     // write() takes part of the bytes, then the next write fails (no space)
+  SyncFails,    // fsync() fails (I/O error)
+  RenameFails,  // rename() fails (I/O error)
+  ReadOnly,     // from that open for writing on, every open for writing and rename fails
+};
+
+// Why a read gave nothing.
+enum class ReadFailure { None, Missing, Refused, TooLarge, NotAFile, Error };
+// The file is there but cannot be one of ours: it should be kept aside.
+inline bool IsUnusableFile(ReadFailure f) {
+  return f == ReadFailure::TooLarge || f == ReadFailure::NotAFile;
+}
+// Only the reading failed (an I/O error, a refused name); the file may be fine next time.
+inline bool IsFailedRead(ReadFailure f) {
+  return f == ReadFailure::Refused || f == ReadFailure::Error;
+}
 
 // Whole-file access inside the data directory. Writes are atomic: the content goes to a
 // temporary file in the same folder, is flushed, and then renamed over the target, so a
@@ -26,27 +52,79 @@ class Files {
   static constexpr std::size_t kDefaultMaxRead = 16 << 20;
 
   virtual bool exists(const std::string& name) const;
-  // Empty when the file is missing (silently), unreadable or larger than maxBytes (logged).
+  // Empty when the file is missing (silently), unreadable or larger than maxBytes (logged);
+  // lastReadFailure then tells which.
   virtual std::optional<std::string> read(const std::string& name,
                                           std::size_t maxBytes = kDefaultMaxRead) const;
-  // False (and a log line) when the write fails; the previous file is then left whole.
+  // Why the last read gave nothing (None after a read that gave content).
+  ReadFailure lastReadFailure() const { return lastReadFailure_; }
+  // False (and a log line) when the write fails; the previous file is then left whole. The
+  // same failure of the same file again is not logged again until a write of it succeeds.
   virtual bool write(const std::string& name, const std::string& content);
   // Renames a damaged file to name + ".damaged" (or ".damaged-2", "-3" ... when that is taken)
   // so it is never overwritten, and logs one line with the reason. False when it cannot be moved.
   virtual bool keepAside(const std::string& name, const std::string& reason = "it is damaged");
 
-  // When set, writes also fsync the file and its folder (used for the saves on pause and quit).
+  // When set, writes also fsync the file and then its folder, so the content survives a power
+  // cut (used for the saves on pause, focus lost and quit; see DurableWrites).
   void setDurable(bool durable) { durable_ = durable; }
+  bool durable() const { return durable_; }
+
+  // Test seam: the nth call (from 1, counted from now) of the system call the fault concerns
+  // fails as the fault says. One fault at a time; injecting replaces the previous one.
+  void injectFault(FileFault fault, int nth);
+  void clearFault() { fault_.reset(); }
+  // Whether the injected fault has struck.
+  bool faultStruck() const { return fault_ && fault_->struck; }
 
  protected:
   Log& log_;
 
  private:
+  enum class Call { Open, OpenForWrite, Read, Write, Sync, Rename };
+  struct Fault {
+    FileFault kind;
+    int left;  // calls of its kind until it strikes
+    bool struck = false;
+    bool failNextWrite = false;  // a disk that just filled up
+  };
+
   // pathOf, with a log line when the name is refused.
   std::filesystem::path resolve(const std::string& name, const char* action) const;
+  // Whether the fault strikes this call; sets errno to the simulated error when the call fails.
+  bool strikes(Call call) const;
+  bool counts(Call call) const;
+  int openFile(const char* path, int flags, mode_t mode = 0) const;
+  ssize_t readSome(int fd, char* into, std::size_t size) const;
+  ssize_t writeSome(int fd, const char* from, std::size_t size);
+  bool writeAll(int fd, const std::string& content);
+  bool readUpTo(int fd, std::size_t maxBytes, std::string& content) const;
+  bool sync(int fd);
+  bool syncFolder(const std::filesystem::path& folder);
+  bool renameFile(const char* from, const char* to);
+  // Logs a failure unless it is the one last logged for that name.
+  void report(const std::string& name, const std::string& line) const;
 
   std::filesystem::path dataDir_;
   bool durable_ = false;
+  mutable std::optional<Fault> fault_;
+  mutable ReadFailure lastReadFailure_ = ReadFailure::None;
+  mutable std::map<std::string, std::string> lastFailure_;
+};
+
+// Makes the writes in its scope durable, restoring the previous setting after.
+class DurableWrites {
+ public:
+  explicit DurableWrites(Files& files) : files_(files), was_(files.durable()) {
+    files.setDurable(true);
+  }
+  ~DurableWrites() { files_.setDurable(was_); }
+  DurableWrites(const DurableWrites&) = delete;
+  DurableWrites& operator=(const DurableWrites&) = delete;
+
+ private:
+  Files& files_;
+  bool was_;
 };
 
 }  // namespace engine

@@ -46,8 +46,15 @@ Prefs::Prefs(Files& files, Log& log, std::string fileName)
 void Prefs::reload() {
   values_.clear();
   leftInPlace_ = false;
-  if (!files_.exists(fileName_)) return;
+  refusalLogged_ = false;
   const auto text = files_.read(fileName_, kMaxPrefsBytes);
+  const auto failure = files_.lastReadFailure();
+  if (!text && IsFailedRead(failure)) {
+    // Only this read may have failed: the file stays for the next start (the error is logged).
+    leftInPlace_ = refusalLogged_ = true;
+    return;
+  }
+  if (!text && !IsUnusableFile(failure)) return;  // missing
   const json j = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
   if (j.is_discarded() || !j.is_object()) {
     leftInPlace_ = !files_.keepAside(fileName_, "the preferences are damaged; the defaults apply");
@@ -65,21 +72,33 @@ T Prefs::get(const std::string& key, T fallback) const {
   return value ? *value : fallback;
 }
 
-int Prefs::getInt(const std::string& key, int fallback) const { return get(key, fallback); }
+int Prefs::getInt(const std::string& key, int fallback) const {
+  return get(key, fallback);
+}
 
-float Prefs::getFloat(const std::string& key, float fallback) const { return get(key, fallback); }
+float Prefs::getFloat(const std::string& key, float fallback) const {
+  return get(key, fallback);
+}
 
 std::string Prefs::getString(const std::string& key, const std::string& fallback) const {
   return get(key, fallback);
 }
 
-bool Prefs::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool Prefs::hasKey(const std::string& key) const {
+  return values_.count(key) != 0;
+}
 
-void Prefs::setInt(const std::string& key, int value) { set(key, value); }
+void Prefs::setInt(const std::string& key, int value) {
+  set(key, value);
+}
 
-void Prefs::setFloat(const std::string& key, float value) { set(key, value); }
+void Prefs::setFloat(const std::string& key, float value) {
+  set(key, value);
+}
 
-void Prefs::setString(const std::string& key, const std::string& value) { set(key, value); }
+void Prefs::setString(const std::string& key, const std::string& value) {
+  set(key, value);
+}
 
 void Prefs::deleteKey(const std::string& key) {
   values_.erase(key);
@@ -93,7 +112,10 @@ void Prefs::set(const std::string& key, Value value) {
 
 void Prefs::save() {
   if (leftInPlace_) {
-    log_.warning("not saving " + fileName_ + ": the damaged file there could not be moved aside");
+    if (!refusalLogged_)
+      log_.warning("not saving " + fileName_ +
+                   " in this run: the damaged file there could not be moved aside");
+    refusalLogged_ = true;
     return;
   }
   json j = json::object();

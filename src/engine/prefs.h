@@ -39,8 +39,10 @@ class Prefs {
   Log& log_;
   std::string fileName_;
   std::map<std::string, Value> values_;
-  // A damaged file that could not be moved aside is never overwritten.
+  // A damaged file that could not be moved aside, or one that could not be read, is never
+  // overwritten in this run.
   bool leftInPlace_ = false;
+  bool refusalLogged_ = false;
 };
 
 }  // namespace engine
