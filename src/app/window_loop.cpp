@@ -57,6 +57,8 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir,
     return 1;
   }
   StartGame(engine);
+  // Every picture is registered by now; a name asked for later is a missing picture.
+  engine.sprites().reportMissingTo(&log);
   if (!script) {
     playLoop(engine, window);
     return 0;

@@ -1,11 +1,14 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/math.h"
 
 namespace engine {
+
+class Log;
 
 // One step of painting a picture. Coordinates are in the picture's own pixels, y down,
 // origin at the top left.
@@ -46,8 +49,13 @@ struct Sprite {
 class SpriteBank {
  public:
   Sprite add(const std::string& name, SpriteRecipe recipe);
-  // The picture of that name, or none.
+  // The picture of that name, or none; a miss is logged once per name when a log is set.
+  // The empty name asks for no picture and is never logged.
   Sprite find(const std::string& name) const;
+  // Whether a picture of that name exists, never logged (for pictures made on first use).
+  bool has(const std::string& name) const { return byName_.contains(name); }
+  // From now on every name asked for but never registered gets one warning line.
+  void reportMissingTo(Log* log) { log_ = log; }
   const SpriteRecipe& recipe(int id) const { return recipes_[id]; }
   const std::string& name(int id) const { return names_[id]; }
   int count() const { return static_cast<int>(recipes_.size()); }
@@ -56,6 +64,8 @@ class SpriteBank {
   std::vector<SpriteRecipe> recipes_;
   std::vector<std::string> names_;
   std::unordered_map<std::string, int> byName_;
+  Log* log_ = nullptr;
+  mutable std::unordered_set<std::string> missing_;
 };
 
 }  // namespace engine

@@ -10,8 +10,6 @@
 #include "menus/map_part.h"
 #include "menus/submenu.h"
 #include "menus/tutorial.h"
-#include "scenes/art/picture.h"
-#include "scenes/art/shapes.h"
 #include "scenes/settings_view.h"
 #include "scenes/tutorial_view.h"
 #include "scenes/window_widgets.h"
@@ -34,20 +32,9 @@ constexpr engine::Vec3 kSettingsAt{990, 1830, 0};
 constexpr engine::Color kGrass{0.55f, 0.8f, 0.4f, 1};
 constexpr engine::Color kSpotColor{0.95f, 0.85f, 0.55f, 1};
 
-// The open and the completed zoo's button: a round badge with a glyph, painted once.
-engine::Sprite Badge(engine::Engine& e, const std::string& name, engine::Color face,
-                     const char* glyph) {
-  if (engine::Sprite found = e.sprites().find(name)) return found;
-  art::Picture picture(100, 100);
-  art::glyphBadge(picture, {50, 50}, 46, face, glyph);
-  art::add(e.sprites(), name, std::move(picture));
-  return e.sprites().find(name);
-}
-
 std::vector<engine::Sprite> ButtonIcons(engine::Engine& e) {
-  return {e.sprites().find("map/lock"),
-          Badge(e, "map/button/open", {0.3f, 0.75f, 0.3f, 1}, "\xE2\x96\xB6\xEF\xB8\x8F"),
-          Badge(e, "map/button/done", {0.98f, 0.75f, 0.15f, 1}, "\xE2\xAD\x90")};
+  return {e.sprites().find("map/lock"), e.sprites().find("map/button/open"),
+          e.sprites().find("map/button/done")};
 }
 
 void AddZoo(engine::Object& map, MainMenu& menu, int zoo) {

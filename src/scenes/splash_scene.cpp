@@ -41,7 +41,7 @@ void AddStandingCharacter(engine::Object& parent, const std::string& who, engine
 void BuildSplashScene(engine::Object& root) {
   CreateServices(root);
   engine::Object& canvas = root.addChild("Canvas");
-  AddPicture(canvas, "Background", "", kCentre, kCanvas);
+  AddPicture(canvas, "Background", "splash/sky", kCentre, kCanvas);
   engine::Image& logo = AddPicture(canvas, "Logo", "splash/logo", kCentre, {800, 500});
 
   engine::Object& splash = canvas.addChild("Splash");

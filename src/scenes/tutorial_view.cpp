@@ -5,8 +5,6 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "menus/tutorial.h"
-#include "scenes/art/picture.h"
-#include "scenes/art/shapes.h"
 #include "scenes/characters.h"
 #include "scenes/window_widgets.h"
 
@@ -23,43 +21,10 @@ constexpr float kBubbleOffsetY = 520;
 constexpr engine::Vec3 kTapHintAt{540, 110, 0};
 
 const engine::Color kInk{0.18f, 0.2f, 0.26f, 1};
-const engine::Color kOutline{0.25f, 0.35f, 0.5f, 1};
-
 constexpr const char* kCirclePicture = "tutorial/circle";
 constexpr const char* kHandPicture = "tutorial/hand";
 constexpr const char* kBubbleRightPicture = "tutorial/bubble_right";
 constexpr const char* kBubbleLeftPicture = "tutorial/bubble_left";
-
-// A rounded white bubble whose tail points down to the speaker on the left or the right.
-art::Picture Bubble(bool tailLeft) {
-  art::Picture p(660, 440);
-  const float tailX = tailLeft ? 150.f : 510.f;
-  p.polygon({{tailX - 40, 380}, {tailX + 40, 380}, {tailX, 436}}, kOutline);
-  art::litRect(p, {8, 8, 644, 392}, 44, engine::kWhite, {.rim = 6, .shadow = 0, .shine = 0});
-  p.polygon({{tailX - 32, 390}, {tailX + 32, 390}, {tailX, 424}}, engine::kWhite);
-  return p;
-}
-
-art::Picture Circle() {
-  art::Picture p(200, 200);
-  art::stroke(p, art::arc({100, 100}, 88, 0, 360, 48), 12, {1, 0.92f, 0.3f, 1});
-  return p;
-}
-
-art::Picture Hand() {
-  art::Picture p(160, 160);
-  p.glyph("\xF0\x9F\x91\x86", {80, 80}, 150);
-  return p;
-}
-
-// The overlay's own pictures, painted once per program.
-void AddPictures(engine::SpriteBank& sprites) {
-  if (sprites.find(kCirclePicture)) return;
-  art::add(sprites, kCirclePicture, Circle());
-  art::add(sprites, kHandPicture, Hand());
-  art::add(sprites, kBubbleRightPicture, Bubble(true));
-  art::add(sprites, kBubbleLeftPicture, Bubble(false));
-}
 
 engine::Image& AddImage(engine::Object& parent, const std::string& name, const char* picture,
                         engine::Vec3 at, engine::Vec2 size) {
@@ -94,7 +59,6 @@ engine::Character& AddFigure(engine::Object& overlay, const std::string& who, en
 
 Tutorial& BuildTutorial(engine::Object& canvas, bool withBoyButton) {
   engine::Engine& e = canvas.engine();
-  AddPictures(e.sprites());
   engine::Object& overlay = canvas.addChild("Tutorial");
   auto& tutorial = overlay.add<Tutorial>();
 

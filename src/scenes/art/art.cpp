@@ -14,4 +14,5 @@ void RegisterArt(engine::SpriteBank& bank) {
   art::registerMap(bank);
   art::registerSplash(bank);
   art::registerCharacters(bank);
+  art::registerTutorial(bank);
 }

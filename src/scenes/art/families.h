@@ -19,5 +19,6 @@ void registerWheel(engine::SpriteBank& bank);
 void registerMap(engine::SpriteBank& bank);
 void registerSplash(engine::SpriteBank& bank);
 void registerCharacters(engine::SpriteBank& bank);
+void registerTutorial(engine::SpriteBank& bank);
 
 }  // namespace art

@@ -1,8 +1,142 @@
+#include <array>
+#include <string>
+
 #include "engine/sprites.h"
 #include "scenes/art/families.h"
+#include "scenes/art/scenery.h"
 
+// The zoo map: a park with a river and a winding trail past six zoo spots, one picture per
+// zoo, and the buttons on the spots (locked, open, completed).
 namespace art {
 
-void registerMap(engine::SpriteBank&) {}
+using namespace palette;
+
+namespace {
+
+constexpr int kMapWidth = 1080, kMapHeight = 1920;
+// The zoo spots in map pixels (y down), from the first zoo at the bottom to the sixth at the
+// top; the map scene places its zoo pictures on the same points.
+constexpr std::array<Vec2, 6> kSpots{
+    {{300, 1540}, {780, 1280}, {300, 1020}, {780, 760}, {300, 500}, {780, 240}}};
+
+void river(Picture& p) {
+  const std::vector<Vec2> course{{-40, 1180}, {160, 1160}, {420, 1150}, {560, 1130}, {640, 1030},
+                                 {620, 900},  {700, 640},  {900, 560},  {1120, 540}};
+  stroke(p, course, 118, rgb(0xC9B48A));
+  stroke(p, course, 96, kWater);
+  stroke(p, course, 40, lighter(kWater, 0.25f));
+  // A wooden bridge where the trail crosses.
+  const Box bridge{560, 1060, 150, 120};
+  p.rect(bridge.moved(6, 8), kShadow, 12);
+  p.rect(bridge, kWood, 12);
+  for (float x = bridge.x + 10; x < bridge.right() - 10; x += 28)
+    p.rect({x, bridge.y + 8, 20, bridge.h - 16}, kWoodLight, 6);
+}
+
+void trail(Picture& p) {
+  std::vector<Vec2> course{{540, 1960}, {540, 1760}};
+  for (size_t i = 0; i < kSpots.size(); ++i) {
+    course.push_back(kSpots[i]);
+    if (i + 1 < kSpots.size()) course.push_back({540, (kSpots[i].y + kSpots[i + 1].y) / 2});
+  }
+  stroke(p, course, 96, darker(kSand, 0.18f));
+  stroke(p, course, 80, kSand);
+  Scatter scatter(19);
+  for (size_t i = 0; i + 1 < course.size(); ++i)
+    for (int s = 1; s < 4; ++s) {
+      const float t = float(s) / 4;
+      const Vec2 at{course[i].x + (course[i + 1].x - course[i].x) * t,
+                    course[i].y + (course[i + 1].y - course[i].y) * t};
+      p.ellipse({at.x + scatter.between(-20, 20), at.y + scatter.between(-10, 10)}, 6, 4,
+                darker(kSand, 0.12f));
+    }
+}
+
+bool nearSpot(Vec2 at, float margin) {
+  for (const Vec2& s : kSpots)
+    if (std::abs(at.x - s.x) < margin && std::abs(at.y - s.y) < margin) return true;
+  return false;
+}
+
+void woods(Picture& p) {
+  constexpr std::array<const char*, 4> kTrees{"🌳", "🌲", "🌳", "🌴"};
+  Scatter scatter(29);
+  for (int i = 0; i < 60; ++i) {
+    const Vec2 at = scatter.inside({20, 60, kMapWidth - 40.f, kMapHeight - 80.f});
+    const float size = scatter.between(70, 120);
+    if (nearSpot(at, 210) || std::abs(at.x - 540) < 70) continue;
+    standingGlyph(p, kTrees[i % kTrees.size()], at, size, i % 3 == 0);
+  }
+}
+
+void background(Picture& p) {
+  p.rect(p.bounds(), kGrass);
+  Scatter scatter(13);
+  for (int i = 0; i < 50; ++i)
+    p.ellipse(scatter.inside(p.bounds()), scatter.between(60, 140), scatter.between(30, 70),
+              (i % 2 ? kGrassLight : kGrassDark).withAlpha(0.3f));
+  tufts(p, p.bounds().inset(10), 260, kGrassDark, 3);
+  flowerBed(p, p.bounds().inset(20), 70, 5);
+  river(p);
+  trail(p);
+  woods(p);
+  standingGlyph(p, "⛰️", {120, 150}, 170);
+  standingGlyph(p, "🏔️", {960, 1850}, 150);
+  standingGlyph(p, "🎈", {980, 1420}, 70);
+  standingGlyph(p, "🦋", {140, 1240}, 44);
+}
+
+struct ZooLook {
+  Color ground;
+  const char* star;                 // the animal that zoo is known for
+  std::array<const char*, 2> cast;  // two more of its animals
+  const char* plant;
+};
+
+constexpr std::array<ZooLook, 6> kZoos{{
+    {rgb(0x8FD16A), "🐧", {"🦒", "🦩"}, "🌳"},
+    {rgb(0xEBC66A), "🦁", {"🦓", "🦒"}, "🌴"},
+    {rgb(0xE2C477), "🐘", {"🦁", "🦌"}, "🌳"},
+    {rgb(0xE8F4FF), "🐻‍❄️", {"🐧", "🦭"}, "🌲"},
+    {rgb(0x5DBB4D), "🦍", {"🐊", "🦩"}, "🌴"},
+    {rgb(0x6CC24A), "🐅", {"🦍", "🐘"}, "🌴"},
+}};
+
+void zooPicture(Picture& p, const ZooLook& z, int number) {
+  const Vec2 c{150, 156};
+  litEllipse(p, c, 140, 126, z.ground, {.rim = 8, .shadow = 10, .shine = 0});
+  pond(p, {196, 196}, 56, 30, kWater, lighter(z.ground, 0.3f));
+  standingGlyph(p, z.plant, {66, 120}, 80);
+  standingGlyph(p, z.plant, {238, 106}, 64, true);
+  standingGlyph(p, z.cast[0], {96, 220}, 74);
+  standingGlyph(p, z.cast[1], {214, 196}, 64, true);
+  standingGlyph(p, z.star, {150, 184}, 118);
+  // A flag with the zoo's number.
+  p.rect({34, 18, 6, 80}, rgb(0x6D7A86), 3);
+  litRect(p, {40, 18, 58, 44}, 8, kRed, {.rim = 3, .shadow = 3, .shine = 0.3f});
+  outlinedText(p, std::to_string(number), {69, 40}, 32, kWhite, darker(kRed, 0.4f));
+}
+
+void buttonBadge(engine::SpriteBank& bank, const std::string& name, Color face, const char* emoji) {
+  Picture p(100, 100);
+  glyphBadge(p, {50, 50}, 46, face, emoji);
+  add(bank, name, std::move(p));
+}
+
+}  // namespace
+
+void registerMap(engine::SpriteBank& bank) {
+  Picture map(kMapWidth, kMapHeight);
+  background(map);
+  add(bank, "map/background", std::move(map));
+  for (size_t i = 0; i < kZoos.size(); ++i) {
+    Picture zoo(300, 300);
+    zooPicture(zoo, kZoos[i], int(i) + 1);
+    add(bank, "map/zoo/" + std::to_string(i), std::move(zoo));
+  }
+  buttonBadge(bank, "map/lock", kGrey, "🔒");
+  buttonBadge(bank, "map/button/open", kGreen, "▶️");
+  buttonBadge(bank, "map/button/done", kGold, "⭐");
+}
 
 }  // namespace art

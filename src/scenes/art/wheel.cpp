@@ -23,7 +23,9 @@ constexpr float kSegmentDegrees = 360.f / kSegments;
 constexpr std::array<Color, 4> kSegmentColours = {kRed, kBlue, kGreen, kPurple};
 constexpr Color kRim = rgb(0xB83227);
 
-float segmentCentre(int k) { return 90 + kSegmentDegrees * float(k); }
+float segmentCentre(int k) {
+  return 90 + kSegmentDegrees * float(k);
+}
 
 // The multiplier that segment k awards: 1.1 to 2.0, then the same ten again.
 std::string segmentLabel(int k) {
@@ -32,7 +34,9 @@ std::string segmentLabel(int k) {
   return text;
 }
 
-Color segmentColour(int k) { return k % 10 == 9 ? kGold : kSegmentColours[k % 4]; }
+Color segmentColour(int k) {
+  return k % 10 == 9 ? kGold : kSegmentColours[k % 4];
+}
 
 void slices(Picture& p, Vec2 c, float r, int count, Color (*colour)(int)) {
   const float step = 360.f / count;
@@ -75,7 +79,9 @@ void disc(Picture& p) {
   hub(p, c, 70);
 }
 
-Color buttonSlice(int k) { return kSegmentColours[k % 4]; }
+Color buttonSlice(int k) {
+  return kSegmentColours[k % 4];
+}
 
 void button(Picture& p) {
   const Vec2 c{98, 106};
