@@ -1,0 +1,76 @@
+#include "reliability/game_run.h"
+
+#include <fstream>
+
+#include "app/game_setup.h"
+#include "core/defines.h"
+#include "engine/object.h"
+#include "text/text_manager.h"
+#include "zoo/game.h"
+#include "zoo/zoo_tile.h"
+
+namespace {
+
+constexpr float kFrame = 1 / 60.f;
+
+engine::AppInfo Info() {
+  engine::AppInfo info;
+  info.assetDir = ZOO_SOURCE_DIR "/assets";
+  return info;
+}
+
+}  // namespace
+
+GameRun::GameRun(const std::filesystem::path& dataDir,
+                 const std::function<void(engine::Files&)>& prepare)
+    : h(dataDir, Info()) {
+  Defines::ResetToFirstUse();
+  TextManager::ResetForTests();
+  h.engine.random().seed(1);
+  if (prepare) {
+    prepare(h.files);
+    h.prefs.reload();
+  }
+  app::StartGame(h.engine);
+}
+
+GameRun::~GameRun() {
+  Defines::UseStorage(nullptr, nullptr, nullptr);
+}
+
+void GameRun::run(double seconds) {
+  for (double t = 0; t < seconds; t += kFrame) h.engine.frame(kFrame);
+}
+
+bool GameRun::reachMap() {
+  for (int frame = 0; frame < 3600 && scene() != "MainMenu"; ++frame) h.engine.frame(kFrame);
+  run(0.5);
+  return scene() == "MainMenu";
+}
+
+void GameRun::enterZoo(int zoo) {
+  Defines::iActiveZoo = zoo;
+  Defines::iTileType = Defines::ZooLayout(zoo);
+  h.engine.loadScene("Game");
+  run(0.5);
+}
+
+void GameRun::buy(int tile) {
+  Game::instance->_ztAllTiles[static_cast<size_t>(tile)]->ClickOnTile();
+  run(0.3);
+  const engine::Object* button = h.engine.find("Canvas/UpgradeWindow/Panel/Upgrade/Buy");
+  if (!button) return;
+  const engine::Vec3 at = button->worldPosition();
+  h.engine.input().pointerDown({at.x, at.y});
+  h.engine.input().pointerUp({at.x, at.y});
+  run(0.3);
+}
+
+std::vector<std::string> GameRun::linesSince(std::size_t count) const {
+  const auto& lines = h.log.lines();
+  return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};
+}
+
+void SkipTutorial(const std::filesystem::path& dataDir) {
+  std::ofstream(dataDir / "prefs.json") << R"({"tutorial":1,"map":1})";
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/headless.h"
+
+// One run of the real game over a data directory, headless: the splash screen, the map, the
+// zoo. Destroying it without quit() is a run that ends without notice, as in a crash.
+class GameRun {
+ public:
+  static constexpr int kPenguin = 5;  // the cheapest habitat of every zoo
+
+  // prepare runs before the game reads anything (e.g. to inject a file fault).
+  explicit GameRun(const std::filesystem::path& dataDir,
+                   const std::function<void(engine::Files&)>& prepare = {});
+  ~GameRun();
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
+  // Runs frames of 1/60 s.
+  void run(double seconds);
+  // Runs until the map shows; false when it does not within a minute.
+  bool reachMap();
+  void enterZoo(int zoo);
+  // Opens the habitat's window and buys one level with the window's button.
+  void buy(int tile);
+  std::string scene() const { return h.engine.sceneName(); }
+  // Log lines written since the given count of lines.
+  std::vector<std::string> linesSince(std::size_t count) const;
+
+  engine::Headless h;
+};
+
+// The first tutorial done, so its steps stay out of the way.
+void SkipTutorial(const std::filesystem::path& dataDir);
