@@ -13,8 +13,13 @@ namespace {
 
 constexpr int kZooCount = 6;
 
+constexpr int kLocked = 0;
+constexpr int kCompleted = 2;
+
+// A state outside locked..completed can only come from damaged data; it counts as locked.
 int UnlockState(int zoo) {
-  return Defines::data.iUnlockedZoo[zoo];
+  const int state = Defines::data.iUnlockedZoo[static_cast<size_t>(zoo)];
+  return state >= kLocked && state <= kCompleted ? state : kLocked;
 }
 
 }  // namespace
@@ -42,7 +47,9 @@ void MainMenu::ShowUnlockStates() {
   for (size_t i = 0; i < _imgTiles.size(); ++i) {
     const int state = UnlockState(static_cast<int>(i));
     _imgTiles[i]->color = state != 0 ? _colActive : _colInactive;
-    _imgButtons[i]->sprite = sprIcon[state];
+    _imgButtons[i]->sprite = static_cast<size_t>(state) < sprIcon.size()
+                                 ? sprIcon[static_cast<size_t>(state)]
+                                 : engine::Sprite{};
     _imgButtons[i]->object().localScale = ButtonScale(static_cast<int>(i));
   }
 }

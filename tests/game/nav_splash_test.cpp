@@ -17,6 +17,7 @@ TEST_F(SplashTest, CreatesTheSharedServicesThatOutliveTheScene) {
   EXPECT_TRUE(AudioManager::instance->object().persistent());
   EXPECT_TRUE(TextManager::instance->object().persistent());
   ASSERT_TRUE(runUntilScene("MainMenu"));
+  e.frame(kFrame);  // the map starts, and with it its music
   EXPECT_NE(AudioManager::instance, nullptr);
   EXPECT_NE(TextManager::instance, nullptr);
   EXPECT_EQ(h.audio.musicClip, "music_menu");
@@ -40,8 +41,10 @@ TEST_F(SplashTest, StepsFollowTheAccumulatedFrameTime) {
     float time;
   };
   // Frames of 0.5 s: the logo for four of them, the picture for four, then the hiding.
-  const Step steps[] = {{0.5f, true, false, 0.5f}, {1.0f, true, false, 1.5f},
-                        {0.5f, false, true, 0.f},  {1.5f, false, true, 1.5f},
+  const Step steps[] = {{0.5f, true, false, 0.5f},
+                        {1.0f, true, false, 1.5f},
+                        {0.5f, false, true, 0.f},
+                        {1.5f, false, true, 1.5f},
                         {0.4f, false, true, 1.9f}};
   for (const Step& s : steps) {
     e.frame(s.dt);

@@ -6,6 +6,7 @@
 #include "menus/tutorial.h"
 #include "nav_fixture.h"
 #include "windows/main_building_window.h"
+#include "windows/unlock_animation.h"
 #include "windows/upgrade_zoo_tile.h"
 #include "windows/welcome_back.h"
 #include "zoo/game.h"
@@ -121,14 +122,20 @@ TEST_F(TutorialOverlayTest, CirclePulsesFromHalfToOneAndAHalfWhileFading) {
 TEST_F(TutorialOverlayTest, PressRunsTheActionUntilItIsReplaced) {
   Tutorial& t = tutorial();
   int runs = 0;
-  t.ShowTutorial(false, [&] { ++runs; }, nullptr, 1, false);
+  t.ShowTutorial(
+      false, [&] { ++runs; }, nullptr, 1, false);
   e.frame(kFrame);
   tap("Canvas/Tutorial/Press");
   tap("Canvas/Tutorial/Press");
   EXPECT_EQ(runs, 2);
   // An action that shows the next step replaces itself while it runs.
-  t.ShowTutorial(false, [&] { t.ShowTutorial(false, [&] { runs += 10; }, nullptr, 2, false); },
-                 nullptr, 1, false);
+  t.ShowTutorial(
+      false,
+      [&] {
+        t.ShowTutorial(
+            false, [&] { runs += 10; }, nullptr, 2, false);
+      },
+      nullptr, 1, false);
   tap("Canvas/Tutorial/Press");
   tap("Canvas/Tutorial/Press");
   EXPECT_EQ(runs, 12);
@@ -260,6 +267,11 @@ class ZooTutorialTest : public NavTest {
     return game()._ztAllTiles[5]->_uzgScript->object().activeInHierarchy();
   }
   int habitatStage() { return Defines::data.iZooData[0][5]; }
+  bool celebrationOpen() { return game()._goUnlockWindow->activeSelf(); }
+  void closeCelebration() {
+    game()._ztAllTiles[5]->_uaScript->CloseWindow();
+    e.frame(kFrame);
+  }
   int researchLevel() { return Defines::data.iBonusLevels[0][0]; }
 };
 
@@ -284,7 +296,11 @@ TEST_F(ZooTutorialTest, FreshInstallWalksEveryStepToTheFinishedFlag) {
   press();
   EXPECT_EQ(step(), 0);
   EXPECT_EQ(habitatStage(), 1);
+  ASSERT_TRUE(celebrationOpen()) << "building the habitat is celebrated";
+  runFor(1.0f);
+  EXPECT_EQ(step(), 0) << "no step over the celebration";
 
+  closeCelebration();
   e.frame(kFrame);
   ASSERT_EQ(step(), 4);
   EXPECT_TRUE(pointsAt(game()._imgMainBuilding->object()));
@@ -334,7 +350,10 @@ TEST_F(ZooTutorialTest, LeavingResumesAtTheFirstStepWhoseConditionHolds) {
     Defines::ResetToFirstUse();
     h.prefs.setInt("tutorial", 0);
     enterZoo(0);
-    for (int i = 0; i < c.presses; ++i) press();
+    for (int i = 0; i < c.presses; ++i) {
+      if (celebrationOpen()) closeCelebration();
+      press();
+    }
     leaveAndReturn();
     e.frame(kFrame);
     EXPECT_EQ(step(), c.resumed);

@@ -1,4 +1,5 @@
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "game/rewards_fixture.h"
@@ -29,6 +30,11 @@ struct Absence {
   const char* timeText;
   double amount;
 };
+
+// Keeps the test listing readable: a case prints as its name.
+void PrintTo(const Absence& a, std::ostream* os) {
+  *os << a.name;
+}
 
 class OfflineTable : public RewardsTest, public ::testing::WithParamInterface<Absence> {};
 
@@ -146,12 +152,20 @@ TEST_F(RewardsTest, TheStampIsWrittenToTheLevelFile) {
   EXPECT_EQ(written, Stamp(h.clock.now()));
 }
 
-class DamagedStamp : public RewardsTest,
-                     public ::testing::WithParamInterface<std::array<int, 6>> {};
+struct BadStamp {
+  const char* name;
+  std::array<int, 6> stamp;
+};
+
+void PrintTo(const BadStamp& b, std::ostream* os) {
+  *os << b.name;
+}
+
+class DamagedStamp : public RewardsTest, public ::testing::WithParamInterface<BadStamp> {};
 
 TEST_P(DamagedStamp, CountsAsNoStampAndIsReplacedByTheNextOne) {
   Defines::data.fIncomePerZoo[kZoo] = {600, 0};
-  const auto& s = GetParam();
+  const auto& s = GetParam().stamp;
   Defines::lvlData.iTimeSave[kZoo] = {s[0], s[1], s[2], s[3], s[4], s[5], 0};
   loadZoo(kZoo);
   EXPECT_FALSE(welcome().IsActive());
@@ -163,12 +177,13 @@ TEST_P(DamagedStamp, CountsAsNoStampAndIsReplacedByTheNextOne) {
   EXPECT_EQ(StoredStamp(kZoo), Stamp(h.clock.now()));
 }
 
-INSTANTIATE_TEST_SUITE_P(NotADate, DamagedStamp,
-                         ::testing::Values(std::array<int, 6>{2025, 13, 1, 12, 0, 0},
-                                           std::array<int, 6>{2025, 6, 0, 12, 0, 0},
-                                           std::array<int, 6>{99999, 6, 1, 12, 0, 0},
-                                           std::array<int, 6>{-4, 6, 1, 12, 0, 0},
-                                           std::array<int, 6>{2025, 6, 1, 12, 0, 61},
-                                           std::array<int, 6>{2025, 2, 30, 25, 70, 0}));
+const BadStamp kBadStamps[] = {
+    {"MonthThirteen", {2025, 13, 1, 12, 0, 0}},  {"DayZero", {2025, 6, 0, 12, 0, 0}},
+    {"YearTooLarge", {99999, 6, 1, 12, 0, 0}},   {"NegativeYear", {-4, 6, 1, 12, 0, 0}},
+    {"SecondSixtyOne", {2025, 6, 1, 12, 0, 61}}, {"NoSuchDayOrTime", {2025, 2, 30, 25, 70, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(NotADate, DamagedStamp, ::testing::ValuesIn(kBadStamps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
