@@ -25,6 +25,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 
 std::string UsageText() {
   return "usage: zoo [options]\n"
+         "       zoo sim [options]  the balance simulator (zoo sim --help)\n"
          "  --headless         run without a window (needs --script)\n"
          "  --script FILE      play a script of commands (see docs/scripting.md)\n"
          "  --data-dir DIR     keep saves and preferences in DIR\n"

@@ -1,0 +1,147 @@
+#include "app/sim/shopping.h"
+
+#include <algorithm>
+
+#include "core/defines.h"
+#include "windows/research_items.h"
+#include "zoo/game.h"
+#include "zoo/zoo_tile.h"
+
+namespace sim {
+namespace {
+
+constexpr int kCashRegisterItem = 14;
+constexpr double kCapStepMinutes = 30;
+constexpr double kPercent = 100;
+constexpr double kTapPercentPerLevel = 2;
+
+int Zoo() {
+  return Defines::iActiveZoo;
+}
+
+double Slot(int slot) {
+  return static_cast<double>(Defines::fBonusMultipliers[slot]) - 1;
+}
+
+int DietSlot(int animalClass) {
+  switch (animalClass) {
+    case Defines::ANIMAL_CARNIVORE:
+      return Defines::BONUS_CARNIVERES;
+    case Defines::ANIMAL_OMNIVORE:
+      return Defines::BONUS_OMNIVORES;
+    default:
+      return Defines::BONUS_HERBIVORES;
+  }
+}
+
+// Slots that every habitat's earnings add up (the diet slots count for their own class).
+constexpr int kSharedSlots[] = {
+    Defines::BONUS_BABY,       Defines::BONUS_DIET,           Defines::BONUS_SPECIAL,
+    Defines::BONUS_SAFETY,     Defines::BONUS_OPTIMALIZATION, Defines::BONUS_TRAINING,
+    Defines::BONUS_MEDICATION, Defines::BONUS_BUS_STATION,    Defines::BONUS_STANDS};
+
+bool IsSharedSlot(int slot) {
+  return std::find(std::begin(kSharedSlots), std::end(kSharedSlots), slot) !=
+         std::end(kSharedSlots);
+}
+
+bool IsDietSlot(int slot) {
+  return slot == Defines::BONUS_HERBIVORES || slot == Defines::BONUS_CARNIVERES ||
+         slot == Defines::BONUS_OMNIVORES;
+}
+
+// What the research promises a habitat of this class: 1 plus the sum of its slots' percentages,
+// times the running wheel bonus.
+double BonusFactor(int animalClass) {
+  double sum = 1 + Slot(DietSlot(animalClass));
+  for (int slot : kSharedSlots) sum += Slot(slot);
+  return sum * static_cast<double>(Defines::fWheelBonusMultiplicator);
+}
+
+bool Built(const ZooTile& tile) {
+  return tile.IsEnclosureActive();
+}
+
+std::optional<Purchase> LevelPurchase(const ZooTile& tile, const LevelCurve& curve) {
+  if (tile._iTileType < Defines::TILE_OUTLET) return std::nullopt;
+  const int level = Defines::data.iZooData2[Zoo()][tile._iTileIndex];
+  if (level >= Defines::MAX_LEVEL) return std::nullopt;
+  const double before = level > 0 ? Amount(tile._nbGainByLevel) : 0;
+  const double after = Amount(tile._baseGainAmount) * curve.factor(Zoo(), level + 1);
+  const int animalClass = Defines::iOutletAnimalClass[tile._iTileType - Defines::TILE_OUTLET];
+  return Purchase{Purchase::Kind::Level, tile._iTileIndex, Amount(tile._nbUpgradePrice),
+                  (after - before) * BonusFactor(animalClass)};
+}
+
+// Income per minute before research of the built habitats that a slot raises.
+double RaisedIncome(const Game& game, int slot) {
+  double sum = 0;
+  for (const ZooTile* tile : game._ztAllTiles) {
+    if (!tile || !Built(*tile)) continue;
+    if (IsDietSlot(slot) && DietSlot(tile->_iAnimalType) != slot) continue;
+    sum += Amount(tile->_nbGainByLevel);
+  }
+  return sum;
+}
+
+std::optional<Purchase> ResearchPurchase(const Game& game, int item) {
+  if (Defines::data.iBonusLevels[Zoo()][item] >= Defines::iMaxBonus[item]) return std::nullopt;
+  const int slot = research::SlotOfItem(item);
+  const bool earns = slot >= 0 && (IsSharedSlot(slot) || IsDietSlot(slot));
+  const double gain = earns ? static_cast<double>(Defines::iBonusModifier2[slot]) *
+                                  RaisedIncome(game, slot) *
+                                  static_cast<double>(Defines::fWheelBonusMultiplicator)
+                            : 0;
+  return Purchase{Purchase::Kind::Research, item, Amount(Defines::nbBonusBaseCost[item]), gain};
+}
+
+}  // namespace
+
+double Valuation::patientShare(double capMinutes) const {
+  const double cycle = options_.sessionEveryHours * 60;
+  const double away = cycle - options_.sessionMinutes;
+  return (options_.sessionMinutes + std::min(away, capMinutes)) / cycle;
+}
+
+double Valuation::worth(const Purchase& p) const {
+  const double income = Amount(Defines::nbGainPerMinute);
+  const bool research = p.kind == Purchase::Kind::Research;
+  switch (options_.strategy) {
+    case Strategy::Tapper: {
+      const double tapsPerMinute = options_.tapsPerSecond * 60;
+      if (research && p.index == research::kTapItem)
+        return income * tapsPerMinute * kTapPercentPerLevel / kPercent;
+      const double tapShare = tapsPerMinute * Defines::data.iTapPercent[Zoo()] / kPercent;
+      return p.incomeGain * (1 + tapShare);
+    }
+    case Strategy::Patient: {
+      const double cap =
+          kCapStepMinutes * (Defines::data.iBonusLevels[Zoo()][kCashRegisterItem] + 1);
+      if (research && p.index == kCashRegisterItem)
+        return income * (patientShare(cap + kCapStepMinutes) - patientShare(cap));
+      return p.incomeGain * patientShare(cap);
+    }
+    default:
+      return p.incomeGain;
+  }
+}
+
+std::optional<Purchase> BestPurchase(const Game& game, const LevelCurve& curve,
+                                     const Valuation& valuation, double money) {
+  std::optional<Purchase> best;
+  double bestRatio = 0;
+  auto consider = [&](const std::optional<Purchase>& p) {
+    if (!p || p->price <= 0 || p->price > money) return;
+    const double ratio = valuation.worth(*p) / p->price;
+    if (ratio > bestRatio) {
+      bestRatio = ratio;
+      best = p;
+    }
+  };
+  for (const ZooTile* tile : game._ztAllTiles)
+    if (tile) consider(LevelPurchase(*tile, curve));
+  for (int item = 0; item < Defines::RESEARCH_ITEMS; ++item) consider(ResearchPurchase(game, item));
+  return best;
+}
+
+}  // namespace sim
