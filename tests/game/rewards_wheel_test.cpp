@@ -1,0 +1,253 @@
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "core/pref_keys.h"
+#include "engine/prefs.h"
+#include "game/rewards_fixture.h"
+
+namespace {
+
+constexpr std::string_view kWheelButton = "Canvas/BonusWheel/Button";
+constexpr std::string_view kSpin = "Canvas/BonusWheel/Window/Panel/Spin";
+constexpr std::string_view kClose = "Canvas/BonusWheel/Window/Panel/Close";
+constexpr std::string_view kPercent = "Canvas/BonusWheel/Badge/Percent";
+constexpr std::string_view kTimer = "Canvas/BonusWheel/Badge/Timer";
+
+struct Stop {
+  const char* name;
+  float angle;
+  int segment;
+};
+
+void PrintTo(const Stop& s, std::ostream* os) {
+  *os << s.name;
+}
+
+const Stop kStops[] = {
+    {"NoTurn", 0, 0},
+    {"JustBeforeTheFirstBorder", -8.9f, 0},
+    {"OnTheFirstBorder", -9, 1},
+    {"SeventeenAndAHalf", -17.5f, 1},
+    {"OneNinetyPointTwo", -190.2f, 11},
+    {"ThreeFortyTwo", -342, 19},
+    {"ThreeFiftyOneStaysOnTheLast", -351, 19},
+    {"AlmostAFullTurn", -359.5f, 19},
+    {"ThreeTurnsAndSeventeenAndAHalf", -1097.5f, 1},
+};
+
+class WheelStops : public RewardsTest, public ::testing::WithParamInterface<Stop> {};
+
+TEST_P(WheelStops, TheFinalAngleChoosesTheSegment) {
+  const Stop& s = GetParam();
+  EXPECT_EQ(BonusWheel::SegmentAt(s.angle), s.segment);
+
+  // The same through a turning wheel that stops at that angle in the next frame.
+  loadZoo(kZoo);
+  BonusWheel& w = wheel();
+  w.OpenWindow();
+  w.Spin();
+  w.increment = kFrame / 2;
+  w._fWheelAngle = s.angle + w.increment;
+  e.frame(kFrame);
+  EXPECT_EQ(w.iSelectedBonus, s.segment);
+  EXPECT_TRUE(w.bSpin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, WheelStops, ::testing::ValuesIn(kStops),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class WheelTest : public RewardsTest {
+ protected:
+  WheelTest() {
+    BuildPenguin(kZoo, 600);
+    loadZoo(kZoo);
+  }
+  bool wheelButtonReady() {
+    const engine::Image& image = *wheel().imgWheelButton;
+    return image.color == engine::kWhite && image.object().get<engine::Button>()->enabled;
+  }
+  // Spins and lets the wheel come to a stop at angle.
+  void spinTo(float angle) {
+    tap(kWheelButton);
+    tap(kSpin);
+    BonusWheel& w = wheel();
+    w.increment = kFrame / 2;
+    w._fWheelAngle = angle + w.increment;
+    e.frame(kFrame);
+  }
+  double income() { return Value(Defines::nbGainPerMinute); }
+};
+
+TEST_F(WheelTest, FirstRunHasNoBonus) {
+  EXPECT_TRUE(wheelButtonReady());
+  EXPECT_FALSE(shown(kPercent));
+  EXPECT_FALSE(shown(kTimer));
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1);
+}
+
+TEST_F(WheelTest, OpeningAndClosingWithoutASpinChangesNothing) {
+  tap(kWheelButton);
+  ASSERT_TRUE(wheel().IsActive());
+  tap(kClose);
+  EXPECT_FALSE(wheel().IsActive());
+  EXPECT_TRUE(wheelButtonReady());
+  EXPECT_FALSE(shown(kTimer));
+  EXPECT_EQ(label(kTimer).text, "00:00:00");
+  EXPECT_FALSE(h.prefs.hasKey(PrefKeys::BONUS_WHEEL_YEAR));
+}
+
+TEST_F(WheelTest, CloseIsRefusedWhileTheWheelTurns) {
+  tap(kWheelButton);
+  tap(kSpin);
+  ASSERT_GT(wheel().increment, 0);
+  EXPECT_FALSE(wheel().imgButton->object().get<engine::Button>()->enabled);
+  frames(30);
+  tap(kClose);
+  EXPECT_TRUE(wheel().IsActive());
+  pause().OpenWindow();
+  EXPECT_TRUE(wheel().IsActive()) << "the pause window cannot close a turning wheel";
+  runFor(6.0f);
+  EXPECT_LE(wheel().increment, 0);
+  EXPECT_GE(wheel().iSelectedBonus, 0);
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1) << "nothing is won before the close";
+}
+
+TEST_F(WheelTest, ClosingAfterTheStopAppliesTheSegmentForThreeHundredSeconds) {
+  const double before = income();
+  spinTo(-36);  // segment 2
+  tap(kClose);
+  EXPECT_FALSE(wheel().IsActive());
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.3f);
+  EXPECT_NEAR(income(), before * 1.3, 1e-3 * before);
+  EXPECT_EQ(label(kPercent).text, "30 %");
+  EXPECT_TRUE(shown(kPercent));
+  EXPECT_TRUE(shown(kTimer));
+  EXPECT_FALSE(wheelButtonReady());
+  EXPECT_FLOAT_EQ(h.prefs.getFloat(PrefKeys::BONUS_WHEEL_FACTOR, 0), 1.3f);
+  EXPECT_EQ(h.prefs.getString(PrefKeys::BONUS_WHEEL_TEXT, ""), "30 %");
+  EXPECT_EQ(h.prefs.getInt(PrefKeys::BONUS_WHEEL_MINUTE, -1), h.clock.now().minute);
+  e.frame(kFrame);
+  EXPECT_EQ(label(kTimer).text, "00:05:00");
+
+  h.clock.advance(241);
+  e.frame(kFrame);
+  EXPECT_EQ(label(kTimer).text, "00:00:59");
+  h.clock.advance(59);
+  e.frame(kFrame);
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.3f) << "300 whole seconds still count";
+  h.clock.advance(1);
+  e.frame(kFrame);
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1);
+  EXPECT_NEAR(income(), before, 1e-3 * before);
+  EXPECT_TRUE(wheelButtonReady());
+  EXPECT_FALSE(shown(kPercent));
+  EXPECT_FALSE(shown(kTimer));
+}
+
+TEST_F(WheelTest, PauseWindowAppliesAStoppedSpin) {
+  spinTo(-190.2f);  // segment 11
+  pause().OpenWindow();
+  EXPECT_FALSE(wheel().IsActive());
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.2f);
+}
+
+TEST_F(WheelTest, ARunningBonusComesBackWithTheZoo) {
+  spinTo(-180);  // segment 10
+  tap(kClose);
+  h.clock.advance(100);
+  e.loadScene("MainMenu");
+  e.frame(kFrame);
+  Defines::fWheelBonusMultiplicator = 1;
+  Defines::_dt = engine::DateTime::minValue();  // as after a restart
+  loadZoo(kZoo);
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.1f);
+  EXPECT_FALSE(wheelButtonReady());
+  EXPECT_TRUE(shown(kPercent));
+  EXPECT_EQ(label(kPercent).text, "10 %");
+  e.frame(kFrame);
+  EXPECT_EQ(label(kTimer).text, "00:03:20");
+}
+
+TEST_F(WheelTest, AnExpiredBonusIsShownAtStartAndEndedOnTheFirstFrame) {
+  spinTo(-36);
+  tap(kClose);
+  h.clock.advance(3600);
+  Defines::fWheelBonusMultiplicator = 1;
+  Defines::_dt = engine::DateTime::minValue();
+  Defines::iActiveZoo = kZoo;
+  Defines::iTileType = Defines::ZooLayout(kZoo);
+  e.loadScene("Game");
+  // The start sequence applies the stored bonus; the countdown of the same frame ends it.
+  e.frame(0);
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1);
+  EXPECT_TRUE(wheelButtonReady());
+  EXPECT_FALSE(shown(kPercent));
+  EXPECT_FALSE(shown(kTimer));
+}
+
+TEST_F(WheelTest, AClockSetBackLengthensTheBonusAndOneMovedFarForwardEndsIt) {
+  spinTo(-36);
+  tap(kClose);
+  h.clock.advance(-600);
+  e.frame(kFrame);
+  EXPECT_EQ(label(kTimer).text, "00:015:00");
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.3f);
+  h.clock.advance(100LL * 365 * 24 * 3600);
+  e.frame(kFrame);
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1);
+  EXPECT_TRUE(wheelButtonReady());
+}
+
+struct StoredBonus {
+  const char* name;
+  int year, month, day, hour, minute, second;
+  float factor;
+};
+
+void PrintTo(const StoredBonus& b, std::ostream* os) {
+  *os << b.name;
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+const StoredBonus kBadBonuses[] = {
+    {"MonthThirteen", 2026, 13, 1, 12, 0, 0, 1.5f},
+    {"DayZero", 2026, 1, 0, 12, 0, 0, 1.5f},
+    {"YearZero", 0, 1, 1, 12, 0, 0, 1.5f},
+    {"YearTooLarge", 99999, 1, 1, 12, 0, 0, 1.5f},
+    {"SecondSixtyOne", 2026, 1, 1, 12, 0, 61, 1.5f},
+    {"FactorBelowOne", 2026, 1, 1, 12, 0, 0, 0.5f},
+    {"FactorAboveTwo", 2026, 1, 1, 12, 0, 0, 2.5f},
+    {"FactorNotANumber", 2026, 1, 1, 12, 0, 0, kNaN},
+};
+
+class DamagedBonus : public RewardsTest, public ::testing::WithParamInterface<StoredBonus> {};
+
+TEST_P(DamagedBonus, CountsAsNoBonus) {
+  const StoredBonus& b = GetParam();
+  h.prefs.setInt(PrefKeys::BONUS_WHEEL_YEAR, b.year);
+  h.prefs.setInt(PrefKeys::BONUS_WHEEL_MONTH, b.month);
+  h.prefs.setInt(PrefKeys::BONUS_WHEEL_DAY, b.day);
+  h.prefs.setInt(PrefKeys::BONUS_WHEEL_HOUR, b.hour);
+  h.prefs.setInt(PrefKeys::BONUS_WHEEL_MINUTE, b.minute);
+  h.prefs.setInt(PrefKeys::BONUS_WHEEL_SECOND, b.second);
+  h.prefs.setFloat(PrefKeys::BONUS_WHEEL_FACTOR, b.factor);
+  h.prefs.setString(PrefKeys::BONUS_WHEEL_TEXT, "50 %");
+  BuildPenguin(kZoo, 600);
+  loadZoo(kZoo);
+  frames(2);
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1);
+  EXPECT_TRUE(Defines::_dt == engine::DateTime::minValue());
+  EXPECT_NEAR(Value(Defines::nbGainPerMinute), 600, 1e-3);
+  EXPECT_FALSE(shown(kPercent));
+  EXPECT_TRUE(h.log.contains("lucky wheel"));
+  tap(kWheelButton);
+  EXPECT_TRUE(wheel().IsActive()) << "a spin is available";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, DamagedBonus, ::testing::ValuesIn(kBadBonuses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
