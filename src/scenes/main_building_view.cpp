@@ -27,9 +27,9 @@ constexpr std::array<std::string_view, MainBuildingWindow::kItemCount> kItemName
     LString::OMNIVORES,    LString::DIET,          LString::SPECIAL,      LString::SAFETY,
     LString::CONDITIONS,   LString::TRAINING,      LString::VETERINARY,   LString::BUS_FREQ,
     LString::BUS_TOP_SIZE, LString::FOOD_STANDS,   LString::CASH_REGISTER};
-// The fourth tab's name is replaced by fixed text when the window starts.
-constexpr std::array<std::string_view, MainBuildingWindow::kTabCount> kTabNames{
-    LString::ADMIN_BUILDING, LString::FOOD, LString::HABITAT, LString::INFRASTRUCTURE};
+// The fourth tab's name is fixed text that the window writes itself.
+constexpr std::array<std::string_view, MainBuildingWindow::kTabCount - 1> kTabNames{
+    LString::ADMIN_BUILDING, LString::FOOD, LString::HABITAT};
 
 std::string Numbered(const char* prefix, int i) {
   char name[16];
@@ -47,7 +47,9 @@ void BuildTabs(engine::Object& panel, MainBuildingWindow& window) {
     tab.object().get<engine::Image>()->sprite = window._sprButtons[i == 0 ? 0 : 1];
     window._TableButtons.push_back(&tab);
     window.txtTabNames.push_back(
-        &AddTextLabel(tab.object(), "Name", kTabNames[i], true, {}, {210, 90}, 28, kTextLight));
+        i < int(kTabNames.size())
+            ? &AddTextLabel(tab.object(), "Name", kTabNames[i], true, {}, {210, 90}, 28, kTextLight)
+            : &AddLabel(tab.object(), "Name", {}, {210, 90}, 28, kTextLight));
     window.goExclamationMark[i] = &AddImage(tab.object(), "Mark", "ui/tab_mark", {100, 45, 0},
                                             {40, 40}, {0.9f, 0.2f, 0.2f, 1})
                                        .object();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "app/options.h"
 #include "app/script.h"
 
@@ -59,7 +62,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptParseErrors,
                                            BadLine{"click\n", 1, "wrong number of arguments"},
                                            BadLine{"back now\n", 1, "wrong number of arguments"},
                                            BadLine{"focus away\n", 1, "'lost' or 'gained'"},
-                                           BadLine{"pause maybe\n", 1, "'on' or 'off'"}));
+                                           BadLine{"pause maybe\n", 1, "'on' or 'off'"}),
+                         [](const ::testing::TestParamInfo<BadLine>& info) {
+                           std::string name;
+                           for (const char* c = info.param.script; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 TEST(Options, ParsesAndRefuses) {
   std::string error;

@@ -69,10 +69,23 @@ class GameTest : public ::testing::Test {
     e.input().pointerUp(point);
     e.frame(kFrame);
   }
-  // Taps the centre of the object at path, as the player would.
+  // Taps the centre of the object at path, as the player would: a board scrolls first when
+  // the object lies outside its view.
   void tap(std::string_view path) {
-    const engine::Vec3 p = at(path).worldPosition();
+    engine::Object& o = at(path);
+    bringIntoView(o);
+    const engine::Vec3 p = o.worldPosition();
     tapAt({p.x, p.y});
+  }
+  static void bringIntoView(engine::Object& o) {
+    for (engine::Object* view = o.parent(); view; view = view->parent()) {
+      auto* scroll = view->get<engine::ScrollView>();
+      if (!scroll) continue;
+      const float half = view->size.y * view->worldScale().y / 2;
+      const float dy = o.worldPosition().y - view->worldPosition().y;
+      if (dy > half - o.size.y / 2 || dy < o.size.y / 2 - half) scroll->scrollBy(-dy);
+      return;
+    }
   }
   bool shown(std::string_view path) {
     const engine::Object* o = e.find(path);

@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemCase{1, 2, "15.67K", -1, 0}, ItemCase{5, 4, "22.84K", 4, 1.2f},
                       ItemCase{6, 20, "33.25M", 5, 4.0f}, ItemCase{11, 10, "3.57M", 10, 1.0f},
                       ItemCase{12, 3, "46.65K", 11, 1.6f}, ItemCase{13, 12, "1.94M", 12, 2.2f},
-                      ItemCase{14, 5, "151.87K", 13, 1.0f}));
+                      ItemCase{14, 5, "151.87K", 13, 1.0f}),
+    [](const ::testing::TestParamInfo<ItemCase>& info) {
+      return "Item" + std::to_string(info.param.item) + "Bought" +
+             std::to_string(info.param.purchases) + "Times";
+    });
 
 TEST_F(ResearchTest, AnItemAtItsMaximumSellsNoMoreAndShowsItsMaxCaption) {
   setMoney(0, 500, 27);
@@ -158,7 +162,7 @@ TEST_F(ResearchTest, CashRegisterAndFrequencyLeaveTheEarningsAlone) {
 }
 
 TEST_F(ResearchTest, TabMarksLightForAffordableItemsOnly) {
-  setMoney(0, 2, 3);  // enough for items 0 and 2 only
+  setMoney(0, 2, 3);                      // enough for items 0 and 2 only
   Defines::data.iBonusLevels[0][0] = 50;  // item 0 at its maximum lights nothing
   loadFirstZoo();
   openResearch();
@@ -263,7 +267,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CompletionCase{1, 50, 9, LString::ELEPHANT, LString::HERBIVORES, 0},
                       CompletionCase{2, 1, 12, LString::ICEBEAR, LString::OMNIVORES, 2},
                       CompletionCase{3, 150, 12, LString::GORILLA, LString::HERBIVORES, 0},
-                      CompletionCase{4, 10, 15, LString::TIGER, LString::CARNIVORES, 1}));
+                      CompletionCase{4, 10, 15, LString::TIGER, LString::CARNIVORES, 1}),
+    [](const ::testing::TestParamInfo<CompletionCase>& info) {
+      return "Zoo" + std::to_string(info.param.zoo) + "Adds" + std::string(info.param.animal);
+    });
 
 TEST_F(ResearchTest, StayingKeepsTheCompletedZoo) {
   setMoney(0, 10, 9);

@@ -8,16 +8,20 @@ constexpr const char* kCelebration = "Canvas/Celebration";
 
 struct StageCase {
   int fromLevel;
-  float money;  // covers exactly the levels that MAX then buys
+  float thousands;  // the money, in thousands as a save holds it: covers what MAX then buys
   int toLevel;
   int stage;  // the stage celebrated, 0 for none
 };
+
+std::string StageCaseName(const ::testing::TestParamInfo<StageCase>& info) {
+  return "From" + std::to_string(info.param.fromLevel) + "To" + std::to_string(info.param.toLevel);
+}
 
 class CelebrationStages : public WindowsTest, public ::testing::WithParamInterface<StageCase> {};
 
 TEST_P(CelebrationStages, APurchaseIntoANewStageCelebratesItsPicture) {
   const StageCase c = GetParam();
-  setMoney(0, c.money, 0);
+  setMoney(0, c.thousands, 3);
   loadFirstZoo();
   setLevel(0, kZebra, c.fromLevel);
   openHabitat(kZebra);
@@ -34,9 +38,10 @@ TEST_P(CelebrationStages, APurchaseIntoANewStageCelebratesItsPicture) {
 
 // The zebra's price is 2K at any level until it has been bought here once.
 INSTANTIATE_TEST_SUITE_P(Stages, CelebrationStages,
-                         ::testing::Values(StageCase{0, 2000, 1, 1},
-                                           StageCase{8, 2000 + 2200 + 2420 + 2662, 12, 2},
-                                           StageCase{11, 2000, 12, 0}));
+                         ::testing::Values(StageCase{0, 2, 1, 1},
+                                           // 2K + 2.2K + 2.42K + 2.662K, short of a fifth level
+                                           StageCase{8, 9.3f, 12, 2}, StageCase{11, 2, 12, 0}),
+                         StageCaseName);
 
 // Starts the celebration of the penguin reaching level 10.
 class CelebrationOpen : public WindowsTest {
@@ -115,7 +120,10 @@ TEST_P(ShineTurn, TheShinesTurnAFixedStepPerFrame) {
   EXPECT_NEAR(show._goShine[1]->localEuler.z - start1, -3.0f, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameTimes, ShineTurn, ::testing::Values(1 / 60.f, 1 / 20.f));
+INSTANTIATE_TEST_SUITE_P(FrameTimes, ShineTurn, ::testing::Values(1 / 60.f, 1 / 20.f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return "FramesPerSecond" + std::to_string(int(1 / info.param + 0.5f));
+                         });
 
 TEST_F(CelebrationTest, ASecondCelebrationGivesTheFirstTileBackFirst) {
   loadFirstZoo();

@@ -80,15 +80,16 @@ TEST_P(UpgradeWindowPurchase, ANewPictureStageClosesTheWindowElseTheChoiceReturn
   EXPECT_EQ(UpgradeZooTile::_iActiveMultiplier, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tiers, UpgradeWindowPurchase,
-                         ::testing::Values(PurchaseCase{9, nullptr, 10, true},
-                                           PurchaseCase{11, nullptr, 12, false},
-                                           PurchaseCase{24, nullptr, 25, true},
-                                           PurchaseCase{99, nullptr, 100, true},
-                                           PurchaseCase{249, nullptr, 250, true},
-                                           PurchaseCase{12, kTen, 22, false},
-                                           PurchaseCase{20, kTen, 30, true},
-                                           PurchaseCase{245, kMax, 250, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Tiers, UpgradeWindowPurchase,
+    ::testing::Values(PurchaseCase{9, nullptr, 10, true}, PurchaseCase{11, nullptr, 12, false},
+                      PurchaseCase{24, nullptr, 25, true}, PurchaseCase{99, nullptr, 100, true},
+                      PurchaseCase{249, nullptr, 250, true}, PurchaseCase{12, kTen, 22, false},
+                      PurchaseCase{20, kTen, 30, true}, PurchaseCase{245, kMax, 250, true}),
+    [](const ::testing::TestParamInfo<PurchaseCase>& info) {
+      const PurchaseCase& c = info.param;
+      return "From" + std::to_string(c.fromLevel) + "To" + std::to_string(c.toLevel);
+    });
 
 TEST_F(UpgradeWindowTest, AtTheTopLevelTheLabelsReadMaxAndNothingIsSold) {
   setMoney(0, 500, 15);
@@ -127,7 +128,10 @@ TEST_P(UpgradeWindowNearTop, TenLevelsPastTheTopKeepTheSingleLevelChoice) {
   EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], level + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, UpgradeWindowNearTop, ::testing::Values(241, 245, 248));
+INSTANTIATE_TEST_SUITE_P(Levels, UpgradeWindowNearTop, ::testing::Values(241, 245, 248),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Level" + std::to_string(info.param);
+                         });
 
 TEST_F(UpgradeWindowTest, MaxWithoutMoneyForALevelSellsNothingEvenOnceTheMoneyArrives) {
   setMoney(0, 50, 0);
@@ -199,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, UpgradeWindowBar,
                                            BarCase{10, "10", "25", 0},
                                            BarCase{100, "100", "250", 0},
                                            BarCase{175, "100", "250", 350},
-                                           BarCase{250, "100", "250", 700}));
+                                           BarCase{250, "100", "250", 700}),
+                         [](const ::testing::TestParamInfo<BarCase>& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST_F(UpgradeWindowTest, OneBuiltHabitatShowsNoArrows) {
   loadFirstZoo();

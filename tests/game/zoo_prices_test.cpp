@@ -58,8 +58,8 @@ struct Affordable {
 };
 
 TEST_F(ZooPrices, AffordableMaximumWalksThePricesTheMoneyCovers) {
-  const Affordable cases[] = {{1000, 7, "946"}, {99, 0, nullptr}, {100, 1, "100"}, {209, 1, "100"},
-                              {210, 2, "210"}};
+  const Affordable cases[] = {
+      {1000, 7, "946"}, {99, 0, nullptr}, {100, 1, "100"}, {209, 1, "100"}, {210, 2, "210"}};
   ZooTile& penguin = tile(kPenguinTile);
   for (const Affordable& c : cases) {
     Defines::_nbTotalCoins = Numbers(c.money, 0, 2);
@@ -125,6 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Earning{0, kPenguinTile, 250, "44.17K"}, Earning{1, kPenguinTile, 1, "132"},
                       Earning{0, kGazelleTile, 10, "18.75K"},
                       Earning{0, kGazelleTile, 100, "348.75K"},
-                      Earning{0, kGazelleTile, 250, "2M"}));
+                      Earning{0, kGazelleTile, 250, "2M"}),
+    [](const ::testing::TestParamInfo<Earning>& info) {
+      const Earning& c = info.param;
+      return std::string(c.tile == kPenguinTile ? "Penguin" : "Gazelle") + "Zoo" +
+             std::to_string(c.zoo) + "Level" + std::to_string(c.level);
+    });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/pref_keys.h"
 #include "fx/floating_numbers.h"
 #include "game_fixture.h"
 #include "menus/tutorial.h"
@@ -15,7 +16,9 @@ constexpr int kParkTile = 2;
 constexpr int kCenterTile = 7;
 const std::string kBoard = "Canvas/Zoo/Board/";
 
-std::string money() { return Defines::_nbTotalCoins.GetNbAsString(); }
+std::string money() {
+  return Defines::_nbTotalCoins.GetNbAsString();
+}
 
 TEST_F(GameTest, NewGameShowsStartMoneyNoIncomeAndStartsTheTutorial) {
   loadZoo(0);
@@ -29,10 +32,12 @@ TEST_F(GameTest, NewGameShowsStartMoneyNoIncomeAndStartsTheTutorial) {
 }
 
 // A zoo whose penguin habitat was bought once and never upgraded since: it earns its base
-// income, 33 per minute, paid as 11 every 20 seconds.
+// income, 33 per minute, paid as 11 every 20 seconds. The tutorial is done, so its steps keep
+// out of the way of the taps.
 class BuiltPenguin : public GameTest {
  protected:
   void SetUp() override {
+    h.prefs.setInt(PrefKeys::TUTORIAL, 1);
     Defines::data.iZooData[0][kPenguinTile] = 1;
     Defines::data.iZooData2[0][kPenguinTile] = 1;
     loadZoo(0);
@@ -127,10 +132,18 @@ TEST_F(BuiltPenguin, ResearchIconBobsOverTheEntranceAnchorWhileResearchIsAfforda
   frames(1);
   EXPECT_TRUE(icon.activeSelf());
   EXPECT_NEAR(icon.localPosition.y, 500, 0.5f);
-  runFor(1);
-  EXPECT_NEAR(icon.localPosition.y, 520, 0.5f);
-  runFor(1);
-  EXPECT_NEAR(icon.localPosition.y, 500, 0.5f);
+  // Up for one second, down for the next: the highest point comes after 60 frames.
+  float high = 0;
+  int highFrame = 0;
+  for (int i = 1; i <= 120; ++i) {
+    frames(1);
+    if (icon.localPosition.y <= high) continue;
+    high = icon.localPosition.y;
+    highFrame = i;
+  }
+  EXPECT_NEAR(high, 520, 0.5f);
+  EXPECT_NEAR(highFrame, 60, 2);
+  EXPECT_NEAR(icon.localPosition.y, 500, 1);
 }
 
 TEST_F(BuiltPenguin, ZooResetReturnsTheZooToItsFirstState) {

@@ -38,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"Russian", LString::BABY_ANIMALS, true, "", "ДЕТЁНЫШИ"},
                       LabelCase{"Spanish", LString::PENGUIN, true, "", "PINGÜINO"},
                       // A missing id leaves the prefix alone.
-                      LabelCase{"English", "NO_SUCH_TEXT", true, "x ", "x "}));
+                      LabelCase{"English", "NO_SUCH_TEXT", true, "x ", "x "}),
+    [](const ::testing::TestParamInfo<LabelCase>& info) {
+      return info.param.language + NameOf(std::string(info.param.id));
+    });
 
 TEST_F(TextTest, ButtonTextSetsTheLabelOnceAtStart) {
   engine::Engine& e = startService("English");

@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"Slovak", "en", 0, "Yes"},
         // Names match exactly: a variant or another spelling is unlisted.
         LanguageCase{"german", "en", 0, "Yes"}, LanguageCase{"Portuguese (Brazil)", "en", 0, "Yes"},
-        LanguageCase{"", "en", 0, "Yes"}));
+        LanguageCase{"", "en", 0, "Yes"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) {
+      return NameOf(info.param.systemLanguage, "NoName") + "_" + std::to_string(info.index);
+    });
 
 TEST_F(TextTest, ArabicTableIsLoadedEvenThoughEnglishIsShown) {
   startService("Arabic");

@@ -7,6 +7,7 @@
 
 #include "engine/headless.h"
 #include "engine/object.h"
+#include "test_names.h"
 #include "text/text_manager.h"
 
 // A headless engine whose first scene holds the text service, started in a chosen system

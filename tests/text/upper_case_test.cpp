@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "test_names.h"
 #include "text/upper_case.h"
 
 namespace {
@@ -36,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "b\xc3",
                                 "A\xff\xfe"
                                 "B\xc3"},
-                      UpperCase{"\xc0\xa1z", "\xc0\xa1Z"}));
+                      UpperCase{"\xc0\xa1z", "\xc0\xa1Z"}),
+    [](const ::testing::TestParamInfo<UpperCase>& info) {
+      return NameOf(info.param.in, "Signs") + "_" + std::to_string(info.index);
+    });
 
 }  // namespace
