@@ -7,7 +7,6 @@
 #include "core/defines.h"
 #include "engine/files.h"
 #include "reliability/game_run.h"
-#include "zoo/zoo_tile.h"
 
 namespace {
 
@@ -49,17 +48,6 @@ constexpr FaultCase kCases[] = {
     {"FocusLostSyncFails", Moment::FocusLost, FileFault::SyncFails, 1, 1},
     {"QuitSyncFails", Moment::Quit, FileFault::SyncFails, 1, 1},
 };
-
-// A saved game with the penguin habitat at level 1 and 10K of money.
-void SaveStartingGame(const fs::path& dir) {
-  SkipTutorial(dir);
-  GameRun first(dir);
-  ASSERT_TRUE(first.reachMap());
-  Defines::data.iZooData2[0][GameRun::kPenguin] = 1;
-  Defines::data.iZooData[0][GameRun::kPenguin] = ZooTile::GetSpriteByLevel(1);
-  Defines::data.fMoneyPerZoo[0] = {10, 3};
-  Defines::SaveData();
-}
 
 // The next start finds complete files: nothing kept aside, nothing logged, and each record as
 // the game last saved it, from before the purchase or from after it. (The level is saved before
@@ -118,7 +106,7 @@ class FileFaultTest : public ::testing::TestWithParam<FaultCase> {
 
 TEST_P(FileFaultTest, TheGameGoesOnAndTheNextStartLoadsTheLastGoodFiles) {
   engine::TempDir prepared;
-  SaveStartingGame(prepared.path());
+  SaveStartingGame(prepared.path(), 10, 3);
   int struck = 0;
   for (int nth = 1; nth < 100; ++nth) {
     SCOPED_TRACE("call " + std::to_string(nth));

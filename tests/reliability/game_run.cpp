@@ -74,3 +74,13 @@ std::vector<std::string> GameRun::linesSince(std::size_t count) const {
 void SkipTutorial(const std::filesystem::path& dataDir) {
   std::ofstream(dataDir / "prefs.json") << R"({"tutorial":1,"map":1})";
 }
+
+void SaveStartingGame(const std::filesystem::path& dataDir, float money, int exponent) {
+  SkipTutorial(dataDir);
+  GameRun first(dataDir);
+  first.reachMap();
+  Defines::data.iZooData2[0][GameRun::kPenguin] = 1;
+  Defines::data.iZooData[0][GameRun::kPenguin] = ZooTile::GetSpriteByLevel(1);
+  Defines::data.fMoneyPerZoo[0] = {money, static_cast<float>(exponent)};
+  Defines::SaveData();
+}

@@ -35,3 +35,7 @@ class GameRun {
 
 // The first tutorial done, so its steps stay out of the way.
 void SkipTutorial(const std::filesystem::path& dataDir);
+
+// A saved game past the first tutorial: the penguin habitat of the first zoo at level 1 and
+// the given money in it.
+void SaveStartingGame(const std::filesystem::path& dataDir, float money, int exponent);

@@ -1,0 +1,42 @@
+#include "reliability/program.h"
+
+#include <csignal>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+Program::Program(const std::filesystem::path& script, const std::filesystem::path& dataDir) {
+  std::vector<std::string> args = {ZOO_PROGRAM,     "--headless", "--script",
+                                   script.string(), "--data-dir", dataDir.string()};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (posix_spawn(&pid_, ZOO_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+  posix_spawn_file_actions_destroy(&actions);
+}
+
+Program::~Program() {
+  kill();
+}
+
+int Program::wait() {
+  if (pid_ <= 0) return -1;
+  int status = 0;
+  const pid_t ended = ::waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void Program::kill() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  wait();
+}
