@@ -60,6 +60,8 @@ void Submenu::SwapSounds() {
       audio->StopMusic();
   }
   imgSounds->sprite = Defines::bMusic ? sprSounds[0] : sprSounds[1];
+  // Kept at once, so the choice made on the map survives quitting from the map.
+  Defines::SaveGlobals();
 }
 
 void Submenu::QuitGame() {
