@@ -40,8 +40,9 @@ void OpenResearch(Game& game) {
 
 // The tile's pictures: park, habitat, main building, the overlay of a new picture.
 void AddTilePictures(engine::Object& tileObject, ZooTile& tile, Game& game) {
-  tile._goPark = &AddImage(tileObject, "Park", "", {}, {kTile, kTile}, kGrass).object();
-  tile._goOutlet = &AddImage(tileObject, "Outlet", "", {}, {kTile, kTile}, kGrass).object();
+  // Tinted white: the picture the tile sets shows in its own colours.
+  tile._goPark = &AddImage(tileObject, "Park", "", {}, {kTile, kTile}, engine::kWhite).object();
+  tile._goOutlet = &AddImage(tileObject, "Outlet", "", {}, {kTile, kTile}, engine::kWhite).object();
   engine::Image& center = AddImage(tileObject, "Center", "", {}, {kTile, kTile});
   center.object().add<engine::Button>().onClick = [&game] { OpenResearch(game); };
   center.object().setActive(false);

@@ -179,8 +179,13 @@ void SceneDrawer::drawLabel(const Label& label, const Object& object, const Plac
                        label.visibleCharacters};
   const LabelCache::Entry& picture = labels_.get(label, look, frame_);
   if (!picture.texture) return;
-  const float w = float(picture.width) * view_.scale() * at.scale.x / painted;
-  const float h = float(picture.height) * view_.scale() * at.scale.y / painted;
+  float w = float(picture.width) * view_.scale() * at.scale.x / painted;
+  float h = float(picture.height) * view_.scale() * at.scale.y / painted;
+  // A word longer than the label's box (a long translation) is shrunk to fit its width.
+  if (at.w > 0 && w > at.w) {
+    h *= at.w / w;
+    w = at.w;
+  }
   float x = at.centre.x - w / 2;
   if (label.align == Label::Align::Left) x = at.centre.x - at.w / 2;
   if (label.align == Label::Align::Right) x = at.centre.x + at.w / 2 - w;

@@ -25,12 +25,22 @@ void river(Picture& p) {
   stroke(p, course, 118, rgb(0xC9B48A));
   stroke(p, course, 96, kWater);
   stroke(p, course, 40, lighter(kWater, 0.25f));
-  // A wooden bridge where the trail crosses.
-  const Box bridge{560, 1060, 150, 120};
-  p.rect(bridge.moved(6, 8), kShadow, 12);
-  p.rect(bridge, kWood, 12);
-  for (float x = bridge.x + 10; x < bridge.right() - 10; x += 28)
-    p.rect({x, bridge.y + 8, 20, bridge.h - 16}, kWoodLight, 6);
+}
+
+// A wooden bridge across the river, laid along the trail: a deck of planks between two rails.
+void bridge(Picture& p, Vec2 centre, Vec2 along) {
+  const Vec2 across{-along.y, along.x};
+  auto at = [&](float a, float b) {
+    return Vec2{centre.x + along.x * a + across.x * b, centre.y + along.y * a + across.y * b};
+  };
+  auto deck = [&](float length, float half, float shift) {
+    return std::vector<Vec2>{at(-length, -half + shift), at(length, -half + shift),
+                             at(length, half + shift), at(-length, half + shift)};
+  };
+  p.polygon(deck(76, 40, 8), kShadow);
+  p.polygon(deck(76, 40, 0), darker(kWood, 0.2f));
+  for (float a = -64; a <= 64; a += 16) p.line(at(a, -34), at(a, 34), 10, kWoodLight);
+  for (float b : {-40.f, 40.f}) p.line(at(-80, b), at(80, b), 9, darker(kWood, 0.35f));
 }
 
 void trail(Picture& p) {
@@ -40,7 +50,9 @@ void trail(Picture& p) {
     if (i + 1 < kSpots.size()) course.push_back({540, (kSpots[i].y + kSpots[i + 1].y) / 2});
   }
   stroke(p, course, 96, darker(kSand, 0.18f));
+  // The trail from the second zoo to the third crosses the river here.
   stroke(p, course, 80, kSand);
+  bridge(p, {515, 1137}, {-0.879f, -0.476f});
   Scatter scatter(19);
   for (size_t i = 0; i + 1 < course.size(); ++i)
     for (int s = 1; s < 4; ++s) {

@@ -18,7 +18,7 @@ void panel(Picture& p) {
   const Box inner = frame.inset(30);
   p.rect(inner.moved(0, -4), darker(kCream, 0.25f), 48);
   p.rect(inner, kCream, 48);
-  p.rect({inner.x + 40, inner.y + 18, inner.w - 80, 22}, kWhite.withAlpha(0.7f), 11);
+  p.rect({inner.x + 48, inner.y + 8, inner.w - 96, 12}, kWhite.withAlpha(0.6f), 6);
 }
 
 void button(Picture& p, Color face) {

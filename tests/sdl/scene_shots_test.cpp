@@ -1,0 +1,162 @@
+// Every scene and window drawn by the SDL backend: the picture is not blank, and each key
+// object shows inside the box the layout gives it (hiding it changes those pixels and
+// hardly any others).
+#include <set>
+
+#include "menus/main_menu.h"
+#include "menus/pause.h"
+#include "menus/submenu.h"
+#include "sdl/sdl_fixture.h"
+#include "windows/bonus_wheel.h"
+#include "windows/unlock_animation.h"
+#include "windows/unlock_habitat.h"
+
+namespace {
+
+class SceneShotTest;
+
+struct ShotCase {
+  const char* name;
+  void (*prepare)(SceneShotTest&);
+  std::vector<const char*> keyObjects;
+};
+
+class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotCase> {
+ public:
+  static void splashLogo(SceneShotTest& t) { t.startScene("Splash", 0.1f); }
+  static void splashPicture(SceneShotTest& t) { t.startScene("Splash", 2.1f); }
+  static void map(SceneShotTest& t) {
+    t.h.prefs.setInt(PrefKeys::MAP_TUTORIAL, 1);
+    t.startScene("MainMenu", 1);
+  }
+  static void settings(SceneShotTest& t) {
+    map(t);
+    t.at("Canvas").get<MainMenu>()->_smScript->OpenWindow();
+    t.runFor(0.3f);
+  }
+  // The first zoo with habitats at three stages.
+  static void zooEarly(SceneShotTest& t) {
+    setLevel(0, 9, 12);
+    setLevel(0, 1, 30);
+    t.loadFirstZoo(5);
+    t.runFor(1);
+  }
+  // The sixth zoo with every habitat at its last level, every stand open, a full crowd.
+  static void zooLate(SceneShotTest& t) {
+    const auto layout = Defines::ZooLayout(kLastZoo);
+    for (int tile = 0; tile < Defines::TILES_PER_LEVEL; ++tile)
+      if (layout[tile] >= Defines::TILE_OUTLET) setLevel(kLastZoo, tile, Defines::MAX_LEVEL);
+    Defines::data.iPeoplePerZoo[kLastZoo] = 75;
+    Defines::data.iStandActive[kLastZoo].fill(1);
+    Defines::data.iUnlockedZoo.fill(1);
+    setMoney(kLastZoo, 12.5f, 30);
+    t.loadZoo(kLastZoo);
+    t.runFor(1);
+  }
+  static void upgrade(SceneShotTest& t) {
+    zooEarly(t);
+    t.openHabitat(kPenguin);
+  }
+  static void research(SceneShotTest& t) {
+    zooEarly(t);
+    t.openResearch();
+  }
+  static void celebration(SceneShotTest& t) {
+    zooEarly(t);
+    ZooTile& penguin = t.tile(kPenguin);
+    penguin._uaScript->StartUpdateAnimation(&penguin, t.e.sprites().find("tile/habitat/15/2"));
+    t.runFor(0.6f);
+  }
+  static void newZoo(SceneShotTest& t) {
+    zooEarly(t);
+    t.newHabitat().OpenWindow(0);
+    t.runFor(0.3f);
+  }
+  static void pause(SceneShotTest& t) {
+    zooEarly(t);
+    t.game().pScript->OpenWindow();
+    t.runFor(0.3f);
+  }
+  static void welcomeBack(SceneShotTest& t) {
+    Defines::data.fIncomePerZoo[0] = {500, 0};
+    const engine::DateTime left = t.h.clock.now().plusSeconds(-900);
+    Defines::lvlData.iTimeSave[0] = {left.year,   left.month,  left.day, left.hour,
+                                     left.minute, left.second, 0};
+    t.loadFirstZoo(5);
+    t.runFor(0.5f);
+  }
+  static void wheel(SceneShotTest& t) {
+    zooEarly(t);
+    t.at("Canvas/BonusWheel").get<BonusWheel>()->OpenWindow();
+    t.runFor(0.3f);
+  }
+
+ protected:
+  static constexpr int kLastZoo = 5;
+
+  void startScene(const char* name, float seconds) {
+    e.loadScene(name);
+    e.frame(0);
+    runFor(seconds);
+  }
+
+  // How many distinct colours a coarse grid over the shot finds.
+  static size_t colours(const Shot& shot) {
+    std::set<uint32_t> seen;
+    for (int y = 0; y < shot.height; y += 8)
+      for (int x = 0; x < shot.width; x += 8) seen.insert(shot.at(x, y));
+    return seen.size();
+  }
+};
+
+TEST_P(SceneShotTest, IsDrawnWithItsKeyObjectsInPlace) {
+  ASSERT_TRUE(opened) << "no offscreen window";
+  GetParam().prepare(*this);
+  const Shot full = shoot(GetParam().name);
+  ASSERT_EQ(full.width, kWidth);
+  ASSERT_EQ(full.height, kHeight);
+  EXPECT_GT(colours(full), 60u) << "the picture is nearly blank";
+
+  for (const char* path : GetParam().keyObjects) {
+    SCOPED_TRACE(path);
+    engine::Object& object = at(path);
+    ASSERT_TRUE(object.activeInHierarchy());
+    object.setActive(false);
+    const Shot without = shoot(std::string(GetParam().name) + "-without");
+    object.setActive(true);
+    const engine::sdl::PixelRect box = screenBox(path);
+    // A little room around the box for outlines and shadows.
+    const float slack = 0.15f * std::max(box.w, box.h);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < full.height; ++y)
+      for (int x = 0; x < full.width; ++x) {
+        if (full.at(x, y) == without.at(x, y)) continue;
+        const bool in = x >= box.x - slack && x < box.right() + slack && y >= box.y - slack &&
+                        y < box.bottom() + slack;
+        ++(in ? inside : outside);
+      }
+    EXPECT_GT(inside, int(0.2f * box.w * box.h)) << "hardly drawn inside its box";
+    EXPECT_LE(outside, inside / 20) << "drawn away from its box";
+  }
+}
+
+const ShotCase kCases[] = {
+    {"splash", &SceneShotTest::splashLogo, {"Canvas/Logo"}},
+    {"splash_picture", &SceneShotTest::splashPicture, {"Canvas/Splash/Picture/Logo"}},
+    {"map", &SceneShotTest::map, {"Canvas/Map/Zoo0", "Canvas/Map/Zoo5/Button", "Canvas/Settings"}},
+    {"settings", &SceneShotTest::settings, {"Canvas/SettingsWindow/Panel"}},
+    {"zoo_early", &SceneShotTest::zooEarly, {"Canvas/Header/Coin", "Canvas/Header/Settings"}},
+    {"zoo_late", &SceneShotTest::zooLate, {"Canvas/Header/Money"}},
+    {"upgrade", &SceneShotTest::upgrade, {"Canvas/UpgradeWindow/Panel"}},
+    {"research", &SceneShotTest::research, {"Canvas/MainBuilding/Panel"}},
+    {"celebration", &SceneShotTest::celebration, {"Canvas/Celebration/Continue"}},
+    {"new_zoo", &SceneShotTest::newZoo, {"Canvas/NewHabitat/Panel"}},
+    {"pause", &SceneShotTest::pause, {"Canvas/Pause/Menu"}},
+    {"welcome_back", &SceneShotTest::welcomeBack, {"Canvas/WelcomeBack/Panel"}},
+    {"wheel", &SceneShotTest::wheel, {"Canvas/BonusWheel/Window/Panel"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneShotTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <SDL_image.h>
+
+#include "engine/sdl/window.h"
+#include "game/windows_fixture.h"
+
+// The real game scenes drawn by the SDL backend into an offscreen window of the size players
+// get by default (540 x 960, half the canvas). Screenshots go to a temporary folder, or to
+// ZOO_SCREENSHOT_DIR when it is set (that is how docs/screenshots is refreshed).
+class SdlTest : public WindowsTest {
+ protected:
+  static constexpr int kWidth = 540, kHeight = 960;
+
+  // One screenshot read back from its PNG file, as 0xAARRGGBB pixels.
+  struct Shot {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+  };
+
+  SdlTest() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::sdl::WindowOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.software = true;
+    options.vsync = false;
+    opened = window.open(options, e);
+  }
+
+  static std::filesystem::path shotDir() {
+    if (const char* dir = std::getenv("ZOO_SCREENSHOT_DIR")) return dir;
+    return std::filesystem::temp_directory_path();
+  }
+
+  // Draws the scene as it stands and reads the saved PNG back.
+  Shot shoot(const std::string& name) {
+    window.draw(e);
+    const std::filesystem::path file = shotDir() / (name + ".png");
+    Shot shot;
+    if (!window.screenshot(file)) {
+      ADD_FAILURE() << "no screenshot " << file;
+      return shot;
+    }
+    engine::sdl::SurfaceHandle loaded(IMG_Load(file.c_str()));
+    if (!loaded) {
+      ADD_FAILURE() << "cannot read " << file << ": " << IMG_GetError();
+      return shot;
+    }
+    engine::sdl::SurfaceHandle argb(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    shot.width = argb->w;
+    shot.height = argb->h;
+    for (int y = 0; y < argb->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch));
+      shot.pixels.insert(shot.pixels.end(), row, row + argb->w);
+    }
+    if (!std::getenv("ZOO_SCREENSHOT_DIR")) std::filesystem::remove(file);
+    return shot;
+  }
+
+  // Where an object's box lands in the window, in pixels (y down).
+  engine::sdl::PixelRect screenBox(std::string_view path) {
+    const engine::Object& o = at(path);
+    const engine::Vec3 p = o.worldPosition(), s = o.worldScale();
+    return window.geometry().view.toPixels({p.x, p.y},
+                                           {std::abs(o.size.x * s.x), std::abs(o.size.y * s.y)});
+  }
+
+  engine::sdl::Window window;
+  bool opened = false;
+};
