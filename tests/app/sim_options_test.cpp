@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/sim/sim_command.h"
+#include "app/sim/sim_options.h"
+
+namespace {
+
+struct DurationCase {
+  std::string name, text;
+  double seconds;  // 0 = not a duration
+};
+
+class SimDurationTest : public ::testing::TestWithParam<DurationCase> {};
+
+TEST_P(SimDurationTest, ReadsSecondsMinutesHoursAndDays) {
+  const auto seconds = sim::ParseDuration(GetParam().text);
+  if (GetParam().seconds == 0)
+    EXPECT_FALSE(seconds.has_value());
+  else
+    EXPECT_EQ(seconds.value_or(-1), GetParam().seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SimDurationTest,
+    ::testing::Values(DurationCase{"PlainSeconds", "90", 90}, DurationCase{"Seconds", "90s", 90},
+                      DurationCase{"Minutes", "15m", 900},
+                      DurationCase{"FractionOfHours", "1.5h", 5400},
+                      DurationCase{"Days", "2d", 172800}, DurationCase{"Zero", "0h", 0},
+                      DurationCase{"Negative", "-5m", 0}, DurationCase{"UnitOnly", "h", 0},
+                      DurationCase{"Milestone", "z1.complete", 0}, DurationCase{"Empty", "", 0}),
+    [](const auto& info) { return info.param.name; });
+
+struct CommandCase {
+  std::string name;
+  std::vector<std::string> args;
+  int status;
+  std::string errorPart;  // expected in the error text; empty when there is none
+};
+
+class SimCommandTest : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(SimCommandTest, RefusesBadOptionsBeforeRunning) {
+  std::ostringstream out, err;
+  EXPECT_EQ(sim::RunSim(GetParam().args, out, err), GetParam().status);
+  if (GetParam().errorPart.empty())
+    EXPECT_EQ(err.str(), "");
+  else
+    EXPECT_NE(err.str().find(GetParam().errorPart), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, SimCommandTest,
+    ::testing::Values(CommandCase{"UnknownStrategy", {"--strategy", "lazy"}, 2, "--strategy"},
+                      CommandCase{"UnknownOption", {"--speed", "2"}, 2, "unknown option '--speed'"},
+                      CommandCase{"MissingValue", {"--until"}, 2, "needs a value"},
+                      CommandCase{
+                          "UnknownMilestone", {"--until", "z9.complete"}, 2, "neither a game time"},
+                      CommandCase{"ZooOutOfRange", {"--zoo", "7"}, 2, "--zoo"},
+                      CommandCase{"SessionLongerThanItsCycle",
+                                  {"--session", "90", "--hours", "1"},
+                                  2,
+                                  "cannot be longer"},
+                      CommandCase{"UnwritableCsv",
+                                  {"--until", "1m", "--csv", "/nonexistent/dir/m.csv"},
+                                  1,
+                                  "cannot write /nonexistent/dir/m.csv"},
+                      CommandCase{"Help", {"--help"}, 0, ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SimCommand, PrintsTheMilestoneTableAndTheSpeed) {
+  std::ostringstream out, err;
+  ASSERT_EQ(sim::RunSim({"--until", "first-habitat"}, out, err), 0) << err.str();
+  const std::string text = out.str();
+  EXPECT_NE(text.find("game time     zoo  milestone\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  -  first-habitat\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("reached first-habitat"), std::string::npos) << text;
+  EXPECT_NE(text.find("frames/s"), std::string::npos) << text;
+}
+
+}  // namespace
