@@ -19,18 +19,33 @@ std::string priceText(int zoo, int tile) {
   return Defines::nbStartCost[type - Defines::TILE_OUTLET].GetNbAsString();
 }
 
-// Windows are the objects named "...Window" (or "Pause", "Settings" ...) directly under a
-// scene's Canvas; the shown ones are open.
+// A window is an object of the canvas with a "Shadow" child, the dimming layer every window
+// puts behind itself; it is open while that shadow is shown. Windows keep their root shown and
+// hide only their parts, or hide the root, so neither the root nor its name alone tells.
+bool isOpenWindow(const engine::Object& o) {
+  const engine::Object* shadow = o.find("Shadow");
+  return shadow && shadow->activeInHierarchy();
+}
+
+// The open windows by the name of their object under the scene's Canvas (a window may sit one
+// level below it, in its holder).
 nlohmann::json openWindows(const engine::Engine& e) {
   nlohmann::json names = nlohmann::json::array();
   const engine::Object* canvas = e.find("Canvas");
   if (!canvas) return names;
   for (const auto& child : canvas->children()) {
-    const std::string& n = child->name();
-    const bool isWindow = n.size() > 6 && n.compare(n.size() - 6, 6, "Window") == 0;
-    if (isWindow && child->activeSelf()) names.push_back(n);
+    bool open = isOpenWindow(*child);
+    for (const auto& part : child->children()) open = open || isOpenWindow(*part);
+    if (open) names.push_back(child->name());
   }
   return names;
+}
+
+// The tap gain as it is paid: its display text is not renewed when it is set to a percentage.
+std::string tapGainText() {
+  Numbers tapGain = Defines::TAP_GAIN;
+  tapGain.RenewString();
+  return tapGain.GetNbAsString();
 }
 
 }  // namespace
@@ -42,7 +57,7 @@ std::string DumpState(const engine::Engine& e) {
   j["zoo"] = zoo;
   j["money"] = Defines::_nbTotalCoins.GetNbAsString();
   j["income"] = Defines::nbGainPerMinute.GetNbAsString();
-  j["tap_gain"] = Defines::TAP_GAIN.GetNbAsString();
+  j["tap_gain"] = tapGainText();
   nlohmann::json levels, stages, prices;
   for (int t = 0; t < Defines::TILES_PER_LEVEL; ++t) {
     levels.push_back(Defines::data.iZooData2[zoo][t]);

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "core/defines.h"
+#include "engine/headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first steps of a new game as a script plays them: the map loads the saves, the tutorial
+// builds the penguin habitat, the celebration is closed, and the main building's step waits.
+constexpr const char* kFirstHabitat =
+    "scene MainMenu\n"
+    "scene Game\n"
+    "click Tutorial/Press\n"
+    "click Tutorial/Press\n"
+    "click Tutorial/Press\n"
+    "wait 1\n"
+    "click Celebration/Continue\n";
+
+// Runs the program headless over one data folder, each run from the shared state of a new
+// process.
+class ScriptRun : public ::testing::Test {
+ protected:
+  struct Result {
+    int status;
+    std::string out, err;
+  };
+
+  Result play(const std::string& script) {
+    const fs::path file = scratch.path() / "play.txt";
+    std::ofstream(file) << script;
+    Defines::ResetToFirstUse();
+    std::ostringstream out, err;
+    const int status = app::RunApp({"--headless", "--script", file.string(), "--data-dir",
+                                    data.path().string(), "--assets", ZOO_SOURCE_DIR "/assets"},
+                                   out, err);
+    Defines::UseStorage(nullptr, nullptr, nullptr);
+    return {status, out.str(), err.str()};
+  }
+  // The dump lines of a run's output.
+  static std::vector<nlohmann::json> dumps(const std::string& out) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty() && line[0] == '{') lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  std::optional<std::string> saved(const char* name) {
+    std::ifstream in(data.path() / name, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  std::string scriptPath() const { return (scratch.path() / "play.txt").string(); }
+
+  engine::TempDir data, scratch;
+};
+
+TEST_F(ScriptRun, TheDumpListsOnlyTheWindowsThatAreOpen) {
+  const Result r = play(std::string("scene MainMenu\ndump\n") + kFirstHabitat +
+                        "dump\n"
+                        "click Tutorial/Press\n"
+                        "dump\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto d = dumps(r.out);
+  ASSERT_EQ(d.size(), 3u);
+  EXPECT_EQ(d[0]["scene"], "MainMenu");
+  EXPECT_EQ(d[0]["windows"], nlohmann::json::array());
+  EXPECT_EQ(d[1]["windows"], nlohmann::json::array());
+  EXPECT_EQ(d[1]["levels"][5], 1);
+  EXPECT_EQ(d[1]["stages"][5], 1);
+  EXPECT_EQ(d[1]["income"], "33");
+  EXPECT_EQ(d[1]["prices"][5], "110");
+  EXPECT_EQ(d[1]["tap_gain"], "1");
+  EXPECT_EQ(d[2]["windows"], nlohmann::json::array({"MainBuilding"}));
+}
+
+struct FailingLine {
+  std::string line;
+  std::string message;
+};
+
+class ScriptErrors : public ScriptRun, public ::testing::WithParamInterface<FailingLine> {};
+
+// A script that fails stops at its line with a clear message and status 2, and the saves are
+// those from before it began, whatever it bought before the failing line.
+TEST_P(ScriptErrors, StopAtTheLineAndLeaveTheSavesAsTheyWere) {
+  const Result first = play(std::string(kFirstHabitat) + "quit\n");
+  ASSERT_EQ(first.status, 0) << first.err;
+  const auto game = saved("save.gd");
+  const auto levels = saved("save2.gd");
+  ASSERT_TRUE(game && levels);
+
+  // The main building's tutorial step buys the first research item, then the line fails.
+  const Result r = play(
+      "scene MainMenu\n"
+      "scene Game\n"
+      "click Tutorial/Press\n"
+      "click Tutorial/Press\n" +
+      GetParam().line + "\n");
+
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.find(scriptPath() + ":5: " + GetParam().message), 0u) << r.err;
+  EXPECT_EQ(saved("save.gd"), game);
+  EXPECT_EQ(saved("save2.gd"), levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors,
+                         ::testing::Values(FailingLine{"click NoSuchThing",
+                                                       "no object at path 'NoSuchThing'"},
+                                           FailingLine{"click Shadow", "path 'Shadow' names"},
+                                           FailingLine{"click UpgradeWindow/Panel/Close", "object"},
+                                           FailingLine{"scene Moon", "unknown scene 'Moon'"},
+                                           FailingLine{"frames many", "bad frame count"},
+                                           FailingLine{"dance", "unknown command 'dance'"}),
+                         [](const ::testing::TestParamInfo<FailingLine>& info) {
+                           std::string name;
+                           for (char c : info.param.line)
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name;
+                         });
+
+}  // namespace
