@@ -76,8 +76,9 @@ void BuildMapScene(engine::Object& root) {
 
   engine::Button& settingsButton = widgets::AddButton(canvas, "Settings", "ui/settings",
                                                       kSettingsAt, {120, 120}, kSpotColor, nullptr);
+  // The settings window lies above the tutorial, so the back key can open it during the map step.
+  menu._tScript = &BuildTutorial(canvas, false);
   Submenu& settings = BuildSettingsWindow(canvas, e);
   settingsButton.onClick = [&settings] { settings.OpenWindow(); };
   menu._smScript = &settings;
-  menu._tScript = &BuildTutorial(canvas, false);
 }

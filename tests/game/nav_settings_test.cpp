@@ -133,4 +133,16 @@ TEST_F(SettingsTest, QuittingEndsCleanlyWithEverySaveWritten) {
   EXPECT_FALSE(Defines::bMusic);
 }
 
+TEST_F(NavTest, SettingsWindowLiesAboveTheMapTutorial) {
+  e.loadScene("Splash");
+  ASSERT_TRUE(runUntilScene("MainMenu"));
+  runFor(1.0f);
+  ASSERT_TRUE(shown("Canvas/Tutorial"));
+  e.input().pressBack();
+  runFor(0.2f);
+  tap(kQuit);
+  EXPECT_EQ(e.sceneName(), "MainMenu");
+  EXPECT_TRUE(shown("Canvas/QuitDialog/Window"));
+}
+
 }  // namespace
