@@ -44,6 +44,8 @@ void BuildDisc(engine::Object& panel, BonusWheel& wheel) {
 
   // The disc's picture carries the segment captions; these objects mark their places.
   engine::Object& labels = disc.object().addChild("Labels");
+  // The labels are placed around the lights' centre; this offset puts that centre on the disc's.
+  labels.localPosition = {-kWheelAt.x, -kWheelAt.y, 0};
   wheel.goText = &labels;
   for (int k = 0; k < kSegments; ++k) labels.addChild("Label" + std::to_string(k));
 
