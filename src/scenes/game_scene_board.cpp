@@ -117,8 +117,7 @@ void BuildStands(engine::Object& content, Game& game) {
   }
 }
 
-// The entrance with its walking points and the research icon, which bobs over the main
-// building (the icon's anchor sits below the building by the icon's rest height).
+// The entrance with its walking points.
 void BuildEntrance(engine::Object& content, Game& game) {
   engine::Image& gate = AddImage(content, "Entrance", "board/entrance", board::EntrancePosition(),
                                  {board::kCanvasWidth, board::kEntranceHeight}, kPath);
@@ -127,7 +126,13 @@ void BuildEntrance(engine::Object& content, Game& game) {
   people.goGoPeoplesPoints.push_back(
       &AddPointGroup(gate.object(), "Points0", board::EntrancePoints()));
   entrance.pplScript = &people;
+  game.entraceScript = &entrance;
+}
 
+// The entrance's research icon bobs over the main building (the icon's anchor sits below the
+// building by the icon's rest height); built after the tiles so that it lies on top of them.
+void BuildResearchIcon(engine::Object& content, Game& game) {
+  Entrace& entrance = *game.entraceScript;
   engine::Object& anchor = content.addChild("ResearchAnchor");
   const engine::Vec3 building = board::TilePosition(7);
   anchor.localPosition = {building.x, building.y + 150 - entrance.vecDefaultPos.y, 0};
@@ -136,7 +141,6 @@ void BuildEntrance(engine::Object& content, Game& game) {
   icon.object().add<engine::Button>().onClick = [&game] { OpenResearch(game); };
   icon.object().setActive(false);
   entrance._goUpdateIcons = &icon.object();
-  game.entraceScript = &entrance;
 }
 
 void BuildVisitors(engine::Object& content, Game& game) {
@@ -173,6 +177,7 @@ engine::Object& BuildBoard(engine::Object& canvas, Game& game) {
                {board::kCanvasWidth, board::kRoadHeight}, {0.35f, 0.35f, 0.38f, 1});
   BuildEntrance(content, game);
   BuildTiles(content, game);
+  BuildResearchIcon(content, game);
   BuildStands(content, game);
   BuildVisitors(content, game);
   return road.object();
