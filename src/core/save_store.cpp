@@ -8,6 +8,7 @@ namespace core {
 
 template <typename Record>
 void SaveStore::loadRecord(const std::string& name, Record& record) {
+  lastWritten_.erase(name);  // the file may have changed since
   const auto text = files_.read(name, kMaxSaveBytes);
   const auto failure = files_.lastReadFailure();
   if (!text) {
@@ -40,7 +41,14 @@ void SaveStore::saveRecord(const std::string& name, const Record& record) {
   const int nonFinite = encodeRecord(record, text_);
   if (nonFinite > 0)
     warn(name + ": " + std::to_string(nonFinite) + " numbers were not finite and were saved as 0");
-  files_.write(name, text_);
+  // A record saved again unchanged (a purchase saves the game record once per habitat it
+  // recomputes) is already on disk; a durable save is written anyway to flush it.
+  auto& written = lastWritten_[name];
+  if (written == text_ && !files_.durable()) return;
+  if (files_.write(name, text_))
+    written = text_;
+  else
+    written.clear();
 }
 
 void SaveStore::load(const std::string& name, GameData& record) {

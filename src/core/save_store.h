@@ -47,6 +47,8 @@ class SaveStore {
   // Files never to be overwritten in this run, and whether the refusal was logged.
   std::map<std::string, bool> leftInPlace_;
   std::string text_;  // reused by every save
+  // What each file holds since this store last wrote it.
+  std::map<std::string, std::string> lastWritten_;
 };
 
 }  // namespace core

@@ -70,7 +70,8 @@ TEST_F(SavesTest, LoadingReplacesUnsavedChanges) {
 }
 
 TEST_F(SavesTest, VersionOneFilesStillLoad) {
-  const std::filesystem::path fixtures = std::filesystem::path(ZOO_SOURCE_DIR) / "tests/core/fixtures";
+  const std::filesystem::path fixtures =
+      std::filesystem::path(ZOO_SOURCE_DIR) / "tests/core/fixtures";
   std::filesystem::copy_file(fixtures / "save_v1.gd", PathOf(kGameDataFile));
   std::filesystem::copy_file(fixtures / "save2_v1.gd", PathOf(kLevelDataFile));
 
@@ -118,6 +119,43 @@ TEST_F(SavesTest, WithoutStorageSavesDoNothingAndLoadsKeepTheRecords) {
   EXPECT_EQ(Defines::data.iZooData2[0][0], 4);
   EXPECT_FALSE(Exists(kLevelDataFile));
   EXPECT_FALSE(prefs->hasKey("MUSIC"));
+}
+
+// Files that count the writes reaching them.
+class CountedFiles : public engine::Files {
+ public:
+  using Files::Files;
+  bool write(const std::string& name, const std::string& content) override {
+    ++writes;
+    return Files::write(name, content);
+  }
+  int writes = 0;
+};
+
+TEST_F(SavesTest, AnUnchangedRecordIsNotRewrittenUnlessTheSaveIsDurableOrTheLastWriteFailed) {
+  CountedFiles counted(dir.path(), log);
+  Bind(counted);
+  Defines::SaveData();
+  Defines::SaveData();
+  EXPECT_EQ(counted.writes, 1) << "unchanged";
+  Defines::data.iZooData2[0][5] = 3;
+  Defines::SaveData();
+  EXPECT_EQ(counted.writes, 2) << "changed";
+  {
+    engine::DurableWrites durable(counted);
+    Defines::SaveData();
+  }
+  EXPECT_EQ(counted.writes, 3) << "flushed";
+  Defines::LoadData();
+  Defines::SaveData();
+  EXPECT_EQ(counted.writes, 4) << "after a load";
+
+  Defines::data.iZooData2[0][5] = 4;
+  counted.injectFault(engine::FileFault::RenameFails, 1);
+  Defines::SaveData();
+  Defines::SaveData();
+  EXPECT_EQ(counted.writes, 6) << "retried after the failure";
+  EXPECT_EQ(Decoded<GameData>(ReadText(kGameDataFile)).iZooData2[0][5], 4);
 }
 
 }  // namespace
