@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless_loop.h"
+#include "app/options.h"
+#include "app/script.h"
+#include "core/defines.h"
+#include "core/pref_keys.h"
+#include "engine/headless.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Plays the shipped scripts through the headless program, one start of the game per script,
+// over one data directory, and checks the state dumps they print.
+class EndToEnd : public ::testing::Test {
+ protected:
+  ~EndToEnd() override { Defines::UseStorage(nullptr, nullptr, nullptr); }
+
+  static engine::AppInfo Info() {
+    engine::AppInfo info;
+    info.assetDir = ZOO_SOURCE_DIR "/assets";
+    return info;
+  }
+
+  // Runs the script; returns its dumps.
+  std::vector<json> play(const std::string& name) {
+    const std::string file = ZOO_SOURCE_DIR "/tests/app/scripts/" + name;
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    app::ScriptError error;
+    const auto script = app::ParseScript(text.str(), error);
+    EXPECT_TRUE(script) << file << ":" << error.line << ": " << error.message;
+    if (!script) return {};
+    app::Options options;
+    options.headless = true;
+    options.script = file;
+    std::ostringstream out, err;
+    Defines::ResetToFirstUse();
+    EXPECT_EQ(app::RunHeadless(options, dir.path(), Info(), *script, out, err), 0) << err.str();
+    std::vector<json> dumps;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+      if (!line.empty() && line.front() == '{') dumps.push_back(json::parse(line));
+    return dumps;
+  }
+
+  // Works on the saved game between two starts, as a later start would see it.
+  template <typename F>
+  void withSaves(const F& change) {
+    engine::Headless h(dir.path(), Info());
+    h.log.setEcho(false);
+    Defines::ResetToFirstUse();
+    Defines::UseStorage(&h.files, &h.prefs, &h.log);
+    Defines::LoadData();
+    Defines::LoadGameData();
+    change(h);
+    Defines::SaveData();
+    Defines::SaveGameData();
+    Defines::UseStorage(nullptr, nullptr, nullptr);
+  }
+
+  static bool hasWindow(const json& dump, const std::string& name) {
+    for (const auto& w : dump["windows"])
+      if (w == name) return true;
+    return false;
+  }
+
+  engine::TempDir dir;
+};
+
+TEST_F(EndToEnd, AFreshInstallPlaysFromTheSplashToTheSecondZooAndIsPaidForTimeAway) {
+  const std::vector<json> first = play("fresh_install.txt");
+  ASSERT_EQ(first.size(), 7u);
+  EXPECT_EQ(first[0]["scene"], "Splash");
+  EXPECT_EQ(first[1]["scene"], "MainMenu");
+  EXPECT_EQ(first[1]["zoos"], json({1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(first[2]["scene"], "Game");
+  EXPECT_EQ(first[2]["zoo"], 0);
+  EXPECT_EQ(first[2]["levels"][5], 0);
+  EXPECT_TRUE(hasWindow(first[3], "UpgradeWindow"));
+  EXPECT_EQ(first[4]["levels"][5], 1);
+  EXPECT_EQ(first[4]["stages"][5], 1);
+  EXPECT_TRUE(hasWindow(first[4], "Celebration"));
+  EXPECT_EQ(first[5]["research"][0], 1);
+  EXPECT_TRUE(hasWindow(first[5], "MainBuilding"));
+  EXPECT_EQ(first[6]["windows"], json::array());
+  EXPECT_EQ(first[6]["money"], first[5]["money"]) << "the tutorial's tap pays nothing";
+
+  withSaves([](engine::Headless& h) {
+    EXPECT_EQ(h.prefs.getInt(PrefKeys::MAP_TUTORIAL, 0), 1);
+    EXPECT_EQ(h.prefs.getInt(PrefKeys::TUTORIAL, 0), 1);
+    EXPECT_EQ(Defines::data.iZooData2[0][5], 1) << "the quit kept the game";
+    // A long play compressed: zoo 0 has saved up enough to complete it.
+    Defines::data.fMoneyPerZoo[0] = {50, 9};
+  });
+
+  const std::vector<json> second = play("grow_zoo.txt");
+  ASSERT_EQ(second.size(), 9u);
+  EXPECT_EQ(second[0]["scene"], "MainMenu");
+  EXPECT_EQ(second[1]["scene"], "Game");
+  EXPECT_EQ(second[1]["windows"], json::array()) << "no tutorial step and no offer";
+  EXPECT_EQ(second[2]["levels"][9], 1);
+  EXPECT_EQ(second[2]["levels"][5], 11);
+  EXPECT_EQ(second[2]["stages"][5], 2);
+  EXPECT_EQ(second[3]["research"][0], 2);
+  EXPECT_EQ(second[4]["zoos"], json({2, 1, 0, 0, 0, 0}));
+  EXPECT_TRUE(hasWindow(second[4], "NewHabitat"));
+  EXPECT_EQ(second[5]["scene"], "Game");
+  EXPECT_EQ(second[5]["zoo"], 1);
+  EXPECT_EQ(second[5]["levels"], json(std::vector<int>(14, 0)));
+  EXPECT_EQ(second[6]["scene"], "MainMenu");
+  EXPECT_EQ(second[7]["zoo"], 1);
+  EXPECT_EQ(second[7]["income"], "132");
+  EXPECT_TRUE(hasWindow(second[7], "WelcomeBack"));
+  EXPECT_EQ(second[7]["levels"][5], 1);
+  EXPECT_EQ(second[7]["money"], "400");
+  EXPECT_EQ(second[8]["money"], "4.36K") << "collecting pays half an hour of 132 a minute";
+  EXPECT_FALSE(hasWindow(second[8], "WelcomeBack"));
+}
+
+}  // namespace
