@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/pref_keys.h"
+#include "fx/floating_numbers.h"
 #include "game_fixture.h"
 #include "zoo/entrace.h"
 #include "zoo/peoples.h"
@@ -14,7 +16,9 @@ constexpr int kPenguinTile = 5;
 
 class ZooVisitors : public GameTest {
  protected:
+  // A built penguin habitat, the tutorial done.
   void SetUp() override {
+    h.prefs.setInt(PrefKeys::TUTORIAL, 1);
     Defines::data.iZooData[0][kPenguinTile] = 1;
     Defines::data.iZooData2[0][kPenguinTile] = 1;
   }
@@ -105,15 +109,25 @@ TEST_F(ZooStands, TheGainPaysThreeMinutesOnceThenWaitsAgain) {
   frames(301, 1);
   ASSERT_TRUE(gain().activeSelf());
   const std::string before = Defines::_nbTotalCoins.GetNbAsString();
-  engine::Button& button = *gain().get<engine::Button>();
-  button.click();
-  button.click();
+  // Two taps on the gain in the same frame: the first takes it.
+  bringIntoView(gain());
+  const engine::Vec3 at = gain().worldPosition();
+  for (int tap = 0; tap < 2; ++tap) {
+    e.input().pointerDown({at.x, at.y});
+    e.input().pointerUp({at.x, at.y});
+  }
+  frames(1);
   // 33 per minute: one credit of 11 per 20 s has been paid meanwhile, the stand adds 99.
   Numbers expected = Defines::FromPair({std::stof(before), 0});
   expected.Add(Numbers(99, 0, 2));
   EXPECT_EQ(Defines::_nbTotalCoins.GetNbAsString(), expected.GetNbAsString());
   EXPECT_FALSE(gain().activeSelf());
-  EXPECT_EQ(stand().get<StandScript>()->_fTime, 0);
+  EXPECT_FLOAT_EQ(stand().get<StandScript>()->_fTime, kFrame);  // waiting again since the tap
+  const FloatingNumbers& floating = *game()._fsScript;
+  int shownPayouts = 0;
+  for (int i = 0; i < FloatingNumbers::TEXTS_COUNT; ++i)
+    shownPayouts += floating._goAllTexts[i]->activeSelf() && floating._lblAllTexts[i]->text == "99";
+  EXPECT_EQ(shownPayouts, 1);
 }
 
 TEST_F(ZooStands, StandNumbersAboveFiveAreIgnored) {

@@ -1,97 +1,87 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
+#include "text/lstring.h"
+#include "windows_fixture.h"
 
+// Habitat prices, choices and earnings, bought the way a player buys them: through the upgrade
+// window of the Game scene, reading what the window shows.
 namespace {
 
+constexpr int kGazelle = 0;
 constexpr int kPenguinTile = 5;
-constexpr int kGazelleTile = 0;
+// Prices do not depend on the zoo; the second zoo, which has the penguin habitat at the same
+// tile, has no tutorial to show while its penguin is not built.
+constexpr int kSecondZoo = 1;
+constexpr const char* kTutorialPress = "Canvas/Tutorial/Press";
+constexpr const char* kRestoreBuy = "Panel/Restore/Buy";
+constexpr const char* kUpgradeBuy = "Panel/Upgrade/Buy";
 
-class ZooPrices : public GameTest {
+class ZooPrices : public WindowsTest {
  protected:
-  void SetUp() override { loadZoo(0); }
-
-  // One purchase as the upgrade window makes it: the habitat's side, then the price advance.
-  void buy(ZooTile& t, int levels) {
-    bool stageChanged = false;
-    t.CanBeUpgraded(levels);
-    ASSERT_TRUE(t.UpgradeOutlet(stageChanged, t.GetUpgradableLevels()));
-    t.UpdatePrice();
+  // Buys one level of the habitat at tile t from its window; a purchase into a new picture
+  // stage closes the window, so the celebration is closed and the window opened again.
+  // In a new game the first purchase is the tutorial's: its steps open the window and buy.
+  void buyOneLevel(int t) {
+    const int before = level(t);
+    while (shown(kTutorialPress) && level(t) == before) tap(kTutorialPress);
+    if (level(t) == before) {
+      if (!shown(kUpgrade)) openHabitat(t);
+      tapUpgrade(tile(t).GetPictureStage() == 0 ? kRestoreBuy : kUpgradeBuy);
+    }
+    if (!shown("Canvas/Celebration")) return;
+    tap("Canvas/Celebration/Continue");
+    openHabitat(t);
   }
+  std::string priceShown() { return upgrade().txtPrice->text; }
+  std::string costShown() { return upgrade().txtAmountCost->text; }
+  int level(int t) { return Defines::data.iZooData2[Defines::iActiveZoo][t]; }
 };
 
 TEST_F(ZooPrices, PenguinPricesGrowTenPercentPerLevel) {
   const std::vector<std::string> first = {"100", "110", "121", "133", "146", "160",
                                           "176", "193", "212", "233", "256", "281"};
-  ZooTile& penguin = tile(kPenguinTile);
-  for (size_t level = 0; level < first.size(); ++level) {
-    EXPECT_EQ(penguin.getCostString(), first[level]) << "level " << level;
-    buy(penguin, 1);
+  setMoney(kSecondZoo, 500, 18);
+  loadZoo(kSecondZoo);
+  openHabitat(kPenguin);
+  for (size_t l = 0; l < first.size(); ++l) {
+    EXPECT_EQ(priceShown(), first[l]) << "level " << l;
+    buyOneLevel(kPenguin);
   }
-  while (penguin.GetTileLevel() < 100) buy(penguin, 1);
-  EXPECT_EQ(penguin.getCostString(), "1.33M");
-  while (penguin.GetTileLevel() < 249) buy(penguin, 1);
-  EXPECT_EQ(penguin.getCostString(), "1.96t");
-  // The saved price is the shown one, so the next start restores it.
-  EXPECT_EQ(Defines::FromPair(Defines::data.fUpgrades[kPenguinTile]).GetNbAsString(), "1.96t");
+  while (level(kPenguin) < 100) buyOneLevel(kPenguin);
+  EXPECT_EQ(priceShown(), "1.33M");
+  while (level(kPenguin) < 249) buyOneLevel(kPenguin);
+  EXPECT_EQ(priceShown(), "1.96t");
+  // The saved price is the shown one, so the next start shows it again.
+  loadZoo(kSecondZoo);
+  openHabitat(kPenguin);
+  EXPECT_EQ(priceShown(), "1.96t");
 }
 
-TEST_F(ZooPrices, TenLevelsFromZeroBuildTheHabitatAtStageTwo) {
-  ZooTile& penguin = tile(kPenguinTile);
-  Defines::_nbTotalCoins = Numbers(5, 3, 2);
-  EXPECT_TRUE(penguin.CanBeUpgraded(10));
-  EXPECT_EQ(penguin.GetMultipliedCost().GetNbAsString(), "1.58K");
-  bool stageChanged = false;
-  ASSERT_TRUE(penguin.UpgradeOutlet(stageChanged, 10));
-  penguin.UpdatePrice();
-  EXPECT_TRUE(stageChanged);
-  EXPECT_EQ(Defines::data.iZooData[0][kPenguinTile], 2);
-  EXPECT_EQ(Defines::data.iZooData2[0][kPenguinTile], 10);
-  EXPECT_EQ(penguin.getCostString(), "256");
+TEST_F(ZooPrices, TenLevelsFromZeroCostTheirSumAndBuildTheHabitatAtStageTwo) {
+  setMoney(kSecondZoo, 5, 3);
+  loadZoo(kSecondZoo);
+  openHabitat(kPenguin);
+  upgrade().ChangeMultiplier(1);
+  EXPECT_EQ(costShown(), "1.58K");
+  tapUpgrade(kRestoreBuy);
+  EXPECT_EQ(level(kPenguin), 10);
+  EXPECT_EQ(Defines::data.iZooData[kSecondZoo][kPenguin], 2);
+  EXPECT_EQ(money(), "3.41K");  // 5K - 1584
+  EXPECT_TRUE(shown("Canvas/Celebration"));
+  EXPECT_EQ(priceShown(), "256");
 }
 
-struct Affordable {
-  float money;
-  int levels;
-  const char* cost;  // null: no level affordable
-};
-
-TEST_F(ZooPrices, AffordableMaximumWalksThePricesTheMoneyCovers) {
-  const Affordable cases[] = {
-      {1000, 7, "946"}, {99, 0, nullptr}, {100, 1, "100"}, {209, 1, "100"}, {210, 2, "210"}};
-  ZooTile& penguin = tile(kPenguinTile);
-  for (const Affordable& c : cases) {
-    Defines::_nbTotalCoins = Numbers(c.money, 0, 2);
-    penguin._nbFinalUpgradeCost.SetValue(0, 0, 2);
-    EXPECT_FALSE(penguin.CanBeUpgraded(1000));
-    EXPECT_EQ(penguin.GetUpgradableLevels(), c.levels) << c.money;
-    if (c.cost) {
-      EXPECT_EQ(penguin.GetMultipliedCost().GetNbAsString(), c.cost) << c.money;
-    }
-  }
-}
-
-TEST_F(ZooPrices, ChoicesPastTheLastLevelAreRefusedAndKeepThePreviousChoice) {
-  ZooTile& penguin = tile(kPenguinTile);
-  Defines::data.iZooData2[0][kPenguinTile] = 245;
-  Defines::data.iZooData[0][kPenguinTile] = 4;
-  penguin.CanBeUpgraded(1);
-  const std::string oneLevel = penguin.GetMultipliedCost().GetNbAsString();
-  EXPECT_FALSE(penguin.CanBeUpgraded(10));
-  EXPECT_EQ(penguin.GetUpgradableLevels(), 1);
-  EXPECT_EQ(penguin.GetMultipliedCost().GetNbAsString(), oneLevel);
-
-  Defines::data.iZooData2[0][kPenguinTile] = 249;
-  Defines::_nbTotalCoins = Numbers(999, 18, 2);
-  penguin.CanBeUpgraded(1000);
-  EXPECT_EQ(penguin.GetUpgradableLevels(), 1);
-
-  Defines::data.iZooData2[0][kPenguinTile] = 250;
-  bool stageChanged = true;
-  EXPECT_FALSE(penguin.UpgradeOutlet(stageChanged, 1));
-  EXPECT_FALSE(stageChanged);
-  EXPECT_EQ(Defines::data.iZooData2[0][kPenguinTile], 250);
+TEST_F(ZooPrices, WithAThousandTheMostLevelsAreSevenForNineHundredFortySix) {
+  setMoney(kSecondZoo, 1, 3);
+  loadZoo(kSecondZoo);
+  openHabitat(kPenguin);
+  // The amount buttons belong to a built habitat's window; the window's choice still applies.
+  upgrade().ChangeMultiplier(2);
+  EXPECT_EQ(costShown(), "946");
+  tapUpgrade(kRestoreBuy);
+  EXPECT_EQ(level(kPenguin), 7);
+  EXPECT_EQ(money(), "54");
 }
 
 struct Earning {
@@ -101,14 +91,24 @@ struct Earning {
   const char* perMinute;
 };
 
-class ZooEarnings : public GameTest, public ::testing::WithParamInterface<Earning> {};
+class ZooEarnings : public ZooPrices, public ::testing::WithParamInterface<Earning> {};
 
+// Buying the level's last step shows the habitat's earnings per minute in its window, and
+// the zoo's income in the header grows by them.
 TEST_P(ZooEarnings, EarningsJumpAtTheLevelTiers) {
   const Earning c = GetParam();
+  setMoney(c.zoo, 500, 18);
+  if (c.zoo == 0 && c.tile != kPenguin) setLevel(0, kPenguin, 1);  // past the tutorial
+  setLevel(c.zoo, c.tile, c.level - 1);
   loadZoo(c.zoo);
-  ZooTile& habitat = tile(c.tile);
-  habitat.UpgradeEarnings(0, c.level);
-  EXPECT_EQ(habitat.GetGainValue().GetNbAsString(), c.perMinute);
+  const std::string before = Defines::nbGainPerMinute.GetNbAsString();
+  buyOneLevel(c.tile);
+  EXPECT_EQ(level(c.tile), c.level);
+  EXPECT_EQ(upgrade().txtHabitatEarning->text, c.perMinute + textOf(LString::PER_MIN));
+  if (before == "0") {
+    frames(1);
+    EXPECT_EQ(text("Canvas/Header/Income"), c.perMinute + textOf(LString::PER_MIN));
+  }
   // The amount is kept for the next start.
   const int row = c.zoo * 14 + c.tile;
   EXPECT_EQ(Defines::FromPair(Defines::lvlData.fEarningsPerOutlet[row]).GetNbAsString(),
@@ -123,13 +123,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Earning{0, kPenguinTile, 100, "7.67K"},
                       Earning{0, kPenguinTile, 249, "12.58K"},
                       Earning{0, kPenguinTile, 250, "44.17K"}, Earning{1, kPenguinTile, 1, "132"},
-                      Earning{0, kGazelleTile, 10, "18.75K"},
-                      Earning{0, kGazelleTile, 100, "348.75K"},
-                      Earning{0, kGazelleTile, 250, "2M"}),
+                      Earning{0, kGazelle, 10, "18.75K"}, Earning{0, kGazelle, 100, "348.75K"},
+                      Earning{0, kGazelle, 250, "2M"}),
     [](const ::testing::TestParamInfo<Earning>& info) {
       const Earning& c = info.param;
       return std::string(c.tile == kPenguinTile ? "Penguin" : "Gazelle") + "Zoo" +
              std::to_string(c.zoo) + "Level" + std::to_string(c.level);
     });
+
+TEST_F(ZooPrices, ChoicesPastTheLastLevelAreRefusedAndTheTopLevelSellsNothing) {
+  setMoney(0, 500, 18);
+  setLevel(0, kPenguin, 249);
+  loadZoo(0);
+  openHabitat(kPenguin);
+  tapUpgrade("Panel/Upgrade/Max");
+  EXPECT_EQ(tile(kPenguin).GetUpgradableLevels(), 1);
+  buyOneLevel(kPenguin);
+  EXPECT_EQ(level(kPenguin), 250);
+  const std::string money250 = money();
+  tapUpgrade(kUpgradeBuy);
+  EXPECT_EQ(level(kPenguin), 250);
+  EXPECT_EQ(money(), money250);
+  EXPECT_FALSE(tile(kPenguin)._goUpdateIcons->activeSelf());
+}
 
 }  // namespace

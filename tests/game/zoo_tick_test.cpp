@@ -51,6 +51,7 @@ TEST_F(BuiltPenguin, EveryPeriodCreditsOneShareOfTheIncome) {
   EXPECT_EQ(money(), "500");
   frames(1, 0.5f);
   EXPECT_EQ(money(), "511");
+  EXPECT_EQ(at("Canvas/Header/Money").get<engine::Label>()->text, "511");
   EXPECT_TRUE(floating()._goAllTexts[0]->activeSelf());
   EXPECT_EQ(floating()._lblAllTexts[0]->text, "+11");
   const engine::Vec3 where = tile(kPenguinTile).object().worldPosition();
