@@ -53,13 +53,14 @@ struct FiniteFloats {
   }
 };
 
-// Amount pairs: a finite mantissa and a whole exponent of sane size.
+// Amount pairs: a finite mantissa that is not negative (no amount of money, price or earning
+// the game keeps is) and a whole exponent of sane size.
 struct Amounts {
   template <std::size_t N>
   bool operator()(const std::array<AmountPair, N>& pairs) const {
     for (const AmountPair& p : pairs) {
       const float e = p[1];
-      if (!std::isfinite(p[0]) || !std::isfinite(e) || std::trunc(e) != e ||
+      if (!std::isfinite(p[0]) || p[0] < 0 || !std::isfinite(e) || std::trunc(e) != e ||
           std::fabs(e) > kMaxAmountExponent)
         return false;
     }

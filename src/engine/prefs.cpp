@@ -60,8 +60,16 @@ void Prefs::reload() {
     leftInPlace_ = !files_.keepAside(fileName_, "the preferences are damaged; the defaults apply");
     return;
   }
-  for (const auto& [key, value] : j.items())
-    if (auto v = storedValue(value)) values_[key] = std::move(*v);
+  std::string ignored;
+  for (const auto& [key, value] : j.items()) {
+    if (auto v = storedValue(value))
+      values_[key] = std::move(*v);
+    else
+      ignored += (ignored.empty() ? "" : ", ") + key;
+  }
+  if (!ignored.empty())
+    log_.warning(fileName_ + ": ignored values that are no int, float or text (" + ignored +
+                 "); their defaults apply");
 }
 
 template <typename T>

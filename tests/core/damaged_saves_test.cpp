@@ -51,6 +51,8 @@ std::vector<DamagedCase> DamagedCases() {
       {"exponent not whole", kGameDataFile, game("/fMoneyPerZoo/0/1", 3.5)},
       {"exponent absurd", kGameDataFile, game("/fUpgrades/3/1", 1e9)},
       {"money as text", kGameDataFile, game("/fMoneyPerZoo/0/0", "500")},
+      {"negative money", kGameDataFile, game("/fMoneyPerZoo/0/0", -500)},
+      {"negative price", kGameDataFile, game("/fUpgrades/5/0", -1)},
       {"multiplier infinite", kGameDataFile, game("/fBonusMultiplicator/0/0", -1e300)},
       {"deeply nested", kGameDataFile, std::string(100000, '[') + std::string(100000, ']')},
       {"over a megabyte", kGameDataFile, game("/iZooData/0/0", 0) + std::string(1100000, ' ')},
@@ -60,6 +62,7 @@ std::vector<DamagedCase> DamagedCases() {
       {"time stamp not whole", kLevelDataFile, levels("/iTimeSave/0/3", 12.5)},
       {"time stamp too short", kLevelDataFile, levels("/iTimeSave/0", {2026, 1, 1})},
       {"earning infinite", kLevelDataFile, levels("/fEarningsPerOutlet/9/0", 1e39)},
+      {"earning negative", kLevelDataFile, levels("/fEarningsPerOutlet/9/0", -3)},
   };
 }
 

@@ -13,17 +13,18 @@ namespace {
 
 constexpr float kFrame = 1 / 60.f;
 
-engine::AppInfo Info() {
+engine::AppInfo Info(const std::filesystem::path& assetDir) {
   engine::AppInfo info;
-  info.assetDir = ZOO_SOURCE_DIR "/assets";
+  info.assetDir = assetDir;
   return info;
 }
 
 }  // namespace
 
 GameRun::GameRun(const std::filesystem::path& dataDir,
-                 const std::function<void(engine::Files&)>& prepare)
-    : h(dataDir, Info()) {
+                 const std::function<void(engine::Files&)>& prepare,
+                 const std::filesystem::path& assetDir)
+    : h(dataDir, Info(assetDir)) {
   Defines::ResetToFirstUse();
   TextManager::ResetForTests();
   h.engine.random().seed(1);

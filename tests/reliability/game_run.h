@@ -12,9 +12,12 @@ class GameRun {
  public:
   static constexpr int kPenguin = 5;  // the cheapest habitat of every zoo
 
+  static inline const std::filesystem::path kAssets = ZOO_SOURCE_DIR "/assets";
+
   // prepare runs before the game reads anything (e.g. to inject a file fault).
   explicit GameRun(const std::filesystem::path& dataDir,
-                   const std::function<void(engine::Files&)>& prepare = {});
+                   const std::function<void(engine::Files&)>& prepare = {},
+                   const std::filesystem::path& assetDir = kAssets);
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
