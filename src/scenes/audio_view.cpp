@@ -1,5 +1,7 @@
 #include "scenes/audio_view.h"
 
+#include <utility>
+
 #include "engine/engine.h"
 
 AudioManager& BuildAudioManager(engine::Object& root) {
@@ -7,4 +9,11 @@ AudioManager& BuildAudioManager(engine::Object& root) {
   audio.music = &root.engine().audio();
   audio.sfx = &root.engine().audio();
   return audio;
+}
+
+std::function<void()> WithSound(std::function<void()> action, SoundEffect effect) {
+  return [action = std::move(action), effect] {
+    if (AudioManager* audio = AudioManager::instance) (audio->*effect)();
+    if (action) action();
+  };
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/audio_view.h"
 #include "scenes/caption_button.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
@@ -20,7 +21,7 @@ constexpr engine::Color kDiscFallback{0.95f, 0.55f, 0.3f, 1};
 
 void BuildWheelButton(engine::Object& holder, BonusWheel& wheel) {
   engine::Button& button = AddButton(holder, "Button", "wheel/button", {}, {200, 200},
-                                     kDiscFallback, [&wheel] { wheel.OpenWindow(); });
+                                     kDiscFallback, WithSound([&wheel] { wheel.OpenWindow(); }));
   button.object().setWorldPosition(kWheelButtonAt);
   wheel.imgWheelButton = button.object().get<engine::Image>();
   // The button is white while a spin is available; the fallback colour would read as greyed.
@@ -76,12 +77,13 @@ BonusWheel& BuildBonusWheel(engine::Object& canvas, engine::Engine& engine) {
       AddImage(window, "Panel", "ui/panel", {}, {1000, 1380}, kPanelFallback).object();
   AddTextLabel(panel, "Title", LString::LUCKY_WHEEL, true, {0, 590, 0}, {760, 110}, 76);
   AddButton(panel, "Close", "ui/close", {420, 610, 0}, {100, 100}, kGrey,
-            [&wheel] { wheel.CloseWindow(); });
+            WithSound([&wheel] { wheel.CloseWindow(); }));
   BuildDisc(panel, wheel);
 
   wheel.sprPlayButton = {Find(engine, "ui/button_green"), Find(engine, "ui/button_grey")};
-  engine::Button& spin = AddButton(panel, "Spin", "ui/button_green", {0, -520, 0}, {380, 130},
-                                   kGreen, [&wheel] { wheel.Spin(); });
+  engine::Button& spin =
+      AddButton(panel, "Spin", "ui/button_green", {0, -520, 0}, {380, 130}, kGreen,
+                WithSound([&wheel] { wheel.Spin(); }, &AudioManager::PlaySfxClick2));
   engine::Label& caption = AddLabel(spin.object(), "Caption", {}, {380, 130}, 64, kTextLight);
   caption.text = "\u25B6";
   caption.outline = true;

@@ -1,5 +1,6 @@
 #include "scenes/confirmation_view.h"
 
+#include "scenes/audio_view.h"
 #include "scenes/caption_button.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
@@ -15,9 +16,9 @@ ResetDialog& BuildConfirmationDialog(engine::Object& canvas, const std::string& 
   dialog.goSelf = &panel.object();
   AddTextLabel(*dialog.goSelf, "Question", question, false, {0, 90, 0}, {720, 240}, 46);
   AddCaptionButton(*dialog.goSelf, "Yes", "ui/button_green", LString::YES, {-190, -150, 0},
-                   [&dialog] { dialog.Accept(); }, kGreen, {340, 130});
+                   WithSound([&dialog] { dialog.Accept(); }), kGreen, {340, 130});
   AddCaptionButton(*dialog.goSelf, "No", "ui/button_grey", LString::NO, {190, -150, 0},
-                   [&dialog] { dialog.Decline(); }, kGrey, {340, 130});
+                   WithSound([&dialog] { dialog.Decline(); }), kGrey, {340, 130});
   dialog.goShadow->setActive(false);
   dialog.goSelf->setActive(false);
   return dialog;

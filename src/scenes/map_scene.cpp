@@ -10,6 +10,7 @@
 #include "menus/map_part.h"
 #include "menus/submenu.h"
 #include "menus/tutorial.h"
+#include "scenes/audio_view.h"
 #include "scenes/settings_view.h"
 #include "scenes/tutorial_view.h"
 #include "scenes/window_widgets.h"
@@ -44,7 +45,7 @@ void AddZoo(engine::Object& map, MainMenu& menu, int zoo) {
   tile.catchesPointer = false;
   engine::Button& button =
       widgets::AddButton(tile.object(), "Button", "", kButtonOnSpot, kButtonSize, engine::kWhite,
-                         [&menu, zoo] { menu.ClickOnZoo(zoo); });
+                         WithSound([&menu, zoo] { menu.ClickOnZoo(zoo); }));
   menu._imgTiles.push_back(&tile);
   menu._imgButtons.push_back(button.object().get<engine::Image>());
 }
@@ -79,6 +80,6 @@ void BuildMapScene(engine::Object& root) {
   // The settings window lies above the tutorial, so the back key can open it during the map step.
   menu._tScript = &BuildTutorial(canvas, false);
   Submenu& settings = BuildSettingsWindow(canvas, e);
-  settingsButton.onClick = [&settings] { settings.OpenWindow(); };
+  settingsButton.onClick = WithSound([&settings] { settings.OpenWindow(); });
   menu._smScript = &settings;
 }

@@ -1,5 +1,6 @@
 #include "scenes/pause_view.h"
 
+#include "scenes/audio_view.h"
 #include "scenes/caption_button.h"
 #include "scenes/confirmation_view.h"
 #include "scenes/window_widgets.h"
@@ -20,25 +21,22 @@ void BuildMenu(engine::Object& root, Pause& pause) {
   AddTextLabel(menu, "Title", LString::PAUSE, true, {0, 460, 0}, {700, 110}, 80);
   float y = 280;
   AddCaptionButton(menu, "Resume", "ui/button_green", LString::RESUME, {0, y, 0},
-                   [&pause] { pause.CloseWindow(); });
+                   WithSound([&pause] { pause.CloseWindow(); }));
   y -= kRowStep;
-  AddCaptionButton(
-      menu, "About", "ui/button_blue", LString::ABOUT, {0, y, 0}, [&pause] { pause.OpenAbout(); },
-      kBlue);
+  AddCaptionButton(menu, "About", "ui/button_blue", LString::ABOUT, {0, y, 0},
+                   WithSound([&pause] { pause.OpenAbout(); }), kBlue);
   y -= kRowStep;
   AddTextLabel(menu, "MusicCaption", LString::MUSIC, true, {-120, y, 0}, {360, 90}, 52);
   pause._sprButtons = {Find(engine, "ui/toggle_off"), Find(engine, "ui/toggle_on")};
   engine::Button& music = AddButton(menu, "Music", "ui/toggle_on", {170, y, 0}, {160, 80}, kGreen,
-                                    [&pause] { pause.SwitchSounds(); });
+                                    WithSound([&pause] { pause.SwitchSounds(); }));
   pause._imgSound = music.object().get<engine::Image>();
   y -= kRowStep;
-  AddCaptionButton(
-      menu, "ToMenu", "ui/button_blue", LString::TO_MENU, {0, y, 0}, [&pause] { pause.CallMenu(); },
-      kBlue);
+  AddCaptionButton(menu, "ToMenu", "ui/button_blue", LString::TO_MENU, {0, y, 0},
+                   WithSound([&pause] { pause.CallMenu(); }), kBlue);
   y -= kRowStep;
-  AddCaptionButton(
-      menu, "Restart", "ui/button_grey", LString::RESET_LEVEL, {0, y, 0},
-      [&pause] { pause.CallRetry(); }, kGrey);
+  AddCaptionButton(menu, "Restart", "ui/button_grey", LString::RESET_LEVEL, {0, y, 0},
+                   WithSound([&pause] { pause.CallRetry(); }), kGrey);
 }
 
 void BuildAbout(engine::Object& root, Pause& pause) {
@@ -48,7 +46,7 @@ void BuildAbout(engine::Object& root, Pause& pause) {
   AddTextLabel(about, "Title", LString::ABOUT, true, {0, 460, 0}, {700, 110}, 80);
   AddTextLabel(about, "Text", LString::INSTRUCTIONS_TEXT, false, {0, 60, 0}, {740, 700}, 38);
   AddCaptionButton(about, "Back", "ui/button_green", LString::OK, {0, -440, 0},
-                   [&pause] { pause.CloseAbout(); });
+                   WithSound([&pause] { pause.CloseAbout(); }));
   about.setActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/settings_view.h"
 
 #include "menus/reset_dialog.h"
+#include "scenes/audio_view.h"
 #include "scenes/caption_button.h"
 #include "scenes/confirmation_view.h"
 #include "scenes/window_widgets.h"
@@ -11,26 +12,25 @@ using namespace widgets;
 namespace {
 
 void Rewire(ResetDialog& dialog, const char* button, std::function<void()> onClick) {
-  dialog.goSelf->find(button)->get<engine::Button>()->onClick = std::move(onClick);
+  dialog.goSelf->find(button)->get<engine::Button>()->onClick = WithSound(std::move(onClick));
 }
 
 void BuildPanel(engine::Object& panel, Submenu& menu) {
   engine::Engine& engine = panel.engine();
   AddTextLabel(panel, "Title", LString::SETTINGS, true, {0, 350, 0}, {700, 110}, 76);
   AddButton(panel, "Close", "ui/close", {370, 390, 0}, {100, 100}, kGrey,
-            [&menu] { menu.CloseWindow(); });
+            WithSound([&menu] { menu.CloseWindow(); }));
 
   AddTextLabel(panel, "MusicCaption", LString::MUSIC, true, {-120, 170, 0}, {360, 90}, 52);
   menu.sprSounds = {Find(engine, "ui/toggle_on"), Find(engine, "ui/toggle_off")};
   engine::Button& music = AddButton(panel, "Music", "ui/toggle_on", {170, 170, 0}, {160, 80},
-                                    kGreen, [&menu] { menu.SwapSounds(); });
+                                    kGreen, WithSound([&menu] { menu.SwapSounds(); }));
   menu.imgSounds = music.object().get<engine::Image>();
 
   AddTextLabel(panel, "VersionCaption", LString::VERSION_CODE, false, {0, 20, 0}, {600, 60}, 40);
   menu.txtVersion = &AddLabel(panel, "Version", {0, -50, 0}, {600, 60}, 44);
-  AddCaptionButton(
-      panel, "Quit", "ui/button_grey", LString::QUIT, {0, -290, 0}, [&menu] { menu.QuitGame(); },
-      kGrey);
+  AddCaptionButton(panel, "Quit", "ui/button_grey", LString::QUIT, {0, -290, 0},
+                   WithSound([&menu] { menu.QuitGame(); }), kGrey);
 }
 
 }  // namespace

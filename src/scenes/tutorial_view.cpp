@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "menus/tutorial.h"
+#include "scenes/audio_view.h"
 #include "scenes/characters.h"
 #include "scenes/window_widgets.h"
 
@@ -66,7 +67,7 @@ Tutorial& BuildTutorial(engine::Object& canvas, bool withBoyButton) {
   engine::Object& press =
       widgets::AddBox(overlay, "Press", {kCanvas.x / 2, kCanvas.y / 2, 0}, kCanvas);
   press.add<engine::TouchArea>();
-  press.add<engine::Button>().onClick = [&tutorial] { tutorial.ClickOnTutorial(); };
+  press.add<engine::Button>().onClick = WithSound([&tutorial] { tutorial.ClickOnTutorial(); });
 
   engine::Object& pointer = overlay.addChild("Pointer");
   engine::Image& circle = AddImage(pointer, "Circle", kCirclePicture, {}, {200, 200});

@@ -75,4 +75,29 @@ TEST_F(AudioTest, ALaterCopyOnlyReloadsTheSwitch) {
   EXPECT_EQ(AudioManager::instance, first) << "the service outlives the scenes";
 }
 
+TEST_F(AudioTest, ButtonsSoundTheirEffectOnlyWhileTheSoundIsOn) {
+  struct Case {
+    bool soundOn;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {{1, {"sfx_click", "sfx_click", "sfx_click", "sfx_click", "sfx_click2"}},
+                        {0, {}}};
+  h.prefs.setInt(PrefKeys::TUTORIAL, 1);
+  Defines::data.iZooData[0][5] = 1;  // past the tutorial, so nothing covers the zoo
+  Defines::SaveData();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.soundOn);
+    h.audio.effects.clear();
+    openMap();
+    Defines::bMusic = c.soundOn;
+    tap("Canvas/Map/Zoo0/Button");
+    e.frame(kFrame);
+    tap("Canvas/BonusWheel/Button");
+    tap("Canvas/BonusWheel/Window/Panel/Close");
+    tap("Canvas/BonusWheel/Button");
+    tap("Canvas/BonusWheel/Window/Panel/Spin");
+    EXPECT_EQ(h.audio.effects, c.heard);
+  }
+}
+
 }  // namespace
