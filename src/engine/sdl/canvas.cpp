@@ -27,6 +27,11 @@ Canvas::Canvas(int width, int height)
       height_(std::max(height, 0)),
       pixels_(size_t(width_) * size_t(height_)) {}
 
+bool Canvas::opaque() const {
+  return !pixels_.empty() &&
+         std::all_of(pixels_.begin(), pixels_.end(), [](const Pixel& p) { return p.a >= 0.999f; });
+}
+
 void Canvas::blend(int x, int y, float coverage, const Color& color) {
   const float a = clamp01(color.a) * coverage;
   if (a <= 0) return;

@@ -21,6 +21,8 @@ class Canvas {
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // Whether every pixel is fully covered.
+  bool opaque() const;
   const Pixel& at(int x, int y) const { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
 
   // A box with corners rounded by radius.

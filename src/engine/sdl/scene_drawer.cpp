@@ -147,7 +147,8 @@ void SceneDrawer::drawTree(const Object& object, float alpha, const PixelRect& c
 
 void SceneDrawer::drawImage(const Image& image, const Object& object, const Placement& at,
                             float alpha) {
-  SDL_Texture* texture = white_.get();
+  SDL_FRect dst = at.rect();
+  SpriteCache::Picture picture{white_.get(), 1, 1, false};
   if (image.sprite) {
     const SpriteBank& bank = engine_->sprites();
     if (image.sprite.id >= bank.count()) return;
@@ -157,11 +158,21 @@ void SceneDrawer::drawImage(const Image& image, const Object& object, const Plac
     const float scale = std::max(std::abs(object.size.x) / float(recipe.width),
                                  std::abs(object.size.y) / float(recipe.height)) *
                         view_.scale();
-    texture = sprites_.get(bank, image.sprite.id, scale);
+    const bool atRest = std::abs(at.scale.x - 1) < 1e-3f && std::abs(at.scale.y - 1) < 1e-3f &&
+                        std::fmod(at.angle, 360.0) == 0;
+    picture = sprites_.get(bank, image.sprite.id, scale, atRest);
+    // A picture at rest lands on whole pixels at its own size: a plain copy, no scaling.
+    if (atRest && std::abs(dst.w - float(picture.width)) <= 1 &&
+        std::abs(dst.h - float(picture.height)) <= 1)
+      dst = {std::round(at.centre.x - float(picture.width) / 2),
+             std::round(at.centre.y - float(picture.height) / 2), float(picture.width),
+             float(picture.height)};
   }
+  SDL_Texture* texture = picture.texture;
   if (!texture) return;
   tint(texture, image.color, alpha);
-  const SDL_FRect dst = at.rect();
+  const bool solid = picture.opaque && image.color.a * alpha >= 1;
+  SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, at.angle, nullptr, at.flip);
   ++objectsDrawn_;
 }

@@ -7,17 +7,24 @@
 
 namespace engine::sdl {
 
-// Sprite textures, painted the first time a sprite is drawn and kept. A sprite is painted at
-// the size it shows on screen, rounded up to a step of a factor of the square root of two, so
-// it stays sharp at any window size while size animations reuse the same picture.
+// Sprite textures, painted the first time a sprite is drawn and kept. A sprite at rest is
+// painted at exactly the size it shows on screen, so drawing it copies pixels without
+// scaling; a sprite whose size animates is painted at its size rounded up to a step of a
+// factor of the square root of two, so the animation reuses a few pictures and stays sharp.
 class SpriteCache {
  public:
+  struct Picture {
+    SDL_Texture* texture = nullptr;  // null when the sprite paints nothing
+    int width = 0, height = 0;
+    bool opaque = false;  // every pixel fully covered: drawn without blending when not faded
+  };
+
   SpriteCache(SDL_Renderer* renderer, SpritePainter& painter)
       : renderer_(renderer), painter_(painter) {}
 
-  // The texture of sprite id of the bank, to be shown at scale times its recipe's size. Null
-  // when the sprite paints nothing.
-  SDL_Texture* get(const SpriteBank& bank, int id, float scale);
+  // The picture of sprite id of the bank, to be shown at scale times its recipe's size;
+  // exact asks for that very size instead of the next step.
+  Picture get(const SpriteBank& bank, int id, float scale, bool exact);
   void clear() { entries_.clear(); }
   // How many sprite pictures were painted so far.
   int paints() const { return paints_; }
@@ -26,7 +33,11 @@ class SpriteCache {
   SDL_Renderer* renderer_;
   SpritePainter& painter_;
   const SpriteBank* bank_ = nullptr;
-  std::unordered_map<int64_t, TextureHandle> entries_;
+  struct Entry {
+    TextureHandle texture;
+    Picture picture;
+  };
+  std::unordered_map<int64_t, Entry> entries_;
   int paints_ = 0;
 };
 

@@ -15,11 +15,11 @@ namespace {
 constexpr int kMaxDepth = 8;
 constexpr int kMaxSide = 4096;
 
-int side(int recipeSide, float scale) {
+}  // namespace
+
+int SpritePainter::side(int recipeSide, float scale) {
   return std::clamp(int(std::lround(float(recipeSide) * scale)), 1, kMaxSide);
 }
-
-}  // namespace
 
 Canvas SpritePainter::paint(const SpriteBank& bank, int id, float scale) {
   if (id < 0 || id >= bank.count()) return {};

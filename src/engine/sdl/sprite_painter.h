@@ -22,6 +22,8 @@ class SpritePainter {
 
   // The sprite painted at scale times its recipe's size (at least one pixel each way).
   Canvas paint(const SpriteBank& bank, int id, float scale);
+  // The pixels one side of a recipe takes at scale, as paint() makes it.
+  static int side(int recipeSide, float scale);
 
  private:
   void paintInto(Canvas& canvas, const SpriteBank& bank, int id, float sx, float sy, int depth);

@@ -21,6 +21,9 @@ bool Window::open(const WindowOptions& options, Engine& engine) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Drawing in software, the window's own framebuffer shows the frame; no GL driver is loaded
+  // just to present it.
+  if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log_->error(std::string("cannot start SDL video: ") + SDL_GetError());
     return false;
