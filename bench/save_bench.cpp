@@ -38,9 +38,24 @@ class Storage {
   engine::Headless h;
 };
 
+// Each save holds a new amount of money, as the saves of play do (an unchanged record is not
+// written again).
+void ChangeMoney() {
+  float& money = Defines::data.fMoneyPerZoo[0][0];
+  money = money < 900 ? money + 1 : 100;
+}
+
+void ChangeStamp() {
+  int& second = Defines::lvlData.iTimeSave[0][5];
+  second = (second + 1) % 60;
+}
+
 void BM_SaveGameRecord(benchmark::State& state) {
   Storage storage;
-  for (auto _ : state) Defines::SaveData();
+  for (auto _ : state) {
+    ChangeMoney();
+    Defines::SaveData();
+  }
 }
 BENCHMARK(BM_SaveGameRecord)
     ->Unit(benchmark::kMicrosecond)
@@ -50,6 +65,8 @@ BENCHMARK(BM_SaveGameRecord)
 void BM_SaveBothRecords(benchmark::State& state) {
   Storage storage;
   for (auto _ : state) {
+    ChangeMoney();
+    ChangeStamp();
     Defines::SaveData();
     Defines::SaveGameData();
   }
