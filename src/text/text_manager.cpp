@@ -1,5 +1,6 @@
 #include "text/text_manager.h"
 
+#include "core/defines.h"
 #include "engine/object.h"
 #include "text/localization_manager.h"
 
@@ -7,6 +8,7 @@ TextManager* TextManager::instance = nullptr;
 
 void TextManager::ResetForTests() {
   instance = nullptr;
+  Defines::iSelectedLanguage = 0;
   LocalizationManager::ResetForTests();
 }
 
@@ -15,8 +17,9 @@ void TextManager::awake() {
   instance = this;
   object().keepAcrossScenes();
   LocalizationManager& texts = LocalizationManager::i();
-  texts.init(engine(), LocalizationManager::GetApplicationSystemLanguage(engine()));
-  texts.getIndexOfSelected();
+  // Without tables the language stays English and its index 0.
+  if (texts.init(engine(), LocalizationManager::GetApplicationSystemLanguage(engine())))
+    Defines::iSelectedLanguage = texts.getIndexOfSelected();
 }
 
 void TextManager::onDestroy() {

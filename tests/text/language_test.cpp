@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/defines.h"
 #include "text/localization_manager.h"
 #include "text/lstring.h"
 #include "text_fixture.h"
@@ -20,6 +21,7 @@ TEST_P(LanguageChoice, PicksTheTablesOfTheSystemLanguage) {
   startService(c.systemLanguage);
   LocalizationManager& texts = LocalizationManager::i();
   EXPECT_EQ(texts.currentLanguage(), c.code);
+  EXPECT_EQ(Defines::iSelectedLanguage, c.index);
   EXPECT_EQ(texts.getIndexOfSelected(), c.index);
   EXPECT_EQ(text(LString::YES), c.yes);
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/defines.h"
 #include "text/localization_manager.h"
 #include "text/lstring.h"
 #include "text_fixture.h"
@@ -39,6 +40,7 @@ TEST_P(UnusableResource, LoadsNoTableAndEveryLookupIsEmpty) {
   EXPECT_EQ(logLinesContaining(c.logged), 1);
   EXPECT_EQ(LocalizationManager::i().table("en"), nullptr);
   EXPECT_EQ(LocalizationManager::i().currentLanguage(), "en");
+  EXPECT_EQ(Defines::iSelectedLanguage, 0);
   EXPECT_EQ(text(LString::YES), "");
   EXPECT_EQ(logLinesContaining("\"YES\""), 1);
 }
