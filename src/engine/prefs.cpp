@@ -127,7 +127,8 @@ void Prefs::save() {
     return;
   }
   json j = json::object();
-  for (const auto& [key, value] : values_) std::visit([&](const auto& v) { j[key] = v; }, value);
+  for (const auto& entry : values_)
+    std::visit([&](const auto& v) { j[entry.first] = v; }, entry.second);
   files_.write(fileName_, j.dump(-1, ' ', false, json::error_handler_t::replace));
 }
 
