@@ -154,19 +154,20 @@ void SceneDrawer::drawImage(const Image& image, const Object& object, const Plac
     if (image.sprite.id >= bank.count()) return;
     const SpriteRecipe& recipe = bank.recipe(image.sprite.id);
     if (recipe.width <= 0 || recipe.height <= 0) return;
-    // Painted at the size the object has on screen, whatever its scale animation does.
-    const float scale = std::max(std::abs(object.size.x) / float(recipe.width),
-                                 std::abs(object.size.y) / float(recipe.height)) *
-                        view_.scale();
     const bool atRest = std::abs(at.scale.x - 1) < 1e-3f && std::abs(at.scale.y - 1) < 1e-3f &&
                         std::fmod(at.angle, 360.0) == 0;
-    picture = sprites_.get(bank, image.sprite.id, scale, atRest);
-    // A picture at rest lands on whole pixels at its own size: a plain copy, no scaling.
-    if (atRest && std::abs(dst.w - float(picture.width)) <= 1 &&
-        std::abs(dst.h - float(picture.height)) <= 1)
-      dst = {std::round(at.centre.x - float(picture.width) / 2),
-             std::round(at.centre.y - float(picture.height) / 2), float(picture.width),
-             float(picture.height)};
+    if (atRest) {
+      // At rest a picture is painted at its very size on screen and lands on whole pixels:
+      // a plain copy, no scaling.
+      dst = {std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+      picture = sprites_.exact(bank, image.sprite.id, int(dst.w), int(dst.h));
+    } else {
+      // Painted at the size the object has on screen, whatever its scale animation does.
+      const float scale = std::max(std::abs(object.size.x) / float(recipe.width),
+                                   std::abs(object.size.y) / float(recipe.height)) *
+                          view_.scale();
+      picture = sprites_.stepped(bank, image.sprite.id, scale);
+    }
   }
   SDL_Texture* texture = picture.texture;
   if (!texture) return;

@@ -7,29 +7,31 @@
 
 namespace engine::sdl {
 
-SpriteCache::Picture SpriteCache::get(const SpriteBank& bank, int id, float scale, bool exact) {
+SpriteCache::Picture SpriteCache::exact(const SpriteBank& bank, int id, int width, int height) {
   // Another engine's bank numbers its sprites afresh.
   if (&bank != bank_) {
     entries_.clear();
     bank_ = &bank;
   }
-  if (!exact) {
-    const int step = std::clamp(int(std::ceil(2 * std::log2(std::max(scale, 1e-3f)))), -16, 8);
-    scale = std::exp2(float(step) / 2);
-  }
-  const SpriteRecipe& recipe = bank.recipe(id);
-  const int64_t w = SpritePainter::side(recipe.width, scale);
-  const int64_t h = SpritePainter::side(recipe.height, scale);
-  const int64_t key = (int64_t(id) << 32) | (w << 16) | h;
+  const int64_t key = (int64_t(id) << 32) | (int64_t(width & 0xffff) << 16) | (height & 0xffff);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    const Canvas painted = painter_.paint(bank, id, scale);
-    Entry entry{textureOf(renderer_, painted), {}};
-    entry.picture = {entry.texture.get(), painted.width(), painted.height(), painted.opaque()};
+    const Canvas painted = painter_.paint(bank, id, width, height);
+    const bool opaque = painted.opaque();
+    Entry entry{textureOf(renderer_, painted, opaque), {}};
+    entry.picture = {entry.texture.get(), painted.width(), painted.height(), opaque};
     it = entries_.emplace(key, std::move(entry)).first;
     ++paints_;
   }
   return it->second.picture;
+}
+
+SpriteCache::Picture SpriteCache::stepped(const SpriteBank& bank, int id, float scale) {
+  const int step = std::clamp(int(std::ceil(2 * std::log2(std::max(scale, 1e-3f)))), -16, 8);
+  const float painted = std::exp2(float(step) / 2);
+  const SpriteRecipe& recipe = bank.recipe(id);
+  return exact(bank, id, SpritePainter::side(recipe.width, painted),
+               SpritePainter::side(recipe.height, painted));
 }
 
 }  // namespace engine::sdl

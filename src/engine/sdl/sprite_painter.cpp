@@ -21,14 +21,14 @@ int SpritePainter::side(int recipeSide, float scale) {
   return std::clamp(int(std::lround(float(recipeSide) * scale)), 1, kMaxSide);
 }
 
-Canvas SpritePainter::paint(const SpriteBank& bank, int id, float scale) {
+Canvas SpritePainter::paint(const SpriteBank& bank, int id, int width, int height) {
   if (id < 0 || id >= bank.count()) return {};
   const SpriteRecipe& recipe = bank.recipe(id);
   if (recipe.width <= 0 || recipe.height <= 0) {
     warnOnce("sprite " + bank.name(id) + " has no size");
     return {};
   }
-  Canvas canvas(side(recipe.width, scale), side(recipe.height, scale));
+  Canvas canvas(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide));
   paintInto(canvas, bank, id, float(canvas.width()) / float(recipe.width),
             float(canvas.height()) / float(recipe.height), 0);
   return canvas;

@@ -20,9 +20,10 @@ class SpritePainter {
  public:
   SpritePainter(Fonts& fonts, Log& log) : fonts_(fonts), log_(log) {}
 
-  // The sprite painted at scale times its recipe's size (at least one pixel each way).
-  Canvas paint(const SpriteBank& bank, int id, float scale);
-  // The pixels one side of a recipe takes at scale, as paint() makes it.
+  // The sprite painted into width x height pixels (at least one each way), stretched when
+  // that is not the recipe's shape.
+  Canvas paint(const SpriteBank& bank, int id, int width, int height);
+  // The pixels one side of a recipe takes at scale.
   static int side(int recipeSide, float scale);
 
  private:
