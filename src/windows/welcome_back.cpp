@@ -82,6 +82,8 @@ void WelcomeBack::CloseWindow() {
   SaveTime();
   goSelf->setActive(false);
   Defines::_nbTotalCoins.Add(_nbOfflineEarning);
+  // The stamp above already moved past this absence, so the payout must reach the file too.
+  Defines::SaveTotalCoins();
 }
 
 bool WelcomeBack::IsActive() const {

@@ -72,6 +72,10 @@ TEST_P(OfflineTable, OffersTheCappedTimeAwayAndPaysItOnCollect) {
   EXPECT_FALSE(welcome().IsActive());
   EXPECT_NEAR(Money(), kStartMoney + c.amount, 1e-4 * (kStartMoney + c.amount));
   EXPECT_EQ(StoredStamp(kZoo), Stamp(h.clock.now())) << "the next absence counts from the close";
+  const AmountPair paid = Defines::ToPair(Defines::_nbTotalCoins);
+  Defines::data = GameData{};
+  Defines::LoadData();
+  EXPECT_EQ(Defines::data.fMoneyPerZoo[kZoo], paid) << "the payout is saved with the stamp";
 }
 
 INSTANTIATE_TEST_SUITE_P(Absences, OfflineTable, ::testing::ValuesIn(kAbsences),
