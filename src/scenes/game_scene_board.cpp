@@ -98,7 +98,7 @@ void BuildGround(engine::Object& content) {
              {board::kCanvasWidth, board::kPathWidth}, kPath);
   const float pathsBottom = board::PathPosition(0).y;
   const float pathsTop = board::PathPosition(board::kRows).y;
-  AddImage(content, "MiddlePath", "board/path", {0, (pathsBottom + pathsTop) / 2, 0},
+  AddImage(content, "MiddlePath", "board/path_middle", {0, (pathsBottom + pathsTop) / 2, 0},
            {board::kMiddlePathWidth, pathsTop - pathsBottom}, kPath);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/sprites.h"
 #include "scenes/art/families.h"
 #include "scenes/art/scenery.h"
+#include "scenes/board_layout.h"
 
 // The zoo board around the tiles: the lawn, the walkways, the entrance gate and the road.
 namespace art {
@@ -17,11 +18,11 @@ void grass(Picture& p) {
   for (float y = 0; y < p.height(); y += 260)
     p.rect({0, y, p.width(), 130}, kGrassLight.withAlpha(0.28f));
   Scatter scatter(5);
-  for (int i = 0; i < 40; ++i)
+  for (int i = 0; i < int(p.height() / 65); ++i)
     p.ellipse(scatter.inside(p.bounds().inset(40)), scatter.between(40, 90),
               scatter.between(18, 34), kGrassDark.withAlpha(0.18f));
-  tufts(p, p.bounds().inset(16), 220, kGrassDark, 17);
-  flowerBed(p, p.bounds().inset(30), 60, 23);
+  tufts(p, p.bounds().inset(16), int(p.height() / 12), kGrassDark, 17);
+  flowerBed(p, p.bounds().inset(30), int(p.height() / 43), 23);
 }
 
 void path(Picture& p) {
@@ -34,6 +35,20 @@ void path(Picture& p) {
     p.ellipse(scatter.inside({10, 24, w - 20, h - 48}), scatter.between(3, 6), 3,
               darker(kPaving, 0.15f));
   p.rect({0, 14, w, 8}, lighter(kPaving, 0.4f));
+}
+
+// The walkway up the middle of the board, between the tile columns: paving slabs with a
+// darker edge on either side.
+void middlePath(Picture& p) {
+  const float w = p.width(), h = p.height();
+  p.rect({8, 0, w - 16, h}, darker(kPaving, 0.22f));
+  p.rect({14, 0, w - 28, h}, kPaving);
+  for (float y = 40; y < h; y += 90) p.line({18, y}, {w - 18, y - 14}, 3, darker(kPaving, 0.1f));
+  Scatter scatter(11);
+  for (int i = 0; i < int(h / 40); ++i)
+    p.ellipse(scatter.inside({24, 10, w - 48, h - 20}), 3, scatter.between(3, 6),
+              darker(kPaving, 0.15f));
+  p.rect({14, 0, 8, h}, lighter(kPaving, 0.4f));
 }
 
 void flagPole(Picture& p, Vec2 foot, float height, Color flag) {
@@ -112,15 +127,21 @@ void busStop(Picture& p) {
 }  // namespace
 
 void registerBoard(engine::SpriteBank& bank) {
-  Picture lawnPicture(1080, 2600), walkway(1080, 120), gate(1080, 420), street(1080, 240),
+  // The lawn and the middle walkway have the board's own size, so they are never stretched.
+  const float middle = board::PathPosition(board::kRows).y - board::PathPosition(0).y;
+  Picture lawnPicture(int(board::kCanvasWidth), int(board::BoardHeight())),
+      walkway(int(board::kCanvasWidth), int(board::kPathWidth)),
+      middleWalkway(int(board::kMiddlePathWidth), int(middle)), gate(1080, 420), street(1080, 240),
       stop(160, 200);
   grass(lawnPicture);
   path(walkway);
+  middlePath(middleWalkway);
   entrance(gate);
   road(street);
   busStop(stop);
   add(bank, "board/grass", std::move(lawnPicture));
   add(bank, "board/path", std::move(walkway));
+  add(bank, "board/path_middle", std::move(middleWalkway));
   add(bank, "board/entrance", std::move(gate));
   add(bank, "board/road", std::move(street));
   add(bank, "board/bus_stop", std::move(stop));
