@@ -52,6 +52,11 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     setMoney(kLastZoo, 12.5f, 30);
     t.loadZoo(kLastZoo);
     t.runFor(1);
+    // A tap gain rises from the pointer.
+    t.e.input().pointerMove({540, 1100});
+    t.e.frame(kFrame);
+    t.game().ClickForGain();
+    t.runFor(0.3f);
   }
   static void upgrade(SceneShotTest& t) {
     zooEarly(t);
@@ -122,7 +127,7 @@ TEST_P(SceneShotTest, IsDrawnWithItsKeyObjectsInPlace) {
     engine::Object& object = at(path);
     ASSERT_TRUE(object.activeInHierarchy());
     object.setActive(false);
-    const Shot without = shoot(std::string(GetParam().name) + "-without");
+    const Shot without = shoot(std::string(GetParam().name) + "-without", false);
     object.setActive(true);
     const engine::sdl::PixelRect box = screenBox(path);
     // A little room around the box for outlines and shadows.

@@ -40,8 +40,9 @@ class SdlTest : public WindowsTest {
     return std::filesystem::temp_directory_path();
   }
 
-  // Draws the scene as it stands and reads the saved PNG back.
-  Shot shoot(const std::string& name) {
+  // Draws the scene as it stands and reads the saved PNG back. Only a keepable shot stays in
+  // ZOO_SCREENSHOT_DIR.
+  Shot shoot(const std::string& name, bool keepable = true) {
     window.draw(e);
     const std::filesystem::path file = shotDir() / (name + ".png");
     Shot shot;
@@ -63,7 +64,7 @@ class SdlTest : public WindowsTest {
           static_cast<const uint8_t*>(argb->pixels) + size_t(y) * size_t(argb->pitch));
       shot.pixels.insert(shot.pixels.end(), row, row + argb->w);
     }
-    if (!std::getenv("ZOO_SCREENSHOT_DIR")) std::filesystem::remove(file);
+    if (!keepable || !std::getenv("ZOO_SCREENSHOT_DIR")) std::filesystem::remove(file);
     return shot;
   }
 
