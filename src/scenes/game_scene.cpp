@@ -26,6 +26,9 @@ void BuildWindows(engine::Object& canvas, Game& game) {
   MainBuildingWindow& research = BuildMainBuildingWindow(canvas, engine);
   UnlockAnimation& unlock = BuildUnlockAnimation(canvas, engine);
   game.wbScript = &BuildWelcomeBackWindow(canvas, engine);
+  // The tutorial lies over the windows its steps point into; the pause window lies over it, so
+  // the pause menu works while a step is shown.
+  game.tScript = &BuildTutorial(canvas, true);
   Pause& pause = BuildPauseWindow(canvas, engine);
   pause._uztScript = &upgrade;
   pause._mbwScript = &research;
@@ -57,5 +60,4 @@ void BuildGameScene(engine::Object& root) {
   engine::Object& anchor = canvas.addChild("TutorialAnchor");
   anchor.localPosition = {board::kCanvasWidth / 2, board::kCanvasHeight * 0.55f, 0};
   game._tBasePosition = &anchor;
-  game.tScript = &BuildTutorial(canvas, true);
 }

@@ -370,6 +370,18 @@ TEST_F(ZooTutorialTest, OtherZoosNeverShowAStep) {
   }
 }
 
+TEST_F(ZooTutorialTest, ThePauseMenuLiesOverAShownStep) {
+  enterZoo(0);
+  ASSERT_EQ(step(), 1);
+  e.input().pressBack();
+  runFor(0.2f);
+  ASSERT_TRUE(game().pScript->IsActive());
+  tap("Canvas/Pause/Menu/Resume");
+  runFor(0.2f);
+  EXPECT_FALSE(game().pScript->IsActive());
+  EXPECT_EQ(step(), 1) << "the tap reached the pause menu, not the tutorial";
+}
+
 TEST_F(ZooTutorialTest, NoStepStartsWhileThePauseWindowIsOpen) {
   Defines::data.iZooData[0][5] = 1;
   Defines::data.iZooData2[0][5] = 1;
