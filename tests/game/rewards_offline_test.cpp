@@ -46,6 +46,7 @@ const Absence kAbsences[] = {
     {"FullCashRegisterCapsAtThreeHours", 25 * 3600, 5, 600, true, "00:00:00", 108000},
     {"ShownTimeIsMinutesAndSecondsOnly", 2 * 3600 + 7 * 60 + 5, 5, 600, true, "00:07:05", 76250},
     {"ZeroIncomeStillOpensWithNothing", 5, 0, 0, true, "00:00:05", 0},
+    {"ClockFarForwardPaysOnlyTheCap", 50LL * 365 * 86400 + 61, 0, 600, true, "00:01:01", 18000},
 };
 
 TEST_P(OfflineTable, OffersTheCappedTimeAwayAndPaysItOnCollect) {
