@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Reproduces the table of docs/performance.md: a release build, every benchmark with repetitions
+# (medians of 5), the peak memory of a whole simulated game, and the table on stdout.
+#   bash scripts/perf.sh            (BUILD_DIR=... and JOBS=... may be set)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build-release}
+jobs=${JOBS:-4}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOO_TESTS=OFF >/dev/null
+ninja -C "$build" -j"$jobs" zoo zoo_bench >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/bench/zoo_bench" \
+  --benchmark_out="$work/bench.json" --benchmark_out_format=json >"$work/bench.txt" 2>&1 || {
+  cat "$work/bench.txt"
+  exit 1
+}
+python3 - "$work/bench.json" "$build/zoo" <<'PY'
+import json, os, resource, subprocess, sys
+
+# By benchmark name: what it measures, its goal as text and as a limit in seconds.
+ROWS = {
+    "BM_NumbersAdd": ("Numbers Add", "< 20 ns", 20e-9),
+    "BM_NumbersSub": ("Numbers Sub", "-", None),
+    "BM_NumbersMul/1": ("Numbers Mul, changing the amount", "-", None),
+    "BM_NumbersMul/0": ("Numbers Mul, a view", "-", None),
+    "BM_NumbersGetString": ("Numbers GetString", "-", None),
+    "BM_SaveGameRecord": ("save of the game record (not flushed)", "< 100 µs", 100e-6),
+    "BM_SaveBothRecords": ("save of both records (not flushed)", "< 100 µs", 100e-6),
+    "BM_LoadBothRecords": ("load of both records", "-", None),
+    "BM_BusiestZooFrame": ("frame step of the busiest zoo, 1/60 s frames", "<= 15 µs", 15e-6),
+    "BM_BusiestZooSecondFrame": ("frame step of the busiest zoo, 1 s frames", "<= 10 µs", 10e-6),
+    "BM_PurchaseWithSaves": ("a purchase with its saves, busiest zoo", "<= 2 ms", 2e-3),
+    "BM_Purchase/0": ("a purchase with its saves, first zoo", "<= 2 ms", 2e-3),
+    "BM_Purchase/1": ("the same, every save flushed", "-", None),
+    "BM_LeavingSave": ("the flushed save on leaving", "-", None),
+    "BM_StartToFirstFrame": ("start to first frame, headless", "-", None),
+    "BM_StartToFirstDrawnFrame": ("start to first drawn frame, software renderer", "-", None),
+    "BM_BusiestZooFrameDrawn": ("a drawn frame of the busiest zoo, software renderer", "<= 16.7 ms", 16.7e-3),
+    "BM_SimulatorFrames": ("simulator, greedy, first 6 game hours", ">= 100,000 frames/s", None),
+}
+SIM_GOAL = 100000
+BUDGET = 1 / 60
+SCALE = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1}
+
+def shown(seconds):
+    for unit, factor in (("s", 1), ("ms", 1e-3), ("µs", 1e-6)):
+        if seconds >= factor:
+            return f"{seconds / factor:.3g} {unit}"
+    return f"{seconds / 1e-9:.3g} ns"
+
+def met(ok):
+    return "yes" if ok else "**no**"
+
+data = json.load(open(sys.argv[1]))
+cpu = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.startswith("model name")), "?")
+print(f"Machine: {cpu}, {os.cpu_count()} cores; release build; medians of 5 repetitions.\n")
+print("| What | Benchmark | Goal | Median | Share of the 16.7 ms frame | Goal met |")
+print("|---|---|---|---|---|---|")
+for b in data["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    name = b["run_name"].split("/repeats")[0].replace("/iterations:1", "")
+    seconds = b["real_time"] * SCALE[b["time_unit"]]
+    what, goal, limit = ROWS.get(name, (name, "-", None))
+    if "frames_per_s" in b:
+        fps = b["frames_per_s"]
+        print(f"| {what} | {name} | {goal} | {fps:,.0f} frames/s | "
+              f"{100 / fps / BUDGET:.3f} % per frame | {met(fps >= SIM_GOAL)} |")
+        continue
+    extra = "".join(f"; {k} {b[k]:.4g}" for k in ("peak_MB", "saves") if k in b)
+    ok = "-" if limit is None else met(seconds <= limit)
+    print(f"| {what} | {name} | {goal} | {shown(seconds)}{extra} | {100 * seconds / BUDGET:.3g} % | {ok} |")
+
+# Peak memory of the program playing the whole game headless.
+subprocess.run([sys.argv[2], "sim"], check=True, stdout=subprocess.DEVNULL)
+peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
+print(f"| peak memory, the whole game played headless | `zoo sim` | - | {peak:.0f} MB | - | - |")
+PY
