@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "core/defines.h"
 #include "core/record_codec.h"
@@ -142,10 +141,7 @@ TEST_P(BadFileTest, TheGameGoesOnAndTheNextStartIsClean) {
     if (c.hugeFile) {
       EXPECT_EQ(fs::file_size(aside), 100u << 20);
     } else {
-      std::ifstream in(aside, std::ios::binary);
-      std::stringstream kept;
-      kept << in.rdbuf();
-      EXPECT_EQ(kept.str(), c.content) << "kept untouched";
+      EXPECT_EQ(ReadFile(aside), c.content) << "kept untouched";
     }
   } else {
     EXPECT_FALSE(fs::exists(aside));

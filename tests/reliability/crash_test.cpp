@@ -3,7 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "core/defines.h"
@@ -22,13 +21,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kKills = 220;
 constexpr int kCycles = 6;  // zoo visits of the script
 constexpr int kBuysPerVisit = 12;
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string TapAt(const engine::Object* o) {
   const engine::Vec3 p = o ? o->worldPosition() : engine::Vec3{};
@@ -61,11 +53,6 @@ void ExpectCompleteRecord(const fs::path& file) {
   ASSERT_TRUE(fs::exists(file)) << file;
   Record record{};
   EXPECT_EQ(core::decodeRecord(ReadFile(file), record), "") << file;
-}
-
-void ExpectNothingKeptAside(const fs::path& dir) {
-  for (const auto& entry : fs::directory_iterator(dir))
-    EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
 }
 
 void CopyFiles(const fs::path& from, const fs::path& to) {

@@ -56,8 +56,7 @@ void ExpectLastGoodFilesLoad(const fs::path& dir) {
   GameRun next(dir);
   ASSERT_TRUE(next.reachMap());
   EXPECT_EQ(next.linesSince(0), std::vector<std::string>{});
-  for (const auto& entry : fs::directory_iterator(dir))
-    EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
+  ExpectNothingKeptAside(dir);
   const int level = Defines::data.iZooData2[0][GameRun::kPenguin];
   const AmountPair money = Defines::data.fMoneyPerZoo[0];
   EXPECT_TRUE(level == 1 || level == 2) << level;

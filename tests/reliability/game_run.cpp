@@ -1,6 +1,9 @@
 #include "reliability/game_run.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
+#include <iterator>
 
 #include "app/game_setup.h"
 #include "core/defines.h"
@@ -84,4 +87,14 @@ void SaveStartingGame(const std::filesystem::path& dataDir, float money, int exp
   Defines::data.iZooData[0][GameRun::kPenguin] = ZooTile::GetSpriteByLevel(1);
   Defines::data.fMoneyPerZoo[0] = {money, static_cast<float>(exponent)};
   Defines::SaveData();
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void ExpectNothingKeptAside(const std::filesystem::path& dataDir) {
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+    EXPECT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
 }

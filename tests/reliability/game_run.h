@@ -39,6 +39,11 @@ class GameRun {
 // The first tutorial done, so its steps stay out of the way.
 void SkipTutorial(const std::filesystem::path& dataDir);
 
+// The whole content of a file ("" when it cannot be read).
+std::string ReadFile(const std::filesystem::path& file);
+// Every file of the folder was left where it was: none was kept aside as damaged.
+void ExpectNothingKeptAside(const std::filesystem::path& dataDir);
+
 // A saved game past the first tutorial: the penguin habitat of the first zoo at level 1 and
 // the given money in it.
 void SaveStartingGame(const std::filesystem::path& dataDir, float money, int exponent);

@@ -24,11 +24,6 @@ void ExpectSaneMoney() {
   }
 }
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 struct TextResource {
   const char* name;
   const char* content;  // null: no resource at all
