@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/sim/sim_command.h"
 #include "app/sim/sim_options.h"
+#include "engine/headless.h"
 
 namespace {
 
@@ -46,6 +48,10 @@ class SimCommandTest : public ::testing::TestWithParam<CommandCase> {};
 TEST_P(SimCommandTest, RefusesBadOptionsBeforeRunning) {
   std::ostringstream out, err;
   EXPECT_EQ(sim::RunSim(GetParam().args, out, err), GetParam().status);
+  // A refused run prints no table: nothing was played.
+  if (GetParam().status != 0) {
+    EXPECT_EQ(out.str(), "");
+  }
   if (GetParam().errorPart.empty())
     EXPECT_EQ(err.str(), "");
   else
@@ -79,6 +85,27 @@ TEST(SimCommand, PrintsTheMilestoneTableAndTheSpeed) {
   EXPECT_NE(text.find("  -  first-habitat\n"), std::string::npos) << text;
   EXPECT_NE(text.find("reached first-habitat"), std::string::npos) << text;
   EXPECT_NE(text.find("frames/s"), std::string::npos) << text;
+}
+
+TEST(SimCommand, WritesTheMilestonesAsCsvAndTheChartAsSvg) {
+  engine::TempDir dir;
+  const std::string csv = (dir.path() / "m.csv").string(), svg = (dir.path() / "c.svg").string();
+  std::ostringstream out, err;
+  ASSERT_EQ(sim::RunSim({"--until", "z1.zebra.stage1", "--csv", csv, "--chart", svg}, out, err), 0)
+      << err.str();
+  auto read = [](const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string table = read(csv);
+  EXPECT_EQ(table.rfind("seconds,game_time,zoo,milestone\n9,0d 00:00:09,0,first-habitat\n", 0), 0u)
+      << table;
+  EXPECT_NE(table.find(",1,z1.zebra.stage1\n"), std::string::npos) << table;
+  const std::string chart = read(svg);
+  EXPECT_EQ(chart.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
+  EXPECT_EQ(chart.substr(chart.size() - 7), "</svg>\n");
+  EXPECT_NE(chart.find("<polyline"), std::string::npos);
+  EXPECT_NE(chart.find("<title>z1.zebra.stage1</title>"), std::string::npos);
 }
 
 }  // namespace

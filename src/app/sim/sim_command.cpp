@@ -19,17 +19,30 @@ bool KnownMilestone(const std::string& id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-// Writes one output file; false (and a line on err) when it cannot be written.
-bool WriteFile(const std::string& path, const std::function<void(std::ostream&)>& write,
-               std::ostream& err) {
-  if (path.empty()) return true;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (file) write(file);
-  file.close();
-  if (file) return true;
-  err << "zoo sim: cannot write " << path << "\n";
-  return false;
-}
+// An output file, opened before the run so that a path that cannot be written is told at once.
+class Output {
+ public:
+  explicit Output(const std::string& path) : path_(path) {
+    if (!path.empty()) file_.open(path, std::ios::binary | std::ios::trunc);
+  }
+  bool wanted() const { return !path_.empty(); }
+  bool usable(std::ostream& err) const {
+    if (!wanted() || file_) return true;
+    err << "zoo sim: cannot write " << path_ << "\n";
+    return false;
+  }
+  // Writes the file; false (and a line on err) when the write fails.
+  bool write(const std::function<void(std::ostream&)>& content, std::ostream& err) {
+    if (!wanted()) return true;
+    content(file_);
+    file_.close();
+    return usable(err);
+  }
+
+ private:
+  std::string path_;
+  std::ofstream file_;
+};
 
 }  // namespace
 
@@ -50,13 +63,13 @@ int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << SimUsageText();
     return 0;
   }
+  Output csv(options->csvFile), chart(options->chartFile);
+  if (!csv.usable(err) || !chart.usable(err)) return 1;
   const SimResult result = RunSimulation(*options);
   WriteTable(*options, result, out);
-  const bool csv = WriteFile(
-      options->csvFile, [&](std::ostream& o) { WriteCsv(result, o); }, err);
-  const bool chart = WriteFile(
-      options->chartFile, [&](std::ostream& o) { WriteChart(result, o); }, err);
-  return csv && chart ? 0 : 1;
+  const bool csvWritten = csv.write([&](std::ostream& o) { WriteCsv(result, o); }, err);
+  const bool chartWritten = chart.write([&](std::ostream& o) { WriteChart(result, o); }, err);
+  return csvWritten && chartWritten ? 0 : 1;
 }
 
 }  // namespace sim
