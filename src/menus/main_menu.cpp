@@ -84,9 +84,11 @@ void MainMenu::StartTutorial() {
 }
 
 void MainMenu::FirstRunTutorial() {
-  ClickOnZoo(0);
+  // The step ends before the zoo is entered: outside a frame the scene changes at once and
+  // takes this map, and its tutorial, with it.
   _tScript->CloseTutorial();
   _tScript->EndTutorialMap();
+  ClickOnZoo(0);
 }
 
 void MainMenu::ClickOnZoo(int idx) {

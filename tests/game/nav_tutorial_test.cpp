@@ -208,6 +208,15 @@ TEST_F(MapTutorialTest, PressEntersZooZeroWhereTheBoyWelcomes) {
   EXPECT_TRUE(t._goBoyButton->activeSelf());
 }
 
+TEST_F(MapTutorialTest, APressOutsideAFrameEntersZooZeroAsWell) {
+  openMap();
+  runFor(1.0f);
+  ASSERT_TRUE(menu()._tScript->IsActive());
+  menu()._tScript->ClickOnTutorial();  // the scene changes at once
+  EXPECT_EQ(e.sceneName(), "Game");
+  EXPECT_EQ(h.prefs.getInt("map", 0), 1);
+}
+
 TEST_F(MapTutorialTest, DoneMapStepIsNotShownAgainAlsoAfterAZooReset) {
   h.prefs.setInt("map", 1);
   openMap();
