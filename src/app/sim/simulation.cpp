@@ -2,12 +2,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "app/sim/level_curve.h"
 #include "app/sim/shopping.h"
 #include "app/sim/sim_player.h"
 #include "app/sim/sim_world.h"
 #include "core/defines.h"
+#include "engine/behaviour.h"
+#include "engine/object.h"
 #include "zoo/game.h"
 
 namespace sim {
@@ -20,12 +23,25 @@ constexpr int kCompleted = 2;
 // reached in play; it bounds a look should a purchase keep failing to change anything).
 constexpr int kMostPurchasesPerLook = 100000;
 
+// Runs the player's part inside each frame, where the screen's taps are handled, so that what a
+// tap sets off (a scene load, a window fade) happens when it would in the game.
+class PlayerTurn : public engine::Behaviour {
+ public:
+  std::function<void(float)> act;
+  void update(float dt) override { act(dt); }
+};
+
 class Run {
  public:
   explicit Run(const SimOptions& options)
       : options_(options), world_(options.seed), player_(world_.engine()), valuation_(options) {
     curve_.measure(world_.engine());
     world_.startFrom(options.firstZoo - 1);
+    auto& turn = world_.engine().persistentRoot().addChild("SimPlayer").add<PlayerTurn>();
+    // Frames of no length only hand over the program's going away and coming back.
+    turn.act = [this](float dt) {
+      if (dt > 0 && player_.attend(zoo_)) act(dt);
+    };
     milestones_.emplace();
     zoo_ = options.firstZoo - 1;
   }
@@ -49,7 +65,6 @@ class Run {
     if (options_.strategy == Strategy::Patient &&
         now() >= sessionStart_ + options_.sessionMinutes * 60)
       goAway();
-    if (player_.attend(zoo_)) act(kFrameSeconds);
     world_.frame(kFrameSeconds);
     if (player_.game()) {
       zoo_ = Defines::iActiveZoo;
