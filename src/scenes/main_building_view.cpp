@@ -48,8 +48,8 @@ void BuildTabs(engine::Object& panel, MainBuildingWindow& window) {
     window._TableButtons.push_back(&tab);
     window.txtTabNames.push_back(
         i < int(kTabNames.size())
-            ? &AddTextLabel(tab.object(), "Name", kTabNames[i], true, {}, {210, 90}, 28, kTextLight)
-            : &AddLabel(tab.object(), "Name", {}, {210, 90}, 28, kTextLight));
+            ? &AddTextLabel(tab.object(), "Name", kTabNames[i], true, {}, {210, 90}, 24, kTextLight)
+            : &AddLabel(tab.object(), "Name", {}, {210, 90}, 24, kTextLight));
     window.goExclamationMark[i] = &AddImage(tab.object(), "Mark", "ui/tab_mark", {100, 45, 0},
                                             {40, 40}, {0.9f, 0.2f, 0.2f, 1})
                                        .object();
