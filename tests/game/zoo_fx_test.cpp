@@ -9,9 +9,7 @@ namespace {
 
 class FloatingTexts : public GameTest {
  protected:
-  void SetUp() override {
-    loadZoo(1);
-  }
+  void SetUp() override { loadZoo(1); }
   FloatingNumbers& floating() { return *game()._fsScript; }
 };
 
