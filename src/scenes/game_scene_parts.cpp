@@ -16,7 +16,8 @@ engine::Image& AddImage(engine::Object& parent, const std::string& name, const s
   o.size = size;
   auto& image = o.add<engine::Image>();
   image.sprite = sprite.empty() ? engine::Sprite{} : Picture(parent.engine(), sprite);
-  image.color = color;
+  // A picture shows in its own colours; the colour stands in only while there is none.
+  image.color = image.sprite ? engine::kWhite : color;
   return image;
 }
 

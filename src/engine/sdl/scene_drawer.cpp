@@ -171,10 +171,23 @@ void SceneDrawer::drawImage(const Image& image, const Object& object, const Plac
   }
   SDL_Texture* texture = picture.texture;
   if (!texture) return;
+  if (!image.sprite && std::fmod(at.angle, 360.0) == 0) {
+    fillBox(dst, image.color, alpha);
+    return;
+  }
   tint(texture, image.color, alpha);
   const bool solid = picture.opaque && image.color.a * alpha >= 1;
   SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, at.angle, nullptr, at.flip);
+  ++objectsDrawn_;
+}
+
+void SceneDrawer::fillBox(const SDL_FRect& box, const Color& color, float alpha) {
+  // A plain box is filled directly: far cheaper than stretching a one-pixel texture.
+  const Uint8 a = channel(color.a * alpha);
+  SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), a);
+  SDL_RenderFillRectF(renderer_, &box);
   ++objectsDrawn_;
 }
 

@@ -38,6 +38,7 @@ class SceneDrawer {
   void drawTree(const Object& object, float alpha, const PixelRect& clip);
   void drawImage(const Image& image, const Object& object, const Placement& at, float alpha);
   void drawLabel(const Label& label, const Object& object, const Placement& at, float alpha);
+  void fillBox(const SDL_FRect& box, const Color& color, float alpha);
   void setClip(const PixelRect& clip);
 
   SDL_Renderer* renderer_;

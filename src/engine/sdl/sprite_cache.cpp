@@ -18,7 +18,7 @@ SpriteCache::Picture SpriteCache::exact(const SpriteBank& bank, int id, int widt
   if (it == entries_.end()) {
     const Canvas painted = painter_.paint(bank, id, width, height);
     const bool opaque = painted.opaque();
-    Entry entry{textureOf(renderer_, painted, opaque), {}};
+    Entry entry{textureOf(renderer_, painted), {}};
     entry.picture = {entry.texture.get(), painted.width(), painted.height(), opaque};
     it = entries_.emplace(key, std::move(entry)).first;
     ++paints_;

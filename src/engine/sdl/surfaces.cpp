@@ -16,11 +16,11 @@ Canvas canvasOf(SDL_Surface* surface) {
   return canvas;
 }
 
-TextureHandle textureOf(SDL_Renderer* renderer, const Canvas& canvas, bool opaque) {
+TextureHandle textureOf(SDL_Renderer* renderer, const Canvas& canvas) {
   if (canvas.width() == 0 || canvas.height() == 0) return nullptr;
-  const Uint32 format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-  TextureHandle texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC,
-                                          canvas.width(), canvas.height()));
+  TextureHandle texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, canvas.width(),
+                                          canvas.height()));
   if (!texture) return nullptr;
   const std::vector<uint32_t> pixels = canvas.toArgb();
   SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), canvas.width() * 4);

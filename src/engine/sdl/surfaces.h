@@ -7,8 +7,7 @@ namespace engine::sdl {
 
 // The pixels of a surface of any format (null gives an empty canvas).
 Canvas canvasOf(SDL_Surface* surface);
-// A blending texture with the canvas's pixels; null for an empty canvas. An opaque canvas
-// (every pixel covered) is stored without alpha, which the software renderer copies fastest.
-TextureHandle textureOf(SDL_Renderer* renderer, const Canvas& canvas, bool opaque = false);
+// A blending texture with the canvas's pixels; null for an empty canvas.
+TextureHandle textureOf(SDL_Renderer* renderer, const Canvas& canvas);
 
 }  // namespace engine::sdl
