@@ -259,8 +259,11 @@ TEST_F(UpgradeWindowTest, CloseAndBackKeyHideTheWindowOnceTheShadowHasFaded) {
   runFor(0.2f);
   EXPECT_FALSE(shown(kUpgrade));
 
+  // The same back-key press also opens the pause window.
   openHabitat(kPenguin);
   e.input().pressBack();
+  frames(1);
+  EXPECT_TRUE(shown("Canvas/Pause/Menu"));
   runFor(0.2f);
   EXPECT_FALSE(shown(kUpgrade));
 }
