@@ -70,7 +70,8 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     zooEarly(t);
     ZooTile& penguin = t.tile(kPenguin);
     penguin._uaScript->StartUpdateAnimation(&penguin, t.e.sprites().find("tile/habitat/15/2"));
-    t.runFor(0.6f);
+    // The moment the shine is at its fullest.
+    t.runFor(0.45f);
   }
   static void newZoo(SceneShotTest& t) {
     zooEarly(t);
