@@ -105,9 +105,10 @@ void Window::pumpEvents(Engine& engine) {
 
 void Window::render(const Engine& engine) {
   const ViewGeometry g = geometry();
-  // After a large change of the window's size, the pictures painted for the old size go.
+  // Pictures are painted for the canvas's size on screen; when the window's size changes it,
+  // the pictures painted for the old size go.
   const float scale = g.view.scale();
-  if (paintedViewScale_ == 0 || std::abs(std::log2(scale / paintedViewScale_)) > 0.25f) {
+  if (paintedViewScale_ == 0 || std::abs(scale / paintedViewScale_ - 1) > 1e-4f) {
     drawer_->forgetPictures();
     paintedViewScale_ = scale;
   }
