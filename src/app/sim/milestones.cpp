@@ -34,7 +34,10 @@ std::string Slug(std::string_view id) {
 }
 
 std::string ZooPrefix(int zoo) {
-  return "z" + std::to_string(zoo + 1) + ".";
+  std::string prefix(1, 'z');
+  prefix += std::to_string(zoo + 1);
+  prefix += '.';
+  return prefix;
 }
 
 std::string StageId(int zoo, int type, int stage) {
