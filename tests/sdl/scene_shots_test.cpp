@@ -96,6 +96,11 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     t.at("Canvas/BonusWheel").get<BonusWheel>()->OpenWindow();
     t.runFor(0.3f);
   }
+  static void wheelSpinning(SceneShotTest& t) {
+    wheel(t);
+    t.at("Canvas/BonusWheel").get<BonusWheel>()->Spin();
+    t.runFor(0.5f);
+  }
 
  protected:
   static constexpr int kLastZoo = 5;
@@ -160,6 +165,7 @@ const ShotCase kCases[] = {
     {"pause", &SceneShotTest::pause, {"Canvas/Pause/Menu"}},
     {"welcome_back", &SceneShotTest::welcomeBack, {"Canvas/WelcomeBack/Panel"}},
     {"wheel", &SceneShotTest::wheel, {"Canvas/BonusWheel/Window/Panel"}},
+    {"wheel_spinning", &SceneShotTest::wheelSpinning, {"Canvas/BonusWheel/Window/Panel/Wheel"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneShotTest, ::testing::ValuesIn(kCases),
