@@ -60,21 +60,22 @@ TEST_P(SimCommandTest, RefusesBadOptionsBeforeRunning) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, SimCommandTest,
-    ::testing::Values(CommandCase{"UnknownStrategy", {"--strategy", "lazy"}, 2, "--strategy"},
-                      CommandCase{"UnknownOption", {"--speed", "2"}, 2, "unknown option '--speed'"},
-                      CommandCase{"MissingValue", {"--until"}, 2, "needs a value"},
-                      CommandCase{
-                          "UnknownMilestone", {"--until", "z9.complete"}, 2, "neither a game time"},
-                      CommandCase{"ZooOutOfRange", {"--zoo", "7"}, 2, "--zoo"},
-                      CommandCase{"SessionLongerThanItsCycle",
-                                  {"--session", "90", "--hours", "1"},
-                                  2,
-                                  "cannot be longer"},
-                      CommandCase{"UnwritableCsv",
-                                  {"--until", "1m", "--csv", "/nonexistent/dir/m.csv"},
-                                  1,
-                                  "cannot write /nonexistent/dir/m.csv"},
-                      CommandCase{"Help", {"--help"}, 0, ""}),
+    ::testing::Values(
+        CommandCase{"UnknownStrategy", {"--strategy", "lazy"}, 2, "--strategy"},
+        CommandCase{"UnknownOption", {"--speed", "2"}, 2, "unknown option '--speed'"},
+        CommandCase{"UnknownOptionWithoutValue", {"--bogus"}, 2, "unknown option '--bogus'"},
+        CommandCase{"MissingValue", {"--until"}, 2, "needs a value"},
+        CommandCase{"UnknownMilestone", {"--until", "z9.complete"}, 2, "neither a game time"},
+        CommandCase{"ZooOutOfRange", {"--zoo", "7"}, 2, "--zoo"},
+        CommandCase{"SessionLongerThanItsCycle",
+                    {"--session", "90", "--hours", "1"},
+                    2,
+                    "cannot be longer"},
+        CommandCase{"UnwritableCsv",
+                    {"--until", "1m", "--csv", "/nonexistent/dir/m.csv"},
+                    1,
+                    "cannot write /nonexistent/dir/m.csv"},
+        CommandCase{"Help", {"--help"}, 0, ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SimCommand, PrintsTheMilestoneTableAndTheSpeed) {

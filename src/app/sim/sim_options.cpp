@@ -1,10 +1,17 @@
 #include "app/sim/sim_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace sim {
 namespace {
+
+// The options that take a value; --help is the only one without.
+constexpr std::string_view kValueOptions[] = {"--strategy", "--every", "--session", "--hours",
+                                              "--taps",     "--until", "--seed",    "--zoo",
+                                              "--csv",      "--chart"};
 
 bool parseNumber(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
@@ -109,9 +116,13 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
       o.help = true;
       continue;
     }
+    if (std::find(std::begin(kValueOptions), std::end(kValueOptions), a) ==
+        std::end(kValueOptions)) {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
     if (i + 1 >= args.size()) {
-      error =
-          a.rfind("--", 0) == 0 ? "option " + a + " needs a value" : "unknown argument '" + a + "'";
+      error = "option " + a + " needs a value";
       return std::nullopt;
     }
     const std::string& v = args[++i];
@@ -134,12 +145,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
       ok = parseZoo(v, o.firstZoo);
     else if (a == "--csv")
       o.csvFile = v;
-    else if (a == "--chart")
+    else
       o.chartFile = v;
-    else {
-      error = "unknown option '" + a + "'";
-      return std::nullopt;
-    }
     if (!ok) {
       error = "option " + a + " needs a valid value, not '" + v + "'";
       return std::nullopt;
