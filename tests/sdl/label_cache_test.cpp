@@ -1,0 +1,49 @@
+// Label pictures are painted once and kept while their look stays: a new colour or a fade
+// reuses the picture, new text, size or typed length paints it anew.
+#include "sdl/sdl_fixture.h"
+
+namespace {
+
+struct ChangeCase {
+  const char* name;
+  void (*change)(engine::Label&);
+  int paints;  // label pictures painted by the change
+};
+
+class LabelCacheTest : public SdlTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(LabelCacheTest, RepaintsALabelOnlyWhenItsPictureChanges) {
+  ASSERT_TRUE(opened);
+  engine::Object& o = e.sceneRoot().addChild("Caption");
+  o.localPosition = {540, 960, 0};
+  o.size = {600, 100};
+  auto& label = o.add<engine::Label>();
+  label.text = "Welcome back!";
+  label.fontSize = 60;
+  window.draw(e);
+  window.draw(e);
+  const int painted = window.stats().labelsRendered;
+  ASSERT_EQ(painted, 1) << "drawn twice, painted once";
+
+  GetParam().change(label);
+  window.draw(e);
+  window.draw(e);
+  EXPECT_EQ(window.stats().labelsRendered - painted, GetParam().paints);
+}
+
+const ChangeCase kChanges[] = {
+    {"colour",
+     [](engine::Label& l) {
+       l.color = {1, 0.8f, 0.2f, 1};
+     },
+     0},
+    {"fade", [](engine::Label& l) { l.color.a = 0.4f; }, 0},
+    {"same_text_again", [](engine::Label& l) { l.text = "Welcome back!"; }, 0},
+    {"text", [](engine::Label& l) { l.text = "7.5K"; }, 1},
+    {"font_size", [](engine::Label& l) { l.fontSize = 40; }, 1},
+    {"typed_length", [](engine::Label& l) { l.visibleCharacters = 4; }, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Changes, LabelCacheTest, ::testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
