@@ -126,10 +126,19 @@ double Valuation::worth(const Purchase& p) const {
   }
 }
 
+double Valuation::incomeWorth() const {
+  return worth({Purchase::Kind::Level, -1, 0, Amount(Defines::nbGainPerMinute)});
+}
+
+double WorthwhileRatio(const Valuation& valuation, double money, double goal) {
+  if (goal <= money) return 0;
+  return valuation.incomeWorth() / (goal - money);
+}
+
 std::optional<Purchase> BestPurchase(const Game& game, const LevelCurve& curve,
-                                     const Valuation& valuation, double money) {
+                                     const Valuation& valuation, double money, double minRatio) {
   std::optional<Purchase> best;
-  double bestRatio = 0;
+  double bestRatio = minRatio;
   auto consider = [&](const std::optional<Purchase>& p) {
     if (!p || p->price <= 0 || p->price > money) return;
     const double ratio = valuation.worth(*p) / p->price;

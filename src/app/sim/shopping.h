@@ -24,6 +24,8 @@ class Valuation {
 
   // Worth of a purchase in money per minute that the player will see.
   double worth(const Purchase& p) const;
+  // Worth of the zoo's present income, the same way.
+  double incomeWorth() const;
 
  private:
   // Share of the hours away that the offline earnings pay, at a cap of capMinutes.
@@ -31,9 +33,14 @@ class Valuation {
   const SimOptions& options_;
 };
 
-// The affordable purchase that adds the most worth per unit of money; nothing when no
-// affordable purchase adds worth. Looks at one level of every habitat and every research item.
+// The least worth per unit of money that brings a goal price closer. With money m, a present
+// worth V per minute and the goal G, a purchase of price p and worth w shortens the wait
+// (G - m) / V to (G - m + p) / (V + w) exactly when w / p > V / (G - m). No goal (0): any worth.
+double WorthwhileRatio(const Valuation& valuation, double money, double goal);
+
+// The affordable purchase that adds the most worth per unit of money, if that is more than
+// minRatio; else nothing. Looks at one level of every habitat and every research item.
 std::optional<Purchase> BestPurchase(const Game& game, const LevelCurve& curve,
-                                     const Valuation& valuation, double money);
+                                     const Valuation& valuation, double money, double minRatio);
 
 }  // namespace sim

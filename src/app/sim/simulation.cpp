@@ -87,14 +87,18 @@ class Run {
   void shop() {
     for (int i = 0; i < kMostPurchasesPerLook; ++i) {
       const int zoo = Defines::iActiveZoo;
-      if (Defines::data.iUnlockedZoo[zoo] != kCompleted &&
-          Defines::_nbTotalCoins.IsGreater(Defines::nbNewOutlet[zoo])) {
+      const bool completed = Defines::data.iUnlockedZoo[zoo] == kCompleted;
+      if (!completed && Defines::_nbTotalCoins.IsGreater(Defines::nbNewOutlet[zoo])) {
         player_.buyNextZoo();
         break;
       }
       Game* game = player_.game();
       if (!game) break;
-      const auto best = BestPurchase(*game, curve_, valuation_, Amount(Defines::_nbTotalCoins));
+      // Only purchases that bring the new-zoo purchase closer.
+      const double money = Amount(Defines::_nbTotalCoins);
+      const double goal = completed ? 0 : Amount(Defines::nbNewOutlet[zoo]);
+      const auto best =
+          BestPurchase(*game, curve_, valuation_, money, WorthwhileRatio(valuation_, money, goal));
       if (!best) break;
       const bool bought = best->kind == Purchase::Kind::Level ? player_.buyLevel(best->index)
                                                               : player_.buyResearch(best->index);
