@@ -11,9 +11,9 @@ namespace game_scene {
 
 void BuildHeader(engine::Object& canvas, Game& game) {
   const float h = board::kHeaderHeight;
-  engine::Image& bar =
-      AddImage(canvas, "Header", "", {board::kCanvasWidth / 2, board::kCanvasHeight - h / 2, 0},
-               {board::kCanvasWidth, h}, kHeaderBack);
+  engine::Image& bar = AddImage(canvas, "Header", "ui/header",
+                                {board::kCanvasWidth / 2, board::kCanvasHeight - h / 2, 0},
+                                {board::kCanvasWidth, h}, kHeaderBack);
   engine::Object& header = bar.object();
   AddImage(header, "Coin", "icon/coin", {-470, 0, 0}, {100, 100}, kGold).catchesPointer = false;
   engine::Label& money = AddLabel(header, "Money", {-230, 12, 0}, {360, 80}, 64, kGold);

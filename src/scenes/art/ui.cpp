@@ -96,6 +96,18 @@ void toggle(Picture& p, bool on) {
   litEllipse(p, at, knob, knob, kWhite, {.rim = 3, .shadow = 4, .shine = 0});
 }
 
+// The bar over the zoo: deep green with a lighter top edge, a gold rim at the bottom and a
+// darker pill behind the money.
+void header(Picture& p) {
+  const float w = p.width(), h = p.height();
+  p.rect({0, 0, w, h}, rgb(0x1F5E35));
+  p.rect({0, 0, w, h * 0.45f}, rgb(0x2A7443));
+  p.rect({0, 0, w, 6}, lighter(rgb(0x2A7443), 0.3f));
+  p.rect({0, h - 12, w, 12}, darker(kGold, 0.2f));
+  p.rect({0, h - 12, w, 4}, kGold);
+  p.rect({24, 18, 560, h - 48}, rgb(0x123D22, 0.75f), (h - 48) / 2);
+}
+
 void shine(Picture& p) {
   const Vec2 c{p.width() / 2, p.height() / 2};
   // Layered rays and glows, so the light is strongest in the middle and fades outwards.
@@ -150,6 +162,10 @@ void registerInterface(engine::SpriteBank& bank) {
   add(bank, "ui/tab_mark", std::move(mark));
   add(bank, "ui/toggle_on", std::move(on));
   add(bank, "ui/toggle_off", std::move(off));
+
+  Picture bar(1080, 170);
+  header(bar);
+  add(bank, "ui/header", std::move(bar));
 
   Picture rayBurst(900, 900);
   shine(rayBurst);
