@@ -56,7 +56,8 @@ void AddTilePictures(engine::Object& tileObject, ZooTile& tile, Game& game) {
 void AddTileBadges(engine::Object& tileObject, ZooTile& tile) {
   tile._imgThumbnail = &AddImage(tileObject, "Thumbnail", "", {-120, 120, 0}, {100, 100});
   tile._imgThumbnail->catchesPointer = false;
-  AddImage(tileObject, "NumberBack", "", {150, -150, 0}, {54, 54}, {0.1f, 0.2f, 0.15f, 0.6f})
+  AddImage(tileObject, "NumberBack", "ui/number_plate", {150, -150, 0}, {54, 54},
+           {0.1f, 0.2f, 0.15f, 0.6f})
       .catchesPointer = false;
   tile._lblTileNumber = &AddLabel(tileObject, "Number", {150, -150, 0}, {54, 54}, 32);
   tile._lblTileNumber->bold = true;

@@ -108,6 +108,14 @@ void header(Picture& p) {
   p.rect({24, 18, 560, h - 48}, rgb(0x123D22, 0.75f), (h - 48) / 2);
 }
 
+// The round-cornered plate under a tile's number.
+void numberPlate(Picture& p) {
+  const Box box = p.bounds().inset(2);
+  p.rect(box.moved(1, 2), kShadow, 14);
+  p.rect(box, rgb(0x173F27, 0.85f), 14);
+  p.rect({box.x + 6, box.y + 4, box.w - 12, 8}, kWhite.withAlpha(0.18f), 4);
+}
+
 void shine(Picture& p) {
   const Vec2 c{p.width() / 2, p.height() / 2};
   // Layered rays and glows, so the light is strongest in the middle and fades outwards.
@@ -166,6 +174,10 @@ void registerInterface(engine::SpriteBank& bank) {
   Picture bar(1080, 170);
   header(bar);
   add(bank, "ui/header", std::move(bar));
+
+  Picture plate(54, 54);
+  numberPlate(plate);
+  add(bank, "ui/number_plate", std::move(plate));
 
   Picture rayBurst(900, 900);
   shine(rayBurst);
