@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,19 +18,21 @@ class Audio {
   virtual bool effectsPlaying() const = 0;
 };
 
-// Plays nothing; remembers what was asked so tests can check it.
+// Plays nothing; remembers what was asked so tests can check it. Only the latest effects are
+// kept, so a long headless run does not grow without end.
 class SilentAudio : public Audio {
  public:
   void playMusic(const std::string& clip, bool loop) override;
   void stopMusic() override { musicPlaying_ = false; }
   bool musicPlaying() const override { return musicPlaying_; }
-  void playEffect(const std::string& clip) override { effects.push_back(clip); }
+  void playEffect(const std::string& clip) override;
   void stopEffects() override {}
   bool effectsPlaying() const override { return false; }
 
   std::string musicClip;
   bool musicLoops = false;
   int musicStarts = 0;
+  static constexpr std::size_t kKeptEffects = 256;
   std::vector<std::string> effects;
 
  private:

@@ -10,6 +10,7 @@
 
 #include "app/state_dump.h"
 #include "core/defines.h"
+#include "engine/audio.h"
 #include "engine/components.h"
 #include "engine/object.h"
 #include "reliability/game_run.h"
@@ -176,6 +177,14 @@ void CheckState(const engine::Engine& e) {
       EXPECT_TRUE(w == "SettingsWindow" || w == "Tutorial") << dump.dump();
     }
   }
+}
+
+// Headless runs keep what the silent audio heard for tests; a long run keeps only the latest.
+TEST(SoakTest, TheSilentAudioKeepsOnlyTheLatestEffects) {
+  engine::SilentAudio audio;
+  for (int i = 0; i < 10000; ++i) audio.playEffect("sfx_" + std::to_string(i));
+  EXPECT_LE(audio.effects.size(), engine::SilentAudio::kKeptEffects);
+  EXPECT_EQ(audio.effects.back(), "sfx_9999");
 }
 
 TEST(SoakTest, DaysOfRandomPlayKeepTheGameSaneAndItsMemoryFlat) {
