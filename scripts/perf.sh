@@ -37,7 +37,8 @@ ROWS = {
     "BM_StartToFirstFrame": ("start to first frame, headless", "-", None),
     "BM_StartToFirstDrawnFrame": ("start to first drawn frame, software renderer", "-", None),
     "BM_BusiestZooFrameDrawn": ("a drawn frame of the busiest zoo, software renderer", "<= 16.7 ms", 16.7e-3),
-    "BM_SimulatorFrames": ("simulator, greedy, first 6 game hours", ">= 100,000 frames/s", None),
+    "BM_SimulatorFrames/1": ("simulator, greedy, until the first zoo is completed", ">= 100,000 frames/s", None),
+    "BM_SimulatorFrames/6": ("simulator, greedy, the whole game", ">= 100,000 frames/s", None),
 }
 SIM_GOAL = 100000
 BUDGET = 1 / 60
