@@ -35,7 +35,7 @@ inline bool IsFailedRead(ReadFailure f) {
 }
 
 // Whole-file access inside the data directory. Writes are atomic: the content goes to a
-// temporary file in the same folder, is flushed, and then renamed over the target, so a
+// temporary file in the same folder, which is closed and then renamed over the target, so a
 // crash leaves either the old or the new file, never a torn one.
 class Files {
  public:
