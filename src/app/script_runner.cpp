@@ -123,24 +123,12 @@ class Runner {
     return nullptr;
   }
 
-  // Scrolls the nearest scroll view so that o's centre is in sight, as a player would.
-  static void bringIntoView(engine::Object& o) {
-    for (engine::Object* p = o.parent(); p; p = p->parent()) {
-      auto* view = p->get<engine::ScrollView>();
-      if (!view) continue;
-      const float half = p->size.y * p->worldScale().y / 2;
-      const float dy = o.worldPosition().y - p->worldPosition().y;
-      if (dy > half || dy < -half) view->scrollBy(-dy);
-      return;
-    }
-  }
-
   bool click(const Command& c) {
     std::string problem;
     engine::Object* o = lookUp(c.text, problem);
     if (!o) return fail(c, problem);
     if (!o->activeInHierarchy()) return fail(c, "object '" + c.text + "' is not shown");
-    bringIntoView(*o);
+    engine::ScrollIntoView(*o);
     const engine::Vec3 at = o->worldPosition();
     engine::Object* hit = e_.hitTest({at.x, at.y});
     if (!isAncestor(o, hit) && !isAncestor(hit, o))

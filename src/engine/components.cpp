@@ -15,4 +15,15 @@ void ScrollView::scrollBy(float dy) {
   content->localPosition.y = std::clamp(content->localPosition.y + dy, minY, maxY);
 }
 
+void ScrollIntoView(Object& o) {
+  for (Object* view = o.parent(); view; view = view->parent()) {
+    auto* scroll = view->get<ScrollView>();
+    if (!scroll) continue;
+    const float half = view->size.y * view->worldScale().y / 2;
+    const float dy = o.worldPosition().y - view->worldPosition().y;
+    if (dy > half - o.size.y / 2 || dy < o.size.y / 2 - half) scroll->scrollBy(-dy);
+    return;
+  }
+}
+
 }  // namespace engine

@@ -71,4 +71,8 @@ class ScrollView : public Component {
   void scrollBy(float dy);
 };
 
+// Scrolls the nearest scroll view above o so that o lies wholly in its sight, as a player
+// would before tapping it. Nothing moves when o is in sight already or under no scroll view.
+void ScrollIntoView(Object& o);
+
 }  // namespace engine

@@ -4,13 +4,13 @@
 #include "core/pref_keys.h"
 #include "engine/prefs.h"
 #include "fx/audio_manager.h"
+#include "game/headless_game_fixture.h"
 #include "menus/main_menu.h"
-#include "nav_fixture.h"
 #include "scenes/audio_view.h"
 
 namespace {
 
-class AudioTest : public NavTest {
+class AudioTest : public HeadlessGameTest {
  protected:
   void openMap() {
     h.prefs.setInt(PrefKeys::MAP_TUTORIAL, 1);

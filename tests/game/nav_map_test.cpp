@@ -1,16 +1,16 @@
 #include <array>
 
 #include "engine/prefs.h"
+#include "game/headless_game_fixture.h"
 #include "menus/main_menu.h"
 #include "menus/submenu.h"
 #include "menus/tutorial.h"
-#include "nav_fixture.h"
 
 namespace {
 
 using States = std::array<int, 6>;
 
-class MapTest : public NavTest {
+class MapTest : public HeadlessGameTest {
  protected:
   // Opens the map with the given unlock states; the map step of the tutorial is done unless
   // asked for, so it does not cover the map.
@@ -47,8 +47,8 @@ TEST_F(MapTest, ButtonsShowTheirZoosUnlockState) {
   struct Case {
     States states;
   };
-  const Case cases[] = {{{1, 0, 0, 0, 0, 0}}, {{2, 1, 0, 0, 0, 0}}, {{2, 2, 2, 2, 2, 1}},
-                        {{2, 2, 2, 2, 2, 2}}};
+  const Case cases[] = {
+      {{1, 0, 0, 0, 0, 0}}, {{2, 1, 0, 0, 0, 0}}, {{2, 2, 2, 2, 2, 1}}, {{2, 2, 2, 2, 2, 2}}};
   for (const Case& c : cases) {
     openMap(c.states);
     runFor(1.0f);

@@ -4,10 +4,10 @@
 
 #include "core/pref_keys.h"
 #include "engine/prefs.h"
+#include "game/headless_game_fixture.h"
 #include "menus/main_menu.h"
 #include "menus/reset_dialog.h"
 #include "menus/submenu.h"
-#include "nav_fixture.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr std::string_view kQuit = "Canvas/SettingsWindow/Panel/Quit";
 constexpr std::string_view kYes = "Canvas/QuitDialog/Window/Yes";
 constexpr std::string_view kNo = "Canvas/QuitDialog/Window/No";
 
-class SettingsTest : public NavTest {
+class SettingsTest : public HeadlessGameTest {
  protected:
   SettingsTest() {
     h.prefs.setInt(PrefKeys::MAP_TUTORIAL, 1);
@@ -133,7 +133,7 @@ TEST_F(SettingsTest, QuittingEndsCleanlyWithEverySaveWritten) {
   EXPECT_FALSE(Defines::bMusic);
 }
 
-TEST_F(NavTest, SettingsWindowLiesAboveTheMapTutorial) {
+TEST_F(HeadlessGameTest, SettingsWindowLiesAboveTheMapTutorial) {
   e.loadScene("Splash");
   ASSERT_TRUE(runUntilScene("MainMenu"));
   runFor(1.0f);

@@ -1,10 +1,10 @@
 #include "fx/audio_manager.h"
+#include "game/headless_game_fixture.h"
 #include "menus/splash_screen.h"
-#include "nav_fixture.h"
 
 namespace {
 
-class SplashTest : public NavTest {
+class SplashTest : public HeadlessGameTest {
  protected:
   SplashTest() { e.loadScene("Splash"); }
   SplashScreen& screen() { return *at("SplashScreen").get<SplashScreen>(); }

@@ -1,10 +1,10 @@
 #include "engine/character.h"
 #include "engine/prefs.h"
 #include "fx/floating_numbers.h"
+#include "game/headless_game_fixture.h"
 #include "menus/main_menu.h"
 #include "menus/pause.h"
 #include "menus/tutorial.h"
-#include "nav_fixture.h"
 #include "windows/main_building_window.h"
 #include "windows/unlock_animation.h"
 #include "windows/upgrade_zoo_tile.h"
@@ -15,7 +15,7 @@
 namespace {
 
 // The tutorial overlay on its own, shown on the map with the map step already done.
-class TutorialOverlayTest : public NavTest {
+class TutorialOverlayTest : public HeadlessGameTest {
  protected:
   TutorialOverlayTest() {
     h.prefs.setInt("map", 1);
@@ -169,7 +169,7 @@ TEST_F(TutorialOverlayTest, FlagsKeepTheirCopiesAndPreferencesInStep) {
 }
 
 // The map step.
-class MapTutorialTest : public NavTest {
+class MapTutorialTest : public HeadlessGameTest {
  protected:
   void openMap() {
     e.loadScene("Splash");
@@ -232,7 +232,7 @@ TEST_F(MapTutorialTest, DoneMapStepIsNotShownAgainAlsoAfterAZooReset) {
 }
 
 // The zoo steps, played in the real "Game" scene.
-class ZooTutorialTest : public NavTest {
+class ZooTutorialTest : public HeadlessGameTest {
  protected:
   ZooTutorialTest() {
     h.prefs.setInt("map", 1);

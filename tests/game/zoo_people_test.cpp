@@ -110,7 +110,7 @@ TEST_F(ZooStands, TheGainPaysThreeMinutesOnceThenWaitsAgain) {
   ASSERT_TRUE(gain().activeSelf());
   const std::string before = Defines::_nbTotalCoins.GetNbAsString();
   // Two taps on the gain in the same frame: the first takes it.
-  bringIntoView(gain());
+  engine::ScrollIntoView(gain());
   const engine::Vec3 at = gain().worldPosition();
   for (int tap = 0; tap < 2; ++tap) {
     e.input().pointerDown({at.x, at.y});

@@ -12,13 +12,14 @@
 #include "scenes/scenes.h"
 #include "text/text_manager.h"
 
-// A headless game over a fresh data directory with every scene registered and the shared
-// state at its first use, so a test starts from a fresh install. Frames are 1/60 s.
-class NavTest : public ::testing::Test {
+// A headless game over a fresh data directory with every scene and picture registered and
+// the shared state at its first use, so a test starts from a fresh install. Frames are
+// 1/60 s unless given.
+class HeadlessGameTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1 / 60.f;
 
-  NavTest() : h(dir.path(), Info()), e(h.engine) {
+  HeadlessGameTest() : h(dir.path(), Info()), e(h.engine) {
     h.log.setEcho(false);
     Defines::ResetToFirstUse();
     Defines::UseStorage(&h.files, &h.prefs, &h.log);
@@ -26,7 +27,7 @@ class NavTest : public ::testing::Test {
     RegisterArt(e.sprites());
     RegisterScenes(e);
   }
-  ~NavTest() override { Defines::UseStorage(nullptr, nullptr, nullptr); }
+  ~HeadlessGameTest() override { Defines::UseStorage(nullptr, nullptr, nullptr); }
 
   static engine::AppInfo Info() {
     engine::AppInfo info;
@@ -58,9 +59,12 @@ class NavTest : public ::testing::Test {
     e.input().pointerUp(point);
     e.frame(kFrame);
   }
-  // Taps the centre of the object at path, as the player would.
+  // Taps the centre of the object at path, as the player would: a board scrolls first when
+  // the object lies outside its view.
   void tap(std::string_view path) {
-    const engine::Vec3 p = at(path).worldPosition();
+    engine::Object& o = at(path);
+    engine::ScrollIntoView(o);
+    const engine::Vec3 p = o.worldPosition();
     tapAt({p.x, p.y});
   }
   bool shown(std::string_view path) {
