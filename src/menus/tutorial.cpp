@@ -58,10 +58,13 @@ void Tutorial::ShowTutorial(bool bBoy, std::function<void()> a, engine::Object* 
     EnableGirl(text);
   if (_goBoyButton) _goBoyButton->setActive(iTutorialIndex == 0);
   if (pos && _goPointer) {
-    if (bLocal)
+    if (bLocal) {
       _goPointer->localPosition = pos->localPosition;
-    else
+    } else {
+      // A target on the scrolling board is brought into sight first, so the pointer is seen.
+      engine::ScrollIntoView(*pos);
       _goPointer->setWorldPosition(pos->worldPosition());
+    }
   }
   if (!_cgCircle) return;
   engine().tweens().cancel(_cgCircle->object());

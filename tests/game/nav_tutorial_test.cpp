@@ -267,10 +267,13 @@ class ZooTutorialTest : public HeadlessGameTest {
       if (label.text == Tutorial::GetStringByIdx(idx)) return idx + 1;
     return -1;
   }
+  // The pointer stands on the target, and the target lies in the board's view.
   bool pointsAt(const engine::Object& target) {
     const engine::Vec3 p = tutorial()._goPointer->worldPosition();
     const engine::Vec3 t = target.worldPosition();
-    return std::abs(p.x - t.x) < 0.01f && std::abs(p.y - t.y) < 0.01f;
+    const engine::Object& view = at("Canvas/Zoo");
+    const bool inSight = std::abs(t.y - view.worldPosition().y) <= view.size.y / 2;
+    return inSight && std::abs(p.x - t.x) < 0.01f && std::abs(p.y - t.y) < 0.01f;
   }
   bool upgradeWindowOpen() {
     return game()._ztAllTiles[5]->_uzgScript->object().activeInHierarchy();
