@@ -130,7 +130,8 @@ void enclosure(Picture& p, const Habitat& h, int stage) {
   animals(p, h, stage);
   fenceFront(p, kPen, wood);
   if (stage == 5) {
-    star(p, {318, 40}, 26, 11, 5, kGold);
+    // The finest enclosure wins its prize, in the corner no badge of the tile covers.
+    glyphBadge(p, {316, 44}, 30, kGold, "🏆");
     star(p, {44, 318}, 18, 8, 5, kGold);
   }
 }
