@@ -11,6 +11,8 @@ namespace board {
 inline constexpr float kCanvasWidth = 1080;
 inline constexpr float kCanvasHeight = 1920;
 inline constexpr float kHeaderHeight = 170;
+// The lawn under the board is drawn as this many equal pieces of one picture.
+inline constexpr int kLawnPieces = 3;
 // The visible part of the board: the canvas below the header.
 inline constexpr float kViewHeight = kCanvasHeight - kHeaderHeight;
 

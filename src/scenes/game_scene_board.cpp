@@ -91,9 +91,12 @@ void BuildTiles(engine::Object& content, Game& game) {
 }
 
 void BuildGround(engine::Object& content) {
-  const float height = board::BoardHeight();
-  AddImage(content, "Grass", "board/grass", {0, board::BottomY() + height / 2, 0},
-           {board::kCanvasWidth, height}, kGrass);
+  // The lawn in a few equal pieces, each a picture of moderate size even on large screens.
+  const float piece = board::BoardHeight() / board::kLawnPieces;
+  for (int i = 0; i < board::kLawnPieces; ++i)
+    AddImage(content, Numbered("Grass", i, 1), "board/grass",
+             {0, board::BottomY() + piece * (float(i) + 0.5f), 0}, {board::kCanvasWidth, piece},
+             kGrass);
   for (int row = 0; row <= board::kRows; ++row)
     AddImage(content, Numbered("Path", row, 1), "board/path", board::PathPosition(row),
              {board::kCanvasWidth, board::kPathWidth}, kPath);

@@ -12,16 +12,18 @@ using namespace palette;
 
 namespace {
 
+// One piece of the lawn; the pieces stack seamlessly: the mowing stripes repeat five times a
+// piece and nothing drawn crosses the top or bottom edge.
 void grass(Picture& p) {
   p.rect(p.bounds(), kGrass);
-  // Wide mowing stripes.
-  for (float y = 0; y < p.height(); y += 260)
-    p.rect({0, y, p.width(), 130}, kGrassLight.withAlpha(0.28f));
+  const float stripe = p.height() / 10;
+  for (int i = 0; i < 10; i += 2)
+    p.rect({0, stripe * float(i), p.width(), stripe}, kGrassLight.withAlpha(0.28f));
   Scatter scatter(5);
   for (int i = 0; i < int(p.height() / 65); ++i)
-    p.ellipse(scatter.inside(p.bounds().inset(40)), scatter.between(40, 90),
-              scatter.between(18, 34), kGrassDark.withAlpha(0.18f));
-  tufts(p, p.bounds().inset(16), int(p.height() / 12), kGrassDark, 17);
+    p.ellipse(scatter.inside({40, 40, p.width() - 80, p.height() - 80}), scatter.between(30, 90),
+              scatter.between(14, 34), kGrassDark.withAlpha(0.18f));
+  tufts(p, {16, 20, p.width() - 32, p.height() - 20}, int(p.height() / 12), kGrassDark, 17);
   flowerBed(p, p.bounds().inset(30), int(p.height() / 43), 23);
 }
 
@@ -127,9 +129,9 @@ void busStop(Picture& p) {
 }  // namespace
 
 void registerBoard(engine::SpriteBank& bank) {
-  // The lawn and the middle walkway have the board's own size, so they are never stretched.
+  // The lawn pieces and the middle walkway have their sizes on the board: never stretched.
   const float middle = board::PathPosition(board::kRows).y - board::PathPosition(0).y;
-  Picture lawnPicture(int(board::kCanvasWidth), int(board::BoardHeight())),
+  Picture lawnPicture(int(board::kCanvasWidth), int(board::BoardHeight() / board::kLawnPieces)),
       walkway(int(board::kCanvasWidth), int(board::kPathWidth)),
       middleWalkway(int(board::kMiddlePathWidth), int(middle)), gate(1080, 420), street(1080, 240),
       stop(160, 200);
