@@ -1,7 +1,7 @@
-// Drawing with the software renderer in an offscreen 540 x 960 window, the size players get by
-// default: the busiest zoo frame once its pictures are painted, and the way from nothing to
-// the first drawn frame of the splash screen. The peak memory of the process is reported with
-// the busiest frame.
+// Drawing with the software renderer in an offscreen window: the busiest zoo frame once its
+// pictures are painted, in the 540 x 960 window players get by default and at the canvas's
+// full 1080 x 1920, and the way from nothing to the first drawn frame of the splash screen.
+// The peak memory of the process is reported with the busiest frame.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -29,7 +29,10 @@ double PeakMegabytes() {
 void BM_BusiestZooFrameDrawn(benchmark::State& state) {
   BusiestZoo zoo;
   engine::sdl::Window window;
-  if (!window.open(Offscreen(), zoo.engine())) {
+  engine::sdl::WindowOptions options = Offscreen();
+  options.width = int(state.range(0));
+  options.height = int(state.range(1));
+  if (!window.open(options, zoo.engine())) {
     state.SkipWithError("no offscreen window");
     return;
   }
@@ -49,6 +52,8 @@ void BM_BusiestZooFrameDrawn(benchmark::State& state) {
   state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_BusiestZooFrameDrawn)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
