@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZOO_BUILD:-$root/build/release}"
 days="${1:-30}"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOO_BENCH=OFF >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOO_TESTS=ON >/dev/null
 ninja -C "$build" -j4 reliability_tests
 report="$build/soak-report.xml"
 ZOO_SOAK_DAYS="$days" "$build/tests/reliability_tests" --gtest_filter='SoakTest.*' \
