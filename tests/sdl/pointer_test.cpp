@@ -103,6 +103,11 @@ class PointerTest : public SdlTest {
     return &clicks;
   }
   float boardY() { return at("Canvas/Zoo/Board").localPosition.y; }
+  // The brightness of the shot at the box's centre, summed over the colour channels.
+  static int BrightnessAt(const Shot& shot, engine::sdl::PixelRect box) {
+    const uint32_t p = shot.at(int(box.x + box.w / 2), int(box.y + box.h / 2));
+    return int((p >> 16) & 0xff) + int((p >> 8) & 0xff) + int(p & 0xff);
+  }
 
   engine::sdl::EventRouter router;
   int clicks = 0;
@@ -154,6 +159,33 @@ TEST_F(PointerTest, DraggingAndTheWheelScrollTheBoardTheSameWay) {
   wheel.wheel.preciseY = -1;  // towards the player
   feed({wheel});
   EXPECT_GT(boardY(), start + dragged) << "the wheel towards the player scrolls back up";
+}
+
+TEST_F(PointerTest, AHeldButtonShowsPressedUntilReleasedOrDraggedAway) {
+  ASSERT_TRUE(opened);
+  widgets::AddButton(e.sceneRoot(), "Target", "ui/button_green", {kButtonAt.x, kButtonAt.y, 0},
+                     {380, 130}, engine::kWhite, [this] { ++clicks; });
+  e.frame(kFrame);
+  const engine::sdl::PixelRect box = screenBox("Target");
+  const Gesture g = gesture();
+  // Events go through the window's own queue, as the player's do.
+  auto send = [this](SDL_Event event) {
+    SDL_PushEvent(&event);
+    window.pumpEvents(e);
+  };
+  const int atRest = BrightnessAt(shoot("button-rest", false), box);
+
+  send(g.mouse(SDL_MOUSEBUTTONDOWN, kButtonAt));
+  EXPECT_LT(BrightnessAt(shoot("button-held", false), box), atRest * 9 / 10);
+
+  const engine::Vec2 away{kButtonAt.x, kButtonAt.y - 4 * engine::Input::kDragThreshold};
+  send(g.mouse(SDL_MOUSEMOTION, away));
+  EXPECT_EQ(BrightnessAt(shoot("button-dragged", false), box), atRest) << "a drag is no press";
+
+  send(g.mouse(SDL_MOUSEBUTTONUP, away));
+  EXPECT_EQ(BrightnessAt(shoot("button-released", false), box), atRest);
+  e.frame(kFrame);
+  EXPECT_EQ(clicks, 0);
 }
 
 struct BackCase {

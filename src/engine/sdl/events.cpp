@@ -1,5 +1,7 @@
 #include "engine/sdl/events.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 
 namespace engine::sdl {
@@ -23,13 +25,13 @@ void EventRouter::handle(const SDL_Event& event, Engine& engine, const ViewGeome
       // Touches arrive as finger events; their mouse copies would click twice.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
       if (event.type == SDL_MOUSEBUTTONDOWN)
-        input.pointerDown(fromPoints(event.button.x, event.button.y, geometry));
+        down(fromPoints(event.button.x, event.button.y, geometry), engine);
       else
-        input.pointerUp(fromPoints(event.button.x, event.button.y, geometry));
+        up(fromPoints(event.button.x, event.button.y, geometry), engine);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID)
-        input.pointerMove(fromPoints(event.motion.x, event.motion.y, geometry));
+        move(fromPoints(event.motion.x, event.motion.y, geometry), engine);
       break;
     case SDL_MOUSEWHEEL: {
       if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
@@ -74,15 +76,31 @@ void EventRouter::handleFinger(const SDL_TouchFingerEvent& event, Engine& engine
     return;
   }
   const Vec2 at = g.view.toCanvas({event.x * g.outputPixels.x, event.y * g.outputPixels.y});
-  Input& input = engine.input();
   if (event.type == SDL_FINGERDOWN) {
-    input.pointerDown(at);
+    down(at, engine);
   } else if (event.type == SDL_FINGERMOTION) {
-    input.pointerMove(at);
+    move(at, engine);
   } else {
-    input.pointerUp(at);
+    up(at, engine);
     fingerDown_ = false;
   }
+}
+
+void EventRouter::down(Vec2 at, Engine& engine) {
+  holding_ = true;
+  pressAt_ = pointer_ = at;
+  engine.input().pointerDown(at);
+}
+
+void EventRouter::move(Vec2 at, Engine& engine) {
+  pointer_ = at;
+  if (std::hypot(at.x - pressAt_.x, at.y - pressAt_.y) > Input::kDragThreshold) holding_ = false;
+  engine.input().pointerMove(at);
+}
+
+void EventRouter::up(Vec2 at, Engine& engine) {
+  holding_ = false;
+  engine.input().pointerUp(at);
 }
 
 void EventRouter::setPaused(bool paused, Engine& engine) {

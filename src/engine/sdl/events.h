@@ -23,12 +23,21 @@ struct ViewGeometry {
 class EventRouter {
  public:
   void handle(const SDL_Event& event, Engine& engine, const ViewGeometry& geometry);
+  // Where the pointer is held down in canvas pixels while the press can still become a tap
+  // (it has not moved into a drag), so the control under it can be drawn pressed.
+  const Vec2* heldTap() const { return holding_ ? &pointer_ : nullptr; }
 
  private:
   void handleWindow(const SDL_WindowEvent& event, Engine& engine);
   void handleFinger(const SDL_TouchFingerEvent& event, Engine& engine, const ViewGeometry& g);
 
   void setPaused(bool paused, Engine& engine);
+  void down(Vec2 at, Engine& engine);
+  void move(Vec2 at, Engine& engine);
+  void up(Vec2 at, Engine& engine);
+
+  bool holding_ = false;
+  Vec2 pressAt_, pointer_;
 
   bool paused_ = false;
   bool fingerDown_ = false;

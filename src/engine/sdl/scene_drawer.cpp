@@ -114,8 +114,12 @@ void SceneDrawer::setClip(const PixelRect& clip) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SceneDrawer::draw(const Engine& engine, const Letterbox& view) {
+void SceneDrawer::draw(const Engine& engine, const Letterbox& view, const Vec2* pressedAt) {
   engine_ = &engine;
+  pressed_ = nullptr;
+  if (pressedAt)
+    for (const Object* o = engine.hitTest(*pressedAt); o && !pressed_; o = o->parent())
+      if (o->get<Button>()) pressed_ = o;
   view_ = view;
   ++frame_;
   objectsDrawn_ = 0;
@@ -175,7 +179,11 @@ void SceneDrawer::drawImage(const Image& image, const Object& object, const Plac
     fillBox(dst, image.color, alpha);
     return;
   }
-  tint(texture, image.color, alpha);
+  // A control held down shows darker, so the finger feels it.
+  constexpr float kPressedShade = 0.78f;
+  const float shade = &object == pressed_ ? kPressedShade : 1;
+  tint(texture,
+       {image.color.r * shade, image.color.g * shade, image.color.b * shade, image.color.a}, alpha);
   const bool solid = picture.opaque && image.color.a * alpha >= 1;
   SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, at.angle, nullptr, at.flip);

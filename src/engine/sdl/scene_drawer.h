@@ -27,7 +27,8 @@ class SceneDrawer {
  public:
   SceneDrawer(SDL_Renderer* renderer, Fonts& fonts, Log& log);
 
-  void draw(const Engine& engine, const Letterbox& view);
+  // pressedAt, when given, is a held press: the control under it is drawn pressed.
+  void draw(const Engine& engine, const Letterbox& view, const Vec2* pressedAt = nullptr);
   DrawStats stats() const;
   // Forgets every picture (after the renderer's output changed size a lot, or for another
   // engine).
@@ -47,6 +48,7 @@ class SceneDrawer {
   LabelCache labels_;
   TextureHandle white_;
   const Engine* engine_ = nullptr;
+  const Object* pressed_ = nullptr;
   Letterbox view_;
   uint64_t frame_ = 0;
   int objectsDrawn_ = 0;

@@ -114,7 +114,7 @@ void Window::render(const Engine& engine) {
   }
   SDL_SetRenderDrawColor(renderer_.get(), 16, 18, 24, 255);
   SDL_RenderClear(renderer_.get());
-  drawer_->draw(engine, g.view);
+  drawer_->draw(engine, g.view, router_.heldTap());
   lastDrawn_ = &engine;
 }
 
