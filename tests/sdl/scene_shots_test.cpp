@@ -96,6 +96,12 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     t.at("Canvas/BonusWheel").get<BonusWheel>()->OpenWindow();
     t.runFor(0.3f);
   }
+  // A fresh first zoo: the boy welcomes the player.
+  static void tutorial(SceneShotTest& t) {
+    t.h.prefs.setInt(PrefKeys::TUTORIAL, 0);
+    t.loadZoo(0);
+    t.runFor(2.5f);
+  }
   static void wheelSpinning(SceneShotTest& t) {
     wheel(t);
     t.at("Canvas/BonusWheel").get<BonusWheel>()->Spin();
@@ -165,6 +171,9 @@ const ShotCase kCases[] = {
     {"pause", &SceneShotTest::pause, {"Canvas/Pause/Menu"}},
     {"welcome_back", &SceneShotTest::welcomeBack, {"Canvas/WelcomeBack/Panel"}},
     {"wheel", &SceneShotTest::wheel, {"Canvas/BonusWheel/Window/Panel"}},
+    {"tutorial",
+     &SceneShotTest::tutorial,
+     {"Canvas/Tutorial/Boy/Head", "Canvas/Tutorial/Boy/Body", "Canvas/Tutorial/Boy/Bubble"}},
     {"wheel_spinning", &SceneShotTest::wheelSpinning, {"Canvas/BonusWheel/Window/Panel/Wheel"}},
 };
 
