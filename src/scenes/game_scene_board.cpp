@@ -104,6 +104,10 @@ void BuildGround(engine::Object& content) {
   const float pathsTop = board::PathPosition(board::kRows).y;
   AddImage(content, "MiddlePath", "board/path_middle", {0, (pathsBottom + pathsTop) / 2, 0},
            {board::kMiddlePathWidth, pathsTop - pathsBottom}, kPath);
+  for (int row = 0; row <= board::kRows; ++row)
+    AddImage(content, Numbered("Crossing", row, 1), "board/crossing", board::PathPosition(row),
+             {board::kMiddlePathWidth, board::kPathWidth}, kPath)
+        .catchesPointer = false;
 }
 
 void BuildStands(engine::Object& content, Game& game) {

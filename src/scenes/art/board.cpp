@@ -53,6 +53,14 @@ void middlePath(Picture& p) {
   p.rect({14, 0, 8, h}, lighter(kPaving, 0.4f));
 }
 
+// Where the middle walkway meets a row's walkway: the row's paving carried across, so neither
+// walkway's edge runs through the crossing.
+void crossing(Picture& p) {
+  const float w = p.width(), h = p.height();
+  p.rect({0, 14, w, h - 28}, kPaving);
+  p.rect({0, 14, w, 8}, lighter(kPaving, 0.4f));
+}
+
 void flagPole(Picture& p, Vec2 foot, float height, Color flag) {
   p.rect({foot.x - 3, foot.y - height, 6, height}, rgb(0x6D7A86), 3);
   p.polygon({{foot.x + 3, foot.y - height},
@@ -133,17 +141,20 @@ void registerBoard(engine::SpriteBank& bank) {
   const float middle = board::PathPosition(board::kRows).y - board::PathPosition(0).y;
   Picture lawnPicture(int(board::kCanvasWidth), int(board::BoardHeight() / board::kLawnPieces)),
       walkway(int(board::kCanvasWidth), int(board::kPathWidth)),
-      middleWalkway(int(board::kMiddlePathWidth), int(middle)), gate(1080, 420), street(1080, 240),
-      stop(160, 200);
+      middleWalkway(int(board::kMiddlePathWidth), int(middle)),
+      meeting(int(board::kMiddlePathWidth), int(board::kPathWidth)), gate(1080, 420),
+      street(1080, 240), stop(160, 200);
   grass(lawnPicture);
   path(walkway);
   middlePath(middleWalkway);
+  crossing(meeting);
   entrance(gate);
   road(street);
   busStop(stop);
   add(bank, "board/grass", std::move(lawnPicture));
   add(bank, "board/path", std::move(walkway));
   add(bank, "board/path_middle", std::move(middleWalkway));
+  add(bank, "board/crossing", std::move(meeting));
   add(bank, "board/entrance", std::move(gate));
   add(bank, "board/road", std::move(street));
   add(bank, "board/bus_stop", std::move(stop));
