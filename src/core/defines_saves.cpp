@@ -17,11 +17,14 @@ engine::Log* boundLog = nullptr;
 // must not write outside the records.
 bool ValidIndex(int index, int count, const char* what) {
   if (index >= 0 && index < count) return true;
-  if (boundLog) boundLog->error(std::string(what) + " " + std::to_string(index) + " is out of range");
+  if (boundLog)
+    boundLog->error(std::string(what) + " " + std::to_string(index) + " is out of range");
   return false;
 }
 
-bool ActiveZooValid() { return ValidIndex(Defines::iActiveZoo, Defines::ZOO_COUNT, "zoo"); }
+bool ActiveZooValid() {
+  return ValidIndex(Defines::iActiveZoo, Defines::ZOO_COUNT, "zoo");
+}
 
 void ClearHabitatRows(std::array<AmountPair, core::kHabitatRows>& rows, int zoo) {
   for (int tile = 0; tile < Defines::TILES_PER_LEVEL; ++tile)

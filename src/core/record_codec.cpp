@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 
 template <typename Record, typename Visitor>
-  requires std::same_as<std::remove_const_t<Record>, GameData>
+requires std::same_as<std::remove_const_t<Record>, GameData>
 void visitMembers(Record& r, Visitor& visit) {
   visit("iZooData", r.iZooData, IntsIn{0, 5});
   visit("iZooData2", r.iZooData2, IntsIn{0, Defines::MAX_LEVEL});
@@ -34,14 +34,16 @@ void visitMembers(Record& r, Visitor& visit) {
 }
 
 template <typename Record, typename Visitor>
-  requires std::same_as<std::remove_const_t<Record>, LevelData>
+requires std::same_as<std::remove_const_t<Record>, LevelData>
 void visitMembers(Record& r, Visitor& visit) {
   visit("fEarningsPerOutlet", r.fEarningsPerOutlet, Amounts{});
   visit("iTimeSave", r.iTimeSave, TimeStamps{});
 }
 
 // Writing: hand-made JSON, since saves happen many times a minute.
-void writeValue(std::string& out, int value, int&) { appendInt(out, value); }
+void writeValue(std::string& out, int value, int&) {
+  appendInt(out, value);
+}
 
 void writeValue(std::string& out, float value, int& nonFinite) {
   if (!std::isfinite(value)) {
@@ -169,10 +171,18 @@ std::string decode(std::string_view text, Record& record) {
 
 }  // namespace
 
-int encodeRecord(const GameData& record, std::string& out) { return encode(record, out); }
-int encodeRecord(const LevelData& record, std::string& out) { return encode(record, out); }
+int encodeRecord(const GameData& record, std::string& out) {
+  return encode(record, out);
+}
+int encodeRecord(const LevelData& record, std::string& out) {
+  return encode(record, out);
+}
 
-std::string decodeRecord(std::string_view text, GameData& record) { return decode(text, record); }
-std::string decodeRecord(std::string_view text, LevelData& record) { return decode(text, record); }
+std::string decodeRecord(std::string_view text, GameData& record) {
+  return decode(text, record);
+}
+std::string decodeRecord(std::string_view text, LevelData& record) {
+  return decode(text, record);
+}
 
 }  // namespace core

@@ -86,7 +86,8 @@ TEST_F(SavesTest, DamagedFilesAreKeptAsideAndTheRecordInMemoryStays) {
     const std::string aside = std::string(c.file) + ".damaged";
     ASSERT_TRUE(Exists(aside));
     EXPECT_EQ(ReadText(aside), c.text);
-    EXPECT_TRUE(log.contains(std::string("kept ") + c.file + " aside as " + aside)) << log.lines().back();
+    EXPECT_TRUE(log.contains(std::string("kept ") + c.file + " aside as " + aside))
+        << log.lines().back();
     EXPECT_EQ(Defines::data, lastGame);
     EXPECT_EQ(Defines::lvlData, lastLevels);
     // The start-up save wrote the record in force under the name.

@@ -64,7 +64,6 @@ class SavesTest : public ::testing::Test {
     std::ofstream(PathOf(name), std::ios::binary) << text;
   }
 
-
  public:
   template <typename Record>
   static Record Decoded(const std::string& text) {
