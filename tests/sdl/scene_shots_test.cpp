@@ -157,6 +157,21 @@ TEST_P(SceneShotTest, IsDrawnWithItsKeyObjectsInPlace) {
   }
 }
 
+// Pictures show in their own colours: the road's asphalt is drawn as painted, not darkened by
+// the colour that stands in for a missing picture.
+TEST_F(SdlTest, TheZooShowsItsPicturesInTheirOwnColours) {
+  ASSERT_TRUE(opened);
+  loadFirstZoo();
+  runFor(0.5f);
+  const Shot shot = shoot("road", false);
+  const engine::sdl::PixelRect road = screenBox("Canvas/Zoo/Board/Road");
+  // Between the lane marks, in the upper lane (picture row 90 of 240).
+  const uint32_t p = shot.at(int(road.x + road.w * 0.51f), int(road.y + road.h * 90 / 240));
+  EXPECT_NEAR(int((p >> 16) & 0xff), 0x5B, 12);
+  EXPECT_NEAR(int((p >> 8) & 0xff), 0x62, 12);
+  EXPECT_NEAR(int(p & 0xff), 0x70, 12);
+}
+
 const ShotCase kCases[] = {
     {"splash", &SceneShotTest::splashLogo, {"Canvas/Logo"}},
     {"splash_picture", &SceneShotTest::splashPicture, {"Canvas/Splash/Picture/Logo"}},
