@@ -46,4 +46,29 @@ const ChangeCase kChanges[] = {
 INSTANTIATE_TEST_SUITE_P(Changes, LabelCacheTest, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A word too long for its label (a long translation) is shrunk into the label's width
+// instead of spilling over its neighbours.
+TEST_F(SdlTest, AWordLongerThanItsLabelStaysInsideTheLabelsWidth) {
+  ASSERT_TRUE(opened);
+  engine::Object& o = e.sceneRoot().addChild("Tab");
+  o.localPosition = {540, 960, 0};
+  o.size = {200, 90};
+  auto& label = o.add<engine::Label>();
+  label.text = "ADMINISTRATION";
+  label.fontSize = 48;
+  label.color = engine::kBlack;
+  const Shot with = shoot("long-word", false);
+  o.setActive(false);
+  const Shot without = shoot("long-word-hidden", false);
+  const engine::sdl::PixelRect box = screenBox("Tab");
+  int inside = 0, outside = 0;
+  for (int y = 0; y < with.height; ++y)
+    for (int x = 0; x < with.width; ++x) {
+      if (with.at(x, y) == without.at(x, y)) continue;
+      ++(x >= box.x - 1 && x <= box.right() + 1 ? inside : outside);
+    }
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
+}
+
 }  // namespace
