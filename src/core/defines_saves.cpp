@@ -1,4 +1,4 @@
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "core/defines.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-std::optional<core::SaveStore> saveStore;
+std::unique_ptr<core::SaveStore> saveStore;
 engine::Prefs* boundPrefs = nullptr;
 engine::Log* boundLog = nullptr;
 
@@ -35,7 +35,7 @@ void ClearHabitatRows(std::array<AmountPair, core::kHabitatRows>& rows, int zoo)
 
 void Defines::UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log* log) {
   saveStore.reset();
-  if (files) saveStore.emplace(*files, log);
+  if (files) saveStore = std::make_unique<core::SaveStore>(*files, log);
   boundPrefs = prefs;
   boundLog = log;
 }
