@@ -12,23 +12,27 @@ namespace {
 // Texts with at most this many decimals are written digit by digit; the result is the same as
 // the general float/double form, which is only needed for other scales and huge mantissas.
 constexpr int kFastDecimals = 2;
-constexpr int kCutDigitLimit = 10000000;  // a cut mantissa below 10^7 is exact in float
+constexpr int kCutDigitLimit = 10000000;     // a cut mantissa below 10^7 is exact in float
 constexpr double kRoundedDigitLimit = 1e15;  // a rounded mantissa below 10^15 is exact in double
 constexpr double kNoDecimalsLeft = 1e16;     // from here on a double has no fraction to round
 
-constexpr std::array<double, 12> kPowersOfTen = {1,    1e1,  1e2,  1e3,  1e4,  1e5,
-                                                 1e6,  1e7,  1e8,  1e9,  1e10, 1e11};
+constexpr std::array<double, 12> kPowersOfTen = {1,   1e1, 1e2, 1e3, 1e4,  1e5,
+                                                 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
 
 int floorMod3(int e) {
   const int m = e % 3;
   return m < 0 ? m + 3 : m;
 }
 
-void appendSign(std::string& out, bool negative) { out += negative ? '-' : '+'; }
+void appendSign(std::string& out, bool negative) {
+  out += negative ? '-' : '+';
+}
 
 }  // namespace
 
-Numbers::Numbers(float v, int e, int decNb) { SetValue(v, e, decNb); }
+Numbers::Numbers(float v, int e, int decNb) {
+  SetValue(v, e, decNb);
+}
 
 void Numbers::SetValue(float v, int e, int decNb) {
   _fOutputExponent = e;
@@ -40,6 +44,7 @@ void Numbers::SetValue(float v, int e, int decNb) {
 }
 
 std::string Numbers::GetString() {
+  SettleText();
   sb.clear();
   const int stepRest = floorMod3(_fOutputExponent);
   const float x = _fOutputValue * static_cast<float>(iExpVal[static_cast<size_t>(stepRest)]);
@@ -84,7 +89,9 @@ void Numbers::Reset() {
   _fOutputValue = 0;
   exp = 0;
   _fOutputExponent = 0;
-  _strNb = "0";
+  _strNb.clear();
+  _strNb += '0';
+  textStale_ = false;
 }
 
 bool Numbers::IsGreater(const Numbers& n) const {
@@ -109,7 +116,7 @@ void Numbers::Mul(float mul, bool bOverride) {
       _fOutputValue = a * 1000.0f;
     }
   }
-  RenewString();
+  MarkTextStale();
 }
 
 void Numbers::Div(float div, bool bOverride) {
@@ -121,8 +128,9 @@ void Numbers::Div(float div, bool bOverride) {
       val = a * 1000.0f;
     }
     SetOutputToStored();
-    RenewString();
+    MarkTextStale();
   } else {
+    SettleText();
     _fOutputValue = a;
     if (a < 1.0f && _fOutputExponent >= 1) {
       _fOutputValue = a * 1000.0f;
@@ -152,7 +160,7 @@ void Numbers::Add(const Numbers& n) {
   if (exp == 0) val = std::trunc(val);
   NormaliseUp();
   SetOutputToStored();
-  RenewString();
+  MarkTextStale();
 }
 
 void Numbers::Sub(const Numbers& n) {
@@ -179,10 +187,11 @@ void Numbers::Sub(const Numbers& n) {
   }
   val = fFinalNb;
   SetOutputToStored();
-  RenewString();
+  MarkTextStale();
 }
 
 void Numbers::SetPerc(int perc) {
+  SettleText();
   if (exp > 0) {
     exp -= 3;
     val *= 1000.0f;
@@ -197,16 +206,35 @@ void Numbers::SetPerc(int perc) {
   SetOutputToStored();
 }
 
+const std::string& Numbers::GetNbAsString() const {
+  SettleText();
+  return _strNb;
+}
+
 void Numbers::RenewString() {
+  BuildText(decimalSeparator_);
+}
+
+void Numbers::MarkTextStale() {
+  textStale_ = true;
+  textSeparator_ = decimalSeparator_;
+}
+
+void Numbers::SettleText() const {
+  if (textStale_) BuildText(textSeparator_);
+}
+
+void Numbers::BuildText(char separator) const {
+  textStale_ = false;
   _strNb.clear();
   const int decimals = DecimalsIndex();
   if (decimals != 0 && exp != 0) {
     const float scale = Defines::fDecNb[static_cast<size_t>(decimals)];
     iTmpVal = core::truncToInt(_fOutputValue * scale);
     if (decimals <= kFastDecimals && iTmpVal > -kCutDigitLimit && iTmpVal < kCutDigitLimit)
-      core::appendFixedPoint(_strNb, iTmpVal, decimals, decimalSeparator_);
+      core::appendFixedPoint(_strNb, iTmpVal, decimals, separator);
     else
-      core::appendGeneral(_strNb, static_cast<float>(iTmpVal) / scale, 7, decimalSeparator_);
+      core::appendGeneral(_strNb, static_cast<float>(iTmpVal) / scale, 7, separator);
   } else {
     core::appendInt(_strNb, core::truncToInt(_fOutputValue));
   }

@@ -14,8 +14,11 @@
 // was tuned. Truncation means toward zero.
 //
 // Display texts:
-// - GetNbAsString() is the text kept up to date by the operations: the mantissa cut (not
-//   rounded) to `dec` decimals, at most 7 significant digits, then the suffix.
+// - GetNbAsString() is the text of the amount as the last operation left it: the mantissa cut
+//   (not rounded) to `dec` decimals, at most 7 significant digits, then the suffix. The operations
+//   only mark it stale; it is built when read, so a chain of arithmetic formats once. Operations
+//   that leave the text as it was (SetPerc, Div without override, GetString) build a stale text
+//   first, from the state it describes.
 // - GetString() rounds to `dec` decimals (halves to even, up to 15 significant digits) and puts a
 //   sign in front: "+12.35K", or "-5" for a negative amount.
 // - An exponent outside the suffix table (36 and above, or negative from bad data) is shown in
@@ -33,7 +36,7 @@ class Numbers {
 
   void SetValue(float v, int e, int decNb);
   std::string GetString();
-  const std::string& GetNbAsString() const { return _strNb; }
+  const std::string& GetNbAsString() const;
   float GetBaseVal() const { return _fOutputValue; }
   int GetExpVal() const { return _fOutputExponent; }
   // The smaller of |e| and 9.
@@ -47,6 +50,7 @@ class Numbers {
   void Sub(const Numbers& n);
   // Replaces the amount by perc percent of it, at least 1. Leaves the display text as it was.
   void SetPerc(int perc);
+  // Builds the display text from the current amount now.
   void RenewString();
 
   static void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
@@ -59,15 +63,23 @@ class Numbers {
   int _fOutputExponent = 0;
   int dec = 0;
   float fFinalNb = 0;
-  int iTmpVal = 0;
-  std::string _strNb = "NIL";
+  mutable int iTmpVal = 0;
 
  private:
+  // The text is stale when the amount changed after it was built; textSeparator_ is the decimal
+  // separator in force at that change, so a stale text reads as it would have been built then.
+  void MarkTextStale();
+  void SettleText() const;
+  void BuildText(char separator) const;
   void SetOutputToStored();
   void NormaliseUp();
   // dec limited to the indexes of Defines::fDecNb.
   int DecimalsIndex() const;
   void AppendRounded(double x, int decimals);
+
+  mutable std::string _strNb = "NIL";
+  mutable bool textStale_ = false;
+  char textSeparator_ = '.';
 
   static inline char decimalSeparator_ = '.';
 };

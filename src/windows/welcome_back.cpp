@@ -56,7 +56,7 @@ bool WelcomeBack::CheckWelcome(Numbers n) {
   _nbOfflineEarning.Mul(static_cast<float>(seconds), true);
   _nbOfflineEarning.Div(60, true);
   txtTimeAway->text = _sb;
-  txtEarning->text = _nbOfflineEarning._strNb;
+  txtEarning->text = _nbOfflineEarning.GetNbAsString();
   OpenWindow();
   SaveTime();
   return true;
