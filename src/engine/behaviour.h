@@ -17,6 +17,7 @@ class Behaviour : public Component {
   virtual void onQuit() {}
   // Called when the object is destroyed or its scene unloads.
   virtual void onDestroy() {}
+  Behaviour* asBehaviour() final { return this; }
 
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }

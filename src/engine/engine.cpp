@@ -99,7 +99,7 @@ void Engine::collectBehaviours() {
         Object* o = stack.back();
         stack.pop_back();
         for (auto& c : o->components())
-          if (auto* b = dynamic_cast<Behaviour*>(c.get())) ordered_.push_back(b);
+          if (auto* b = c->asBehaviour()) ordered_.push_back(b);
         for (size_t i = o->childCount(); i-- > 0;) stack.push_back(&o->child(i));
       }
     };

@@ -13,7 +13,7 @@ Object::Object(Engine& engine, std::string name) : engine_(&engine), name_(std::
 Object::~Object() {
   engine_->objectDestroyed(*this);
   for (auto& c : components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->onDestroy();
+    if (auto* b = c->asBehaviour()) b->onDestroy();
 }
 
 Object& Object::addChild(std::string name) {
