@@ -1,14 +1,30 @@
 #include "core/save_store.h"
 
+#include <string_view>
+#include <type_traits>
+
 #include "core/record_codec.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
 namespace core {
 
+namespace {
+
+// The bytes of a record: equal bytes encode to the same text. The records hold only arrays of
+// int and float, so they have no padding whose bytes could differ.
+template <typename Record>
+std::string_view BytesOf(const Record& record) {
+  static_assert(std::is_trivially_copyable_v<Record>);
+  return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
+}  // namespace
+
 template <typename Record>
 void SaveStore::loadRecord(const std::string& name, Record& record) {
   lastWritten_.erase(name);  // the file may have changed since
+  writtenFrom_.erase(name);
   const auto text = files_.read(name, kMaxSaveBytes);
   const auto failure = files_.lastReadFailure();
   if (!text) {
@@ -38,17 +54,23 @@ void SaveStore::saveRecord(const std::string& name, const Record& record) {
     left->second = true;
     return;
   }
+  // A record saved again unchanged (a purchase saves the game record once per habitat it
+  // recomputes) is already on disk; a durable save is written anyway to flush it. A record with
+  // numbers that are not finite is never remembered, so each of its saves warns again.
+  auto& from = writtenFrom_[name];
+  if (from == BytesOf(record) && !files_.durable()) return;
   const int nonFinite = encodeRecord(record, text_);
   if (nonFinite > 0)
     warn(name + ": " + std::to_string(nonFinite) + " numbers were not finite and were saved as 0");
-  // A record saved again unchanged (a purchase saves the game record once per habitat it
-  // recomputes) is already on disk; a durable save is written anyway to flush it.
   auto& written = lastWritten_[name];
   if (written == text_ && !files_.durable()) return;
-  if (files_.write(name, text_))
+  if (files_.write(name, text_)) {
     written = text_;
-  else
+    from = nonFinite > 0 ? std::string_view{} : BytesOf(record);
+  } else {
     written.clear();
+    from.clear();
+  }
 }
 
 void SaveStore::load(const std::string& name, GameData& record) {

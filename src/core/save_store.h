@@ -49,6 +49,8 @@ class SaveStore {
   std::string text_;  // reused by every save
   // What each file holds since this store last wrote it.
   std::map<std::string, std::string> lastWritten_;
+  // The bytes of the record that text was encoded from (empty when not to be trusted).
+  std::map<std::string, std::string> writtenFrom_;
 };
 
 }  // namespace core
