@@ -36,12 +36,12 @@ std::unique_ptr<Object> Object::detach() {
 
 void Object::setParent(Object& newParent, bool keepWorld) {
   if (&newParent == parent_ || &newParent == this || !parent_) return;
-  const Vec3 world = worldPosition();
+  const Vec3 world = keepWorld ? worldPosition() : Vec3{};
   auto self = detach();
   parent_ = &newParent;
   newParent.children_.push_back(std::move(self));
   if (keepWorld) setWorldPosition(world);
-  engine_->hierarchyChanged();
+  movedInHierarchy();
 }
 
 int Object::siblingIndex() const {
@@ -61,7 +61,23 @@ void Object::setSiblingIndex(int index) {
   auto self = std::move(s[from]);
   s.erase(s.begin() + from);
   s.insert(s.begin() + to, std::move(self));
-  engine_->hierarchyChanged();
+  movedInHierarchy();
+}
+
+// The frame order lists behaviours only: moving a subtree without any leaves it as it is, which
+// spares its rebuild when visitors hop between walking points.
+void Object::movedInHierarchy() {
+  std::vector<const Object*> stack{this};
+  while (!stack.empty()) {
+    const Object* o = stack.back();
+    stack.pop_back();
+    for (const auto& c : o->components_)
+      if (c->asBehaviour()) {
+        engine_->hierarchyChanged();
+        return;
+      }
+    for (const auto& child : o->children_) stack.push_back(child.get());
+  }
 }
 
 Object* Object::find(std::string_view path) const {

@@ -80,6 +80,8 @@ class Object {
   friend class Engine;
   void attach(std::unique_ptr<Component> component);
   std::unique_ptr<Object> detach();
+  // Tells the engine the hierarchy changed when this subtree holds a behaviour.
+  void movedInHierarchy();
 
   Engine* engine_;
   std::string name_;
