@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <concepts>
 #include <nlohmann/json.hpp>
 #include <type_traits>
@@ -45,10 +46,18 @@ void writeValue(std::string& out, int value, int&) {
   appendInt(out, value);
 }
 
+// Whole floats below this (exponents, counts, factors of 1) have the integer's digits as their
+// shortest form; from 10^5 on the shortest form may be the exponent one ("1e+05").
+constexpr float kPlainWholeLimit = 100000;
+
 void writeValue(std::string& out, float value, int& nonFinite) {
   if (!std::isfinite(value)) {
     ++nonFinite;
     out += '0';
+    return;
+  }
+  if (std::fabs(value) < kPlainWholeLimit && value == std::trunc(value) && !std::signbit(value)) {
+    appendInt(out, static_cast<int>(value));  // far cheaper than to_chars for the common values
     return;
   }
   char text[32];
