@@ -42,8 +42,16 @@ void visitMembers(Record& r, Visitor& visit) {
 }
 
 // Writing: hand-made JSON, since saves happen many times a minute.
+// Most values of a record are single digits (stages, flags, levels of research).
+void writeWhole(std::string& out, int value) {
+  if (value >= 0 && value < 10)
+    out += static_cast<char>('0' + value);
+  else
+    appendInt(out, value);
+}
+
 void writeValue(std::string& out, int value, int&) {
-  appendInt(out, value);
+  writeWhole(out, value);
 }
 
 // Whole floats below this (exponents, counts, factors of 1) have the integer's digits as their
@@ -57,7 +65,7 @@ void writeValue(std::string& out, float value, int& nonFinite) {
     return;
   }
   if (std::fabs(value) < kPlainWholeLimit && value == std::trunc(value) && !std::signbit(value)) {
-    appendInt(out, static_cast<int>(value));  // far cheaper than to_chars for the common values
+    writeWhole(out, static_cast<int>(value));  // far cheaper than to_chars for the common values
     return;
   }
   char text[32];
