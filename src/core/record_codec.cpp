@@ -1,11 +1,15 @@
 #include "core/record_codec.h"
 
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <type_traits>
 
 #include "core/number_text.h"
@@ -54,6 +58,26 @@ void writeValue(std::string& out, int value, int&) {
   writeWhole(out, value);
 }
 
+// The shortest exact form of a float (std::to_chars), remembered by its bits: a record saved again
+// mostly repeats its values, and to_chars is the dearest step of a save.
+std::string_view ShortestForm(float value) {
+  struct Entry {
+    uint32_t bits = 0;
+    uint8_t length = 0;  // 0: empty, as every form has at least one character
+    char text[27];
+  };
+  constexpr int kIndexBits = 10;
+  thread_local std::array<Entry, 1 << kIndexBits> remembered{};
+  const auto bits = std::bit_cast<uint32_t>(value);
+  Entry& entry = remembered[(bits * 2654435769u) >> (32 - kIndexBits)];  // Fibonacci hashing
+  if (entry.length == 0 || entry.bits != bits) {
+    const auto result = std::to_chars(entry.text, entry.text + sizeof entry.text, value);
+    entry.bits = bits;
+    entry.length = static_cast<uint8_t>(result.ptr - entry.text);
+  }
+  return {entry.text, entry.length};
+}
+
 // Whole floats below this (exponents, counts, factors of 1) have the integer's digits as their
 // shortest form; from 10^5 on the shortest form may be the exponent one ("1e+05").
 constexpr float kPlainWholeLimit = 100000;
@@ -68,9 +92,7 @@ void writeValue(std::string& out, float value, int& nonFinite) {
     writeWhole(out, static_cast<int>(value));  // far cheaper than to_chars for the common values
     return;
   }
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);  // shortest exact form
-  out.append(text, result.ptr);
+  out += ShortestForm(value);
 }
 
 template <typename T, std::size_t N>
