@@ -63,14 +63,17 @@ bool WelcomeBack::CheckWelcome(Numbers n) {
 }
 
 void WelcomeBack::BuildTimeText(int64_t span) {
-  // Only the minutes and seconds of the absence are shown, behind a fixed "00:".
+  // The whole absence as hh:mm:ss: the hours count on past a day, so hours away never read as
+  // seconds away (the amount may be capped, the time shown is the real one).
+  const int64_t hours = span / 3600;
   const int64_t minutes = span / 60 % 60;
   const int64_t seconds = span % 60;
-  _sb = "00:";
-  if (minutes < 10) _sb += '0';
-  _sb += std::to_string(minutes);
-  _sb += seconds < 10 ? ":0" : ":";
-  _sb += std::to_string(seconds);
+  _sb.clear();
+  for (const int64_t part : {hours, minutes, seconds}) {
+    if (!_sb.empty()) _sb += ':';
+    if (part < 10) _sb += '0';
+    _sb += std::to_string(part);
+  }
 }
 
 void WelcomeBack::OpenWindow() {

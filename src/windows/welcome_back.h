@@ -35,6 +35,6 @@ class WelcomeBack : public engine::Behaviour {
   bool IsActive() const;
 
  private:
-  // "00:mm:ss" from the minutes and seconds of the absence into _sb.
+  // "hh:mm:ss" of the whole absence into _sb.
   void BuildTimeText(int64_t span);
 };

@@ -42,11 +42,11 @@ class OfflineTable : public RewardsTest, public ::testing::WithParamInterface<Ab
 const Absence kAbsences[] = {
     {"FourSecondsOpensNothing", 4, 0, 600, false, "", 0},
     {"FiveSecondsPayFiveSeconds", 5, 0, 600, true, "00:00:05", 50},
-    {"TwentyFiveHoursAreCappedAtHalfAnHour", 25 * 3600, 0, 600, true, "00:00:00", 18000},
-    {"FullCashRegisterCapsAtThreeHours", 25 * 3600, 5, 600, true, "00:00:00", 108000},
-    {"ShownTimeIsMinutesAndSecondsOnly", 2 * 3600 + 7 * 60 + 5, 5, 600, true, "00:07:05", 76250},
+    {"TwentyFiveHoursAreCappedAtHalfAnHour", 25 * 3600, 0, 600, true, "25:00:00", 18000},
+    {"FullCashRegisterCapsAtThreeHours", 25 * 3600, 5, 600, true, "25:00:00", 108000},
+    {"ShownTimeCountsTheHoursAway", 2 * 3600 + 7 * 60 + 5, 5, 600, true, "02:07:05", 76250},
     {"ZeroIncomeStillOpensWithNothing", 5, 0, 0, true, "00:00:05", 0},
-    {"ClockFarForwardPaysOnlyTheCap", 50LL * 365 * 86400 + 61, 0, 600, true, "00:01:01", 18000},
+    {"ClockFarForwardPaysOnlyTheCap", 50LL * 365 * 86400 + 61, 0, 600, true, "438000:01:01", 18000},
 };
 
 TEST_P(OfflineTable, OffersTheCappedTimeAwayAndPaysItOnCollect) {
