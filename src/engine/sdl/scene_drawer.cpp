@@ -214,11 +214,12 @@ void SceneDrawer::drawLabel(const Label& label, const Object& object, const Plac
   if (!picture.texture) return;
   float w = float(picture.width) * view_.scale() * at.scale.x / painted;
   float h = float(picture.height) * view_.scale() * at.scale.y / painted;
-  // A word longer than the label's box (a long translation) is shrunk to fit its width.
-  if (at.w > 0 && w > at.w) {
-    h *= at.w / w;
-    w = at.w;
-  }
+  // A long translation is shrunk to fit the label's box: a word longer than its width, or more
+  // wrapped lines than its height holds (they would spill over a button's edges).
+  const float fit = std::min(at.w > 0 && w > at.w ? at.w / w : 1.0f,
+                             at.h > 0 && h > at.h ? at.h / h : 1.0f);
+  w *= fit;
+  h *= fit;
   float x = at.centre.x - w / 2;
   if (label.align == Label::Align::Left) x = at.centre.x - at.w / 2;
   if (label.align == Label::Align::Right) x = at.centre.x + at.w / 2 - w;
