@@ -3,9 +3,9 @@ function(zoo_warnings target)
   if(ZOO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  # g++ 12 reports -Wrestrict inside libstdc++'s std::string assignment when optimising with the
-  # sanitizers on, where no overlap can happen; the warning stays on everywhere else.
-  if(ZOO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12 reports -Wrestrict inside libstdc++'s std::string operations when it optimises (with
+  # -O3 or the sanitizers), where no overlap can happen; the warning stays on for other compilers.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
 endfunction()
