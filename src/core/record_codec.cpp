@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/record_rules.h"
@@ -105,15 +106,42 @@ void writeValue(std::string& out, const std::array<T, N>& values, int& nonFinite
   out += ']';
 }
 
+// A member's text as last written, with the bytes it was written from: a record saved again
+// mostly repeats its members, so only the changed ones are encoded anew. Kept per member type, so
+// equal bytes always mean the same value.
+struct MemberText {
+  const char* name;
+  std::string bytes;
+  std::string text;
+  int nonFinite = 0;
+};
+
+template <typename T>
+MemberText& RememberedText(const char* name) {
+  thread_local std::vector<MemberText> remembered;
+  for (MemberText& m : remembered)
+    if (m.name == name) return m;
+  return remembered.emplace_back(MemberText{name, {}, {}, 0});
+}
+
 class Writer {
  public:
   explicit Writer(std::string& out) : out_(out) {}
   template <typename T, typename Rule>
   void operator()(const char* name, const T& member, const Rule&) {
-    out_ += ",\"";
-    out_ += name;
-    out_ += "\":";
-    writeValue(out_, member, nonFinite_);
+    static_assert(std::is_trivially_copyable_v<T>);
+    const std::string_view bytes{reinterpret_cast<const char*>(&member), sizeof member};
+    MemberText& m = RememberedText<T>(name);
+    if (m.bytes != bytes) {
+      m.text = ",\"";
+      m.text += name;
+      m.text += "\":";
+      m.nonFinite = 0;
+      writeValue(m.text, member, m.nonFinite);
+      m.bytes = bytes;
+    }
+    out_ += m.text;
+    nonFinite_ += m.nonFinite;
   }
   int nonFinite() const { return nonFinite_; }
 

@@ -1,9 +1,10 @@
-// Floats in a saved record are written in their shortest exact form, the one std::to_chars gives,
-// whichever way the codec reaches it.
+// The text of a saved record: floats in their shortest exact form, the one std::to_chars gives,
+// and the same text whether the codec encodes a record afresh or after earlier saves.
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <string>
+#include <thread>
 
 #include "core/game_data.h"
 #include "core/record_codec.h"
@@ -28,6 +29,25 @@ TEST(RecordFloatsTest, FactorsAreWrittenInTheirShortestExactForm) {
   std::string text;
   EXPECT_EQ(core::encodeRecord(record, text), 0);
   EXPECT_NE(text.find(expected + ","), std::string::npos) << text;
+}
+
+std::string EncodedOnANewThread(const GameData& record) {
+  std::string text;
+  std::thread([&] { core::encodeRecord(record, text); }).join();
+  return text;
+}
+
+TEST(RecordFloatsTest, ARecordChangedAfterASaveReadsAsOneEncodedAfresh) {
+  GameData record;
+  std::string text;
+  core::encodeRecord(record, text);
+  record.fMoneyPerZoo[2] = {123.25f, 6};
+  record.iZooData2[0][3] = 187;
+  core::encodeRecord(record, text);
+  EXPECT_EQ(text, EncodedOnANewThread(record));
+  GameData read;
+  EXPECT_EQ(core::decodeRecord(text, read), "");
+  EXPECT_TRUE(read == record);
 }
 
 }  // namespace
