@@ -36,7 +36,8 @@ ROWS = {
     "BM_LeavingSave": ("the flushed save on leaving", "-", None),
     "BM_StartToFirstFrame": ("start to first frame, headless", "-", None),
     "BM_StartToFirstDrawnFrame": ("start to first drawn frame, software renderer", "-", None),
-    "BM_BusiestZooFrameDrawn": ("a drawn frame of the busiest zoo, software renderer", "<= 16.7 ms", 16.7e-3),
+    "BM_BusiestZooFrameDrawn/540/960": ("a drawn frame of the busiest zoo, 540 x 960 window, software renderer", "<= 16.7 ms", 16.7e-3),
+    "BM_BusiestZooFrameDrawn/1080/1920": ("the same, 1080 x 1920 window", "<= 16.7 ms", 16.7e-3),
     "BM_SimulatorFrames/1": ("simulator, greedy, until the first zoo is completed", ">= 100,000 frames/s", None),
     "BM_SimulatorFrames/6": ("simulator, greedy, the whole game", ">= 100,000 frames/s", None),
 }
