@@ -66,7 +66,6 @@ class Tween {
   Ease ease_ = Ease::Linear;
   float overshoot_ = 1.70158f, period_ = 0.3f;
   bool pingPong_ = false;
-  bool started_ = false;
   bool dead_ = false;
   std::function<void(float)> onUpdate_;
   std::function<void()> onComplete_;

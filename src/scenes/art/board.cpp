@@ -139,11 +139,11 @@ void busStop(Picture& p) {
 void registerBoard(engine::SpriteBank& bank) {
   // The lawn pieces and the middle walkway have their sizes on the board: never stretched.
   const float middle = board::PathPosition(board::kRows).y - board::PathPosition(0).y;
-  Picture lawnPicture(int(board::kCanvasWidth), int(board::BoardHeight() / board::kLawnPieces)),
-      walkway(int(board::kCanvasWidth), int(board::kPathWidth)),
-      middleWalkway(int(board::kMiddlePathWidth), int(middle)),
-      meeting(int(board::kMiddlePathWidth), int(board::kPathWidth)), gate(1080, 420),
-      street(1080, 240), stop(160, 200);
+  Picture lawnPicture{int(board::kCanvasWidth), int(board::BoardHeight() / board::kLawnPieces)};
+  Picture walkway{int(board::kCanvasWidth), int(board::kPathWidth)};
+  Picture middleWalkway{int(board::kMiddlePathWidth), int(middle)};
+  Picture meeting{int(board::kMiddlePathWidth), int(board::kPathWidth)};
+  Picture gate(1080, 420), street(1080, 240), stop(160, 200);
   grass(lawnPicture);
   path(walkway);
   middlePath(middleWalkway);
