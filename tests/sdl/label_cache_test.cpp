@@ -71,4 +71,33 @@ TEST_F(SdlTest, AWordLongerThanItsLabelStaysInsideTheLabelsWidth) {
   EXPECT_EQ(outside, 0);
 }
 
+// A name too long for one line of its label is set in one line of a smaller font, as wide as
+// the label, rather than squeezed into two lines of tiny letters.
+TEST_F(SdlTest, ATooLongNameIsSetInASmallerFontThatFillsItsLabel) {
+  ASSERT_TRUE(opened);
+  engine::Object& o = e.sceneRoot().addChild("Name");
+  o.localPosition = {540, 960, 0};
+  o.size = {420, 50};
+  auto& label = o.add<engine::Label>();
+  label.text = "AUSGEWOGENE ERNÄHRUNG";
+  label.fontSize = 34;
+  label.bold = true;
+  label.color = engine::kBlack;
+  const Shot with = shoot("long-name", false);
+  o.setActive(false);
+  const Shot without = shoot("long-name-hidden", false);
+  const engine::sdl::PixelRect box = screenBox("Name");
+  float left = float(with.width), right = 0;
+  int outside = 0;
+  for (int y = 0; y < with.height; ++y)
+    for (int x = 0; x < with.width; ++x) {
+      if (with.at(x, y) == without.at(x, y)) continue;
+      left = std::min(left, float(x));
+      right = std::max(right, float(x + 1));
+      if (x < box.x - 1 || x > box.right() + 1 || y < box.y - 1 || y > box.bottom() + 1) ++outside;
+    }
+  EXPECT_EQ(outside, 0);
+  EXPECT_GT(right - left, 0.8f * box.w) << "the name is drawn narrow, in two small lines";
+}
+
 }  // namespace

@@ -15,8 +15,8 @@ const LabelCache::Entry& LabelCache::get(const Label& label, LabelLook look, uin
   entry.lastDrawn = frame;
   if (!added && entry.look == look) return entry;
   const Canvas picture =
-      renderTextBlock(fonts_, {look.text, look.pixels, float(look.wrapWidth), look.align, look.bold,
-                               look.outline, look.visibleCharacters});
+      renderTextBlock(fonts_, {look.text, look.pixels, float(look.wrapWidth), float(look.boxHeight),
+                               look.align, look.bold, look.outline, look.visibleCharacters});
   entry.texture = textureOf(renderer_, picture);
   entry.width = picture.width();
   entry.height = picture.height();

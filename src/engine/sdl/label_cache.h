@@ -16,6 +16,7 @@ struct LabelLook {
   std::string text;
   int pixels = 0;
   int wrapWidth = 0;
+  int boxHeight = 0;
   Label::Align align = Label::Align::Center;
   bool bold = false, outline = false;
   int visibleCharacters = -1;

@@ -206,6 +206,7 @@ void SceneDrawer::drawLabel(const Label& label, const Object& object, const Plac
   const LabelLook look{label.text,
                        int(std::lround(label.fontSize * painted)),
                        int(std::lround(std::max(0.0f, object.size.x) * painted)),
+                       int(std::lround(std::max(0.0f, object.size.y) * painted)),
                        label.align,
                        label.bold,
                        label.outline,
@@ -214,10 +215,11 @@ void SceneDrawer::drawLabel(const Label& label, const Object& object, const Plac
   if (!picture.texture) return;
   float w = float(picture.width) * view_.scale() * at.scale.x / painted;
   float h = float(picture.height) * view_.scale() * at.scale.y / painted;
-  // A long translation is shrunk to fit the label's box: a word longer than its width, or more
-  // wrapped lines than its height holds (they would spill over a button's edges).
-  const float fit = std::min(at.w > 0 && w > at.w ? at.w / w : 1.0f,
-                             at.h > 0 && h > at.h ? at.h / h : 1.0f);
+  // A long translation is painted in a smaller font that fits the label's box; what still
+  // does not fit at the smallest such font is shrunk here, so it never spills over a
+  // button's edges.
+  const float fit =
+      std::min(at.w > 0 && w > at.w ? at.w / w : 1.0f, at.h > 0 && h > at.h ? at.h / h : 1.0f);
   w *= fit;
   h *= fit;
   float x = at.centre.x - w / 2;

@@ -13,6 +13,10 @@
 namespace engine::sdl {
 namespace {
 
+// A text fitted into its box is set no smaller than this share of its own size; below it the
+// drawer shrinks the picture instead.
+constexpr float kSmallestFittedShare = 0.4f;
+
 int widthOf(TTF_Font* font, std::string_view text) {
   int w = 0, h = 0;
   if (text.empty() || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return 0;
@@ -24,6 +28,47 @@ Canvas renderLine(TTF_Font* font, std::string_view text, SDL_Color color) {
   return canvasOf(surface.get());
 }
 
+// The text broken into lines at one font size, with the size of the whole block.
+struct Layout {
+  TTF_Font* font = nullptr;
+  int pixels = 0, outline = 0;
+  std::vector<TextLine> lines;
+  std::vector<int> widths;
+  int width = 0, height = 0;
+};
+
+Layout layOut(Fonts& fonts, const TextStyle& style, int pixels) {
+  Layout layout;
+  layout.font = fonts.text(style.text, pixels, style.bold);
+  if (!layout.font) return layout;
+  TTF_Font* font = layout.font;
+  layout.pixels = pixels;
+  layout.outline = style.outline ? std::max(1, int(std::lround(pixels / 14.0))) : 0;
+  layout.lines = breakLines(style.text, style.wrapWidth,
+                            [font](std::string_view s) { return float(widthOf(font, s)); });
+  for (const TextLine& line : layout.lines)
+    layout.widths.push_back(widthOf(font, style.text.substr(line.begin, line.end - line.begin)));
+  layout.width = *std::max_element(layout.widths.begin(), layout.widths.end()) + 2 * layout.outline;
+  layout.height = int(layout.lines.size() - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font) +
+                  2 * layout.outline;
+  return layout;
+}
+
+bool fitsBox(const Layout& layout, const TextStyle& style) {
+  return (style.wrapWidth <= 0 || float(layout.width) <= style.wrapWidth) &&
+         (style.boxHeight <= 0 || float(layout.height) <= style.boxHeight);
+}
+
+// The layout at the largest size that fits the box, stepping down from the style's own size:
+// a long translation gets a smaller font with fewer lines rather than being squeezed whole.
+Layout fittedLayout(Fonts& fonts, const TextStyle& style) {
+  const int smallest = std::max(1, int(std::ceil(style.pixels * kSmallestFittedShare)));
+  for (int pixels = style.pixels;; pixels = std::max(smallest, pixels - std::max(1, pixels / 16))) {
+    Layout layout = layOut(fonts, style, pixels);
+    if (!layout.font || pixels == smallest || fitsBox(layout, style)) return layout;
+  }
+}
+
 }  // namespace
 
 Canvas renderTextBlock(Fonts& fonts, const TextStyle& style) {
@@ -31,35 +76,28 @@ Canvas renderTextBlock(Fonts& fonts, const TextStyle& style) {
   const size_t visibleEnd =
       style.visibleCharacters < 0 ? text.size() : utf8Offset(text, size_t(style.visibleCharacters));
   if (visibleEnd == 0 || style.pixels <= 0) return {};
-  TTF_Font* font = fonts.text(text, style.pixels, style.bold);
-  if (!font) return {};
-  const int outline = style.outline ? std::max(1, int(std::lround(style.pixels / 14.0))) : 0;
-  TTF_Font* outlined = outline ? fonts.text(text, style.pixels, style.bold, outline) : nullptr;
+  const Layout layout = fittedLayout(fonts, style);
+  if (!layout.font) return {};
+  const int outline = layout.outline;
+  TTF_Font* outlined = outline ? fonts.text(text, layout.pixels, style.bold, outline) : nullptr;
+  Canvas block(layout.width, layout.height);
 
-  const auto lines = breakLines(text, style.wrapWidth,
-                                [font](std::string_view s) { return float(widthOf(font, s)); });
-  std::vector<int> widths;
-  for (const TextLine& line : lines)
-    widths.push_back(widthOf(font, text.substr(line.begin, line.end - line.begin)));
-  const int lineSkip = TTF_FontLineSkip(font);
-  const int blockWidth = *std::max_element(widths.begin(), widths.end()) + 2 * outline;
-  const int blockHeight = int(lines.size() - 1) * lineSkip + TTF_FontHeight(font) + 2 * outline;
-  Canvas block(blockWidth, blockHeight);
-
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const size_t end = std::min(lines[i].end, visibleEnd);
-    if (end <= lines[i].begin) continue;
-    const std::string_view shown = text.substr(lines[i].begin, end - lines[i].begin);
+  const int lineSkip = TTF_FontLineSkip(layout.font);
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    const TextLine& line = layout.lines[i];
+    const size_t end = std::min(line.end, visibleEnd);
+    if (end <= line.begin) continue;
+    const std::string_view shown = text.substr(line.begin, end - line.begin);
     float x = float(outline);
-    if (style.align == Label::Align::Center) x = float(blockWidth - widths[i]) / 2;
-    if (style.align == Label::Align::Right) x = float(blockWidth - outline - widths[i]);
+    if (style.align == Label::Align::Center) x = float(layout.width - layout.widths[i]) / 2;
+    if (style.align == Label::Align::Right) x = float(layout.width - outline - layout.widths[i]);
     const float y = float(outline + int(i) * lineSkip);
     if (outlined) {
       const Canvas edge = renderLine(outlined, shown, {0, 0, 0, 255});
       block.drawCanvas(edge, x - float(outline), y - float(outline), float(edge.width()),
                        float(edge.height()), false, {0.1f, 0.08f, 0.12f, 0.85f});
     }
-    const Canvas glyphs = renderLine(font, shown, {255, 255, 255, 255});
+    const Canvas glyphs = renderLine(layout.font, shown, {255, 255, 255, 255});
     block.drawCanvas(glyphs, x, y, float(glyphs.width()), float(glyphs.height()), false);
   }
   return block;

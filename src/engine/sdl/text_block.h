@@ -12,6 +12,7 @@ struct TextStyle {
   std::string_view text;
   int pixels = 0;       // font size
   float wrapWidth = 0;  // in pixels; 0 keeps each paragraph on one line
+  float boxHeight = 0;  // in pixels; 0 for no limit
   Label::Align align = Label::Align::Center;
   bool bold = false;
   bool outline = false;
@@ -20,8 +21,9 @@ struct TextStyle {
 
 // Lays text out as a block of lines and paints it white (with a dark outline when asked), so
 // one picture serves any colour by tinting. Lines are broken on the whole text, so a text
-// being typed out character by character never jumps between lines. Empty when nothing shows
-// or no font is available.
+// being typed out character by character never jumps between lines. Text wider than wrapWidth
+// or taller than boxHeight is set in a smaller font that fits. Empty when nothing shows or no
+// font is available.
 Canvas renderTextBlock(Fonts& fonts, const TextStyle& style);
 
 }  // namespace engine::sdl
