@@ -30,6 +30,16 @@ const std::string* Node::member(std::string_view code) const {
 
 namespace {
 
+// The whole text content of a language element: its text pieces joined in order, so a comment
+// or a CDATA section inside the text does not cut it short.
+std::string ElementText(const pugi::xml_node& element) {
+  std::string text;
+  for (const pugi::xml_node& piece : element.children())
+    if (piece.type() == pugi::node_pcdata || piece.type() == pugi::node_cdata)
+      text += piece.value();
+  return text;
+}
+
 // Reads one <string> entry. Language elements it lacks among required take its "en" text.
 Node ReadEntry(const pugi::xml_node& entry, std::span<const std::string_view> required,
                XMLReadReport& report) {
@@ -37,7 +47,7 @@ Node ReadEntry(const pugi::xml_node& entry, std::span<const std::string_view> re
   node.id = entry.attribute("id").value();
   for (const auto& [name, field] : Node::kLanguageMembers) {
     const pugi::xml_node element = entry.child(std::string(name).c_str());
-    if (element) node.*field = element.text().get();
+    if (element) node.*field = ElementText(element);
   }
   for (std::string_view code : required) {
     if (code == "en" || entry.child(std::string(code).c_str())) continue;
