@@ -37,7 +37,8 @@ void BuildWindows(engine::Object& canvas, Game& game) {
   game._mbScript = &research;
   game._goUnlockWindow = &unlock.object();
   // The tutorial's buy steps point at the controls they stand for.
-  game._goTutorialButton = &upgrade.btnsBuy[0]->object();
+  // Step 3 shows an unbuilt habitat: the restore panel's buy button.
+  game._goTutorialButton = &upgrade.btnsBuy[1]->object();
   game.goButtonTutorial = &research.imgButtons[0]->object();
   for (ZooTile* tile : game._ztAllTiles) {
     tile->_uzgScript = &upgrade;

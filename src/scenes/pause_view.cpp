@@ -12,6 +12,8 @@ namespace {
 
 constexpr engine::Vec2 kPanelSize{860, 1160};
 constexpr float kRowStep = 170;
+// Wide enough for the longer captions of every language on one line.
+constexpr engine::Vec2 kButtonSize{540, 130};
 
 void BuildMenu(engine::Object& root, Pause& pause) {
   engine::Engine& engine = root.engine();
@@ -21,10 +23,10 @@ void BuildMenu(engine::Object& root, Pause& pause) {
   AddTextLabel(menu, "Title", LString::PAUSE, true, {0, 460, 0}, {700, 110}, 80);
   float y = 280;
   AddCaptionButton(menu, "Resume", "ui/button_green", LString::RESUME, {0, y, 0},
-                   WithSound([&pause] { pause.CloseWindow(); }));
+                   WithSound([&pause] { pause.CloseWindow(); }), kGreen, kButtonSize);
   y -= kRowStep;
   AddCaptionButton(menu, "About", "ui/button_blue", LString::ABOUT, {0, y, 0},
-                   WithSound([&pause] { pause.OpenAbout(); }), kBlue);
+                   WithSound([&pause] { pause.OpenAbout(); }), kBlue, kButtonSize);
   y -= kRowStep;
   AddTextLabel(menu, "MusicCaption", LString::MUSIC, true, {-120, y, 0}, {360, 90}, 52);
   pause._sprButtons = {Find(engine, "ui/toggle_off"), Find(engine, "ui/toggle_on")};
@@ -33,10 +35,10 @@ void BuildMenu(engine::Object& root, Pause& pause) {
   pause._imgSound = music.object().get<engine::Image>();
   y -= kRowStep;
   AddCaptionButton(menu, "ToMenu", "ui/button_blue", LString::TO_MENU, {0, y, 0},
-                   WithSound([&pause] { pause.CallMenu(); }), kBlue);
+                   WithSound([&pause] { pause.CallMenu(); }), kBlue, kButtonSize);
   y -= kRowStep;
   AddCaptionButton(menu, "Restart", "ui/button_grey", LString::RESET_LEVEL, {0, y, 0},
-                   WithSound([&pause] { pause.CallRetry(); }), kGrey);
+                   WithSound([&pause] { pause.CallRetry(); }), kGrey, kButtonSize);
 }
 
 void BuildAbout(engine::Object& root, Pause& pause) {

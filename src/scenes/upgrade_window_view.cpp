@@ -70,7 +70,9 @@ engine::Label& BuildBuyButton(engine::Object& panel, const std::string& name, st
   engine::Button& buy = AddButton(panel, name, "ui/button_green", pos, {420, 140}, kGreen,
                                   [&window] { window.UpgradeOutlet(); });
   window.btnsBuy[index] = &buy;
-  AddTextLabel(buy.object(), "Caption", id, true, {0, 28, 0}, {400, 50}, 40, kTextLight);
+  // Outlined: the caption lies on the light shine of the button's top.
+  AddTextLabel(buy.object(), "Caption", id, true, {0, 28, 0}, {380, 50}, 40, kTextLight).outline =
+      true;
   AddImage(buy.object(), "Coin", "icon/money", {-110, -28, 0}, {44, 44}, kBarFill);
   return AddLabel(buy.object(), "Price", {20, -28, 0}, {260, 50}, 40, kTextLight);
 }
@@ -86,8 +88,9 @@ void BuildUpgradePanel(engine::Object& panel, UpgradeZooTile& window) {
 void BuildRestorePanel(engine::Object& panel, UpgradeZooTile& window) {
   engine::Object& restore = AddBox(panel, "Restore", {}, {kPanelWidth, kPanelHeight});
   window._goRestore = &restore;
-  AddTextLabel(restore, "Caption", LString::HABITAT, true, {0, -60, 0}, {700, 60}, 44);
-  window.txtPrice = &BuildBuyButton(restore, "Buy", LString::RESTORE, {0, -240, 0}, window, 1);
+  AddTextLabel(restore, "Caption", LString::HABITAT, true, {0, -120, 0}, {700, 60}, 44);
+  // Where the upgrade panel has its buy button, clear of the tutorial's speech bubble.
+  window.txtPrice = &BuildBuyButton(restore, "Buy", LString::RESTORE, {0, -365, 0}, window, 1);
 }
 
 }  // namespace

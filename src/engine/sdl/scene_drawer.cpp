@@ -162,8 +162,10 @@ void SceneDrawer::drawImage(const Image& image, const Object& object, const Plac
                         std::fmod(at.angle, 360.0) == 0;
     if (atRest) {
       // At rest a picture is painted at its very size on screen and lands on whole pixels:
-      // a plain copy, no scaling.
-      dst = {std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)};
+      // a plain copy, no scaling. Its edges are rounded, not its size, so pictures that meet
+      // (the lawn's pieces) still meet at any scroll offset.
+      const float left = std::round(dst.x), top = std::round(dst.y);
+      dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
       picture = sprites_.exact(bank, image.sprite.id, int(dst.w), int(dst.h));
     } else {
       // Painted at the size the object has on screen, whatever its scale animation does.

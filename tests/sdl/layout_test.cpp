@@ -1,0 +1,101 @@
+// What a player sees of the layout: controls the tutorial points at are in sight, captions
+// stay on their buttons in every language, pictures that meet leave no seam.
+#include "menus/pause.h"
+#include "sdl/sdl_fixture.h"
+#include "text/localization_manager.h"
+
+namespace {
+
+bool Contains(const engine::sdl::PixelRect& box, float x, float y) {
+  return x >= box.x && x < box.right() && y >= box.y && y < box.bottom();
+}
+
+bool Overlap(const engine::sdl::PixelRect& a, const engine::sdl::PixelRect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// The tutorial's third step asks for a tap on the buy button of the penguins' window: the
+// pointer lies on that button and the girl's speech bubble leaves it in sight.
+TEST_F(SdlTest, TheTutorialsBuyStepPointsAtTheButtonItNamesInPlainSight) {
+  ASSERT_TRUE(opened);
+  h.prefs.setInt(PrefKeys::TUTORIAL, 0);
+  loadZoo(0);
+  runFor(0.5f);
+  tap("Canvas/Tutorial/Press");
+  tap("Canvas/Tutorial/Press");
+  runFor(0.5f);
+  const char* buy = "Canvas/UpgradeWindow/Panel/Restore/Buy";
+  ASSERT_TRUE(shown(buy));
+  const engine::sdl::PixelRect button = screenBox(buy);
+  const engine::sdl::PixelRect pointer = screenBox("Canvas/Tutorial/Pointer");
+  EXPECT_TRUE(Contains(button, pointer.x + pointer.w / 2, pointer.y + pointer.h / 2));
+  EXPECT_FALSE(Overlap(button, screenBox("Canvas/Tutorial/Girl/Bubble")));
+}
+
+// Two pictures that meet (the lawn's pieces) meet on screen too, at any scroll offset: no
+// line of the background shows between them.
+TEST_F(SdlTest, PicturesThatMeetLeaveNoSeamAtAnyOffset) {
+  ASSERT_TRUE(opened);
+  engine::Object& lower = e.sceneRoot().addChild("Lower");
+  engine::Object& upper = e.sceneRoot().addChild("Upper");
+  for (engine::Object* piece : {&lower, &upper}) {
+    piece->size = {300, 300.6f};
+    piece->add<engine::Image>().sprite = e.sprites().find("board/grass");
+  }
+  lower.setActive(false);
+  upper.setActive(false);
+  const Shot background = shoot("seam-background", false);
+  lower.setActive(true);
+  upper.setActive(true);
+  for (int step = 0; step < 10; ++step) {
+    const float offset = 0.2f * float(step);
+    SCOPED_TRACE(offset);
+    lower.localPosition = {540, 800 + offset, 0};
+    upper.localPosition = {540, 800 + offset + 300.6f, 0};
+    const Shot shot = shoot("seam", false);
+    const engine::sdl::PixelRect top = screenBox("Upper"), bottom = screenBox("Lower");
+    const int x = int(top.x + top.w / 2);
+
+    for (int y = int(top.y) + 2; y < int(bottom.bottom()) - 2; ++y)
+      ASSERT_NE(shot.at(x, y), background.at(x, y)) << "the background shows at row " << y;
+  }
+}
+
+// The pause menu's captions stay on the face of their buttons in every language.
+class CaptionFitTest : public SdlTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CaptionFitTest, PauseMenuCaptionsStayOnTheirButtons) {
+  ASSERT_TRUE(opened);
+  LocalizationManager::i().init(e, GetParam());
+  loadFirstZoo(5);
+  game().pScript->OpenWindow();
+  runFor(0.3f);
+  const Shot full = shoot("captions", false);
+  for (const char* button : {"Resume", "About", "ToMenu", "Restart"}) {
+    SCOPED_TRACE(button);
+    const std::string path = std::string("Canvas/Pause/Menu/") + button;
+    engine::Object& caption = at(path + "/Caption");
+    caption.setActive(false);
+    const Shot without = shoot("captions-without", false);
+    caption.setActive(true);
+    const engine::sdl::PixelRect box = screenBox(path);
+    // The rim of the button: its rounded corners and its shadow.
+    const float rimX = box.w * 0.05f, rimY = box.h * 0.1f;
+    int inside = 0, outside = 0;
+    for (int y = 0; y < full.height; ++y)
+      for (int x = 0; x < full.width; ++x) {
+        if (full.at(x, y) == without.at(x, y)) continue;
+        const bool in = x >= box.x + rimX && x < box.right() - rimX && y >= box.y + rimY &&
+                        y < box.bottom() - rimY;
+        ++(in ? inside : outside);
+      }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,
+                         ::testing::Values("English", "German", "French", "Spanish", "Portuguese",
+                                           "Italian", "Russian"));
+
+}  // namespace
