@@ -75,7 +75,7 @@ BonusWheel& BuildBonusWheel(engine::Object& canvas, engine::Engine& engine) {
   AddShadow(window, nullptr);
   engine::Object& panel =
       AddImage(window, "Panel", "ui/panel", {}, {1000, 1380}, kPanelFallback).object();
-  AddTextLabel(panel, "Title", LString::LUCKY_WHEEL, true, {0, 590, 0}, {760, 110}, 76);
+  AddTextLabel(panel, "Title", LString::LUCKY_WHEEL, true, {0, 590, 0}, {640, 110}, 76);
   AddButton(panel, "Close", "ui/close", {420, 610, 0}, {100, 100}, kGrey,
             WithSound([&wheel] { wheel.CloseWindow(); }));
   BuildDisc(panel, wheel);

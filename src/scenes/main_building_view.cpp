@@ -46,10 +46,14 @@ void BuildTabs(engine::Object& panel, MainBuildingWindow& window) {
                                     {230, 110}, kBlue, [&window, i] { window.ClickOnTable(i); });
     tab.object().get<engine::Image>()->sprite = window._sprButtons[i == 0 ? 0 : 1];
     window._TableButtons.push_back(&tab);
-    window.txtTabNames.push_back(
+    engine::Label& name =
         i < int(kTabNames.size())
-            ? &AddTextLabel(tab.object(), "Name", kTabNames[i], true, {}, {210, 90}, 24, kTextLight)
-            : &AddLabel(tab.object(), "Name", {}, {210, 90}, 24, kTextLight));
+            ? AddTextLabel(tab.object(), "Name", kTabNames[i], true, {0, -6, 0}, {200, 70}, 32,
+                           kTextLight)
+            : AddLabel(tab.object(), "Name", {0, -6, 0}, {200, 70}, 32, kTextLight);
+    // Outlined, so the name reads on the yellow tabs as well as on the blue one.
+    name.outline = true;
+    window.txtTabNames.push_back(&name);
     window.goExclamationMark[i] = &AddImage(tab.object(), "Mark", "ui/tab_mark", {100, 45, 0},
                                             {40, 40}, {0.9f, 0.2f, 0.2f, 1})
                                        .object();
@@ -70,8 +74,10 @@ void BuildItemButton(engine::Object& row, MainBuildingWindow& window, int item) 
   engine::Button& buy = AddButton(row, "Buy", "ui/button_green", {310, 0, 0}, {270, 130}, kGreen,
                                   [&window, item] { window.ClickOnButton(item); });
   window.imgButtons.push_back(buy.object().get<engine::Image>());
-  window.txtItemUpgradeCaptions.push_back(
-      &AddLabel(buy.object(), "Caption", {0, 28, 0}, {250, 50}, 30, kTextLight));
+  // Captions are outlined: they lie on the light shine of the button's top.
+  engine::Label& caption = AddLabel(buy.object(), "Caption", {0, 28, 0}, {240, 50}, 32, kTextLight);
+  caption.outline = true;
+  window.txtItemUpgradeCaptions.push_back(&caption);
   engine::Label& price = AddLabel(buy.object(), "Price", {15, -26, 0}, {200, 50}, 34, kTextLight);
   AddImage(price.object(), "Coin", "icon/money", {-110, 0, 0}, {40, 40}, kBarFill);
   // The price label doubles as the cost caption: it hides with it at the maximum.
@@ -119,7 +125,8 @@ void BuildNewHabitatButton(engine::Object& panel, MainBuildingWindow& window) {
                                      {660, 180}, kGreen, [&window] { window.UnlockNewOutlet(); });
   window._goUpgradeHabitat = &button.object();
   window.txtNewHabitatCaption =
-      &AddLabel(button.object(), "Caption", {0, 40, 0}, {620, 60}, 46, kTextLight);
+      &AddLabel(button.object(), "Caption", {0, 40, 0}, {600, 60}, 46, kTextLight);
+  window.txtNewHabitatCaption->outline = true;
   window.goTextsButton[0] = &window.txtNewHabitatCaption->object();
   engine::Object& priceRow = AddBox(button.object(), "PriceRow", {0, -40, 0}, {620, 60});
   AddImage(priceRow, "Coin", "icon/money", {-120, 0, 0}, {54, 54}, kBarFill);

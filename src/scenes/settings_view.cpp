@@ -17,7 +17,7 @@ void Rewire(ResetDialog& dialog, const char* button, std::function<void()> onCli
 
 void BuildPanel(engine::Object& panel, Submenu& menu) {
   engine::Engine& engine = panel.engine();
-  AddTextLabel(panel, "Title", LString::SETTINGS, true, {0, 350, 0}, {700, 110}, 76);
+  AddTextLabel(panel, "Title", LString::SETTINGS, true, {0, 350, 0}, {560, 110}, 76);
   AddButton(panel, "Close", "ui/close", {370, 390, 0}, {100, 100}, kGrey,
             WithSound([&menu] { menu.CloseWindow(); }));
 
