@@ -210,6 +210,41 @@ class Reader {
   std::string problem_;
 };
 
+// A member as its text reads back: a number that is not finite is written as 0.
+int AsWritten(int value) {
+  return value;
+}
+float AsWritten(float value) {
+  return std::isfinite(value) ? value : 0.0f;
+}
+template <typename T, std::size_t N>
+std::array<T, N> AsWritten(const std::array<T, N>& values) {
+  std::array<T, N> written{};
+  for (std::size_t i = 0; i < N; ++i) written[i] = AsWritten(values[i]);
+  return written;
+}
+
+// Applies the reading rules to a record in memory, member by member as its text would hold it.
+class Checker {
+ public:
+  template <typename T, typename Rule>
+  void operator()(const char* name, const T& member, const Rule& accept) {
+    if (problem_.empty() && !accept(AsWritten(member)))
+      problem_ = std::string(name) + " holds a value out of range";
+  }
+  const std::string& problem() const { return problem_; }
+
+ private:
+  std::string problem_;
+};
+
+template <typename Record>
+std::string problemOf(const Record& record) {
+  Checker checker;
+  visitMembers(record, checker);
+  return checker.problem();
+}
+
 template <typename Record>
 int encode(const Record& record, std::string& out) {
   out.clear();
@@ -250,6 +285,13 @@ std::string decodeRecord(std::string_view text, GameData& record) {
 }
 std::string decodeRecord(std::string_view text, LevelData& record) {
   return decode(text, record);
+}
+
+std::string recordProblem(const GameData& record) {
+  return problemOf(record);
+}
+std::string recordProblem(const LevelData& record) {
+  return problemOf(record);
 }
 
 }  // namespace core

@@ -26,4 +26,8 @@ int encodeRecord(const LevelData& record, std::string& out);
 std::string decodeRecord(std::string_view text, GameData& record);
 std::string decodeRecord(std::string_view text, LevelData& record);
 
+// What decodeRecord would refuse in the record's text, or an empty string when it would load.
+std::string recordProblem(const GameData& record);
+std::string recordProblem(const LevelData& record);
+
 }  // namespace core

@@ -59,6 +59,15 @@ void SaveStore::saveRecord(const std::string& name, const Record& record) {
   // numbers that are not finite is never remembered, so each of its saves warns again.
   auto& from = writtenFrom_[name];
   if (from == BytesOf(record) && !files_.durable()) return;
+  // The arithmetic of amounts can leave the money below zero for a moment (a price compared
+  // with money whose mantissa fell below 1); a file holding that would be refused on the next
+  // load, and every zoo's progress with it. The file keeps its last loadable record instead.
+  const std::string problem = recordProblem(record);
+  if (!problem.empty()) {
+    refuse(name, problem);
+    return;
+  }
+  refused_.erase(name);
   const int nonFinite = encodeRecord(record, text_);
   if (nonFinite > 0)
     warn(name + ": " + std::to_string(nonFinite) + " numbers were not finite and were saved as 0");
@@ -84,6 +93,14 @@ void SaveStore::save(const std::string& name, const GameData& record) {
 }
 void SaveStore::save(const std::string& name, const LevelData& record) {
   saveRecord(name, record);
+}
+
+void SaveStore::refuse(const std::string& name, const std::string& problem) {
+  std::string& logged = refused_[name];
+  if (logged == problem) return;
+  logged = problem;
+  warn("not saving " + name + " for now: " + problem +
+       "; the file keeps the last record that loads");
 }
 
 void SaveStore::setAside(const std::string& name, const std::string& problem) {

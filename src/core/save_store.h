@@ -24,6 +24,8 @@ inline constexpr std::size_t kMaxSaveBytes = 1 << 20;
 // the record in memory stays in force, so a later save never destroys it. Should even the move
 // fail, or should reading fail for a reason that may pass (an I/O error), that file is left
 // alone: saves to it are refused for the rest of the run, and the next start tries it again.
+// A record that its own load would refuse is not saved, so the file keeps the last one that
+// loads.
 class SaveStore {
  public:
   // log may be null (nothing is logged by the store itself).
@@ -39,6 +41,8 @@ class SaveStore {
   void loadRecord(const std::string& name, Record& record);
   template <typename Record>
   void saveRecord(const std::string& name, const Record& record);
+  // A record its own load would refuse is not written; the reason is logged once per file.
+  void refuse(const std::string& name, const std::string& problem);
   void setAside(const std::string& name, const std::string& problem);
   void warn(const std::string& line) const;
 
@@ -46,6 +50,8 @@ class SaveStore {
   engine::Log* log_;
   // Files never to be overwritten in this run, and whether the refusal was logged.
   std::map<std::string, bool> leftInPlace_;
+  // Per file, why its latest saves were refused (absent once a save is written again).
+  std::map<std::string, std::string> refused_;
   std::string text_;  // reused by every save
   // What each file holds since this store last wrote it.
   std::map<std::string, std::string> lastWritten_;

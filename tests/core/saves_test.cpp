@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "core/saves_fixture.h"
@@ -104,6 +105,40 @@ TEST_F(SavesTest, NonFiniteAmountsAreSavedAsZeroAndTheFileStaysUsable) {
   Defines::LoadData();
   EXPECT_EQ(Defines::data.fMoneyPerZoo[2], (AmountPair{0, 3}));
   EXPECT_EQ(Defines::data.fUpgrades[30], (AmountPair{0, 0}));
+  EXPECT_FALSE(Exists(std::string(kGameDataFile) + ".damaged"));
+}
+
+// 0.5K less 611 is -111: money whose mantissa fell below 1 passes the affordability test of any
+// price of a lower exponent. A file holding it would be refused on the next load, every zoo with
+// it.
+TEST_F(SavesTest, MoneyBelowZeroIsNotSavedUntilItRecovers) {
+  const auto refusals = [this] {
+    return std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+      return line.find("not saving /save.gd for now: fMoneyPerZoo") != std::string::npos;
+    });
+  };
+  Defines::_nbTotalCoins.SetValue(7, 3, 2);
+  Defines::SaveTotalCoins();
+  Defines::data.iZooData2[0][5] = 20;
+  Defines::_nbTotalCoins.SetValue(0.5f, 3, 2);
+  Defines::_nbTotalCoins.Sub(Numbers(611, 0, 2));
+  ASSERT_LT(Defines::_nbTotalCoins.GetBaseVal(), 0);
+
+  Defines::SaveTotalCoins();
+  Defines::SaveTotalCoins();
+  EXPECT_EQ(refusals(), 1);
+  Defines::_nbTotalCoins.Add(Numbers(200, 0, 2));
+  Defines::SaveTotalCoins();
+  EXPECT_EQ(Decoded<GameData>(ReadText(kGameDataFile)).fMoneyPerZoo[0],
+            Defines::ToPair(Defines::_nbTotalCoins));
+
+  Defines::data.fMoneyPerZoo[0] = {-1, 0};
+  Defines::SaveData();
+  EXPECT_EQ(refusals(), 2) << "a new refusal after a save went through";
+  Restart();
+  StartMap();
+  EXPECT_GT(Defines::data.fMoneyPerZoo[0][0], 0);
+  EXPECT_EQ(Defines::data.iZooData2[0][5], 20);
   EXPECT_FALSE(Exists(std::string(kGameDataFile) + ".damaged"));
 }
 
