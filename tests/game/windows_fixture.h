@@ -36,6 +36,22 @@ class WindowsTest : public GameTest {
     loadZoo(0);
   }
 
+  // Raises a habitat of the loaded zoo to `level` through its window's own buy operation, free
+  // of charge: ten levels at a time while ten are left, then one. Its price, its earnings and
+  // the zoo's earnings then match the level, as after a player's purchases.
+  void buyLevels(int t, int level) {
+    while (tile(t).GetTileLevel() < level) {
+      // A purchase that reaches a new picture stage closes the window and celebrates.
+      if (!shown(kUpgrade)) openHabitat(t);
+      const int left = level - tile(t).GetTileLevel();
+      upgrade().ChangeMultiplier(tile(t).GetTileLevel() > 0 && left >= 10 ? 1 : 0);
+      upgrade().TestUpgrade();
+      if (celebration().bAnimation) celebration().CloseWindow();
+    }
+    upgrade().CloseWindow();
+    runFor(0.2f);
+  }
+
   UpgradeZooTile& upgrade() { return *tile(0)._uzgScript; }
   MainBuildingWindow& research() { return *game()._mbScript; }
   UnlockAnimation& celebration() { return *tile(0)._uaScript; }

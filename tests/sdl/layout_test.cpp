@@ -70,13 +70,15 @@ TEST_P(CaptionFitTest, PauseMenuCaptionsStayOnTheirButtons) {
   loadFirstZoo(5);
   game().pScript->OpenWindow();
   runFor(0.3f);
-  const Shot full = shoot("captions", false);
+  // Named by language: the cases may run at the same time in separate processes.
+  const std::string name = std::string("captions-") + GetParam();
+  const Shot full = shoot(name, false);
   for (const char* button : {"Resume", "About", "ToMenu", "Restart"}) {
     SCOPED_TRACE(button);
     const std::string path = std::string("Canvas/Pause/Menu/") + button;
     engine::Object& caption = at(path + "/Caption");
     caption.setActive(false);
-    const Shot without = shoot("captions-without", false);
+    const Shot without = shoot(name + "-without", false);
     caption.setActive(true);
     const engine::sdl::PixelRect box = screenBox(path);
     // The rim of the button: its rounded corners and its shadow.

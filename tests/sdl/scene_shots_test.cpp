@@ -34,23 +34,27 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     t.at("Canvas").get<MainMenu>()->_smScript->OpenWindow();
     t.runFor(0.3f);
   }
-  // The first zoo with habitats at three stages.
+  // The first zoo with habitats at three stages, bought level by level. The zoo is entered
+  // again once the penguins are in, as the first tutorial shows until then.
   static void zooEarly(SceneShotTest& t) {
-    setLevel(0, 9, 12);
-    setLevel(0, 1, 30);
-    t.loadFirstZoo(5);
+    setMoney(0, 25, 3);
+    t.loadZoo(0);
+    t.buyLevels(kPenguin, 5);
+    t.loadZoo(0);
+    t.buyLevels(kZebra, 12);
+    t.buyLevels(kGazelle, 30);
     t.runFor(1);
   }
   // The sixth zoo with every habitat at its last level, every stand open, a full crowd.
   static void zooLate(SceneShotTest& t) {
-    const auto layout = Defines::ZooLayout(kLastZoo);
-    for (int tile = 0; tile < Defines::TILES_PER_LEVEL; ++tile)
-      if (layout[tile] >= Defines::TILE_OUTLET) setLevel(kLastZoo, tile, Defines::MAX_LEVEL);
     Defines::data.iPeoplePerZoo[kLastZoo] = 75;
     Defines::data.iStandActive[kLastZoo].fill(1);
     Defines::data.iUnlockedZoo.fill(1);
     setMoney(kLastZoo, 12.5f, 30);
     t.loadZoo(kLastZoo);
+    const auto layout = Defines::ZooLayout(kLastZoo);
+    for (int tile = 0; tile < Defines::TILES_PER_LEVEL; ++tile)
+      if (layout[tile] >= Defines::TILE_OUTLET) t.buyLevels(tile, Defines::MAX_LEVEL);
     t.runFor(1);
     // A tap gain rises from the pointer.
     t.e.input().pointerMove({540, 1100});
@@ -83,12 +87,13 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     t.game().pScript->OpenWindow();
     t.runFor(0.3f);
   }
+  // Back after a quarter of an hour: the zoo offers what its habitats earned meanwhile.
   static void welcomeBack(SceneShotTest& t) {
-    Defines::data.fIncomePerZoo[0] = {500, 0};
+    zooEarly(t);
     const engine::DateTime left = t.h.clock.now().plusSeconds(-900);
     Defines::lvlData.iTimeSave[0] = {left.year,   left.month,  left.day, left.hour,
                                      left.minute, left.second, 0};
-    t.loadFirstZoo(5);
+    t.loadZoo(0);
     t.runFor(0.5f);
   }
   static void wheel(SceneShotTest& t) {
@@ -110,6 +115,7 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
 
  protected:
   static constexpr int kLastZoo = 5;
+  static constexpr int kGazelle = 0;  // in the first zoo
 
   void startScene(const char* name, float seconds) {
     e.loadScene(name);
