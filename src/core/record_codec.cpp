@@ -31,7 +31,7 @@ void visitMembers(Record& r, Visitor& visit) {
   visit("iBusFrequency", r.iBusFrequency, IntsIn{10, kStartBusInterval});
   visit("iStandActive", r.iStandActive, IntsIn{0, 1});
   visit("iPeoplePerZoo", r.iPeoplePerZoo, IntsIn{kStartVisitors, 75});
-  visit("fMoneyPerZoo", r.fMoneyPerZoo, Amounts{});
+  visit("fMoneyPerZoo", r.fMoneyPerZoo, Amounts{.mayBeNegative = true});
   visit("fIncomePerZoo", r.fIncomePerZoo, Amounts{});
   visit("iOfflineTime", r.iOfflineTime, AnyValue{});
   visit("fUpgrades", r.fUpgrades, Amounts{});

@@ -53,15 +53,17 @@ struct FiniteFloats {
   }
 };
 
-// Amount pairs: a finite mantissa that is not negative (no amount of money, price or earning
-// the game keeps is) and a whole exponent of sane size.
+// Amount pairs: a finite mantissa and a whole exponent of sane size. Prices, earnings and income
+// are never negative; money may be, for the amount arithmetic can take a price whose exponent is
+// lower than the money's from money whose mantissa fell below 1 (0.5K less 611 is -111).
 struct Amounts {
+  bool mayBeNegative = false;
   template <std::size_t N>
   bool operator()(const std::array<AmountPair, N>& pairs) const {
     for (const AmountPair& p : pairs) {
       const float e = p[1];
-      if (!std::isfinite(p[0]) || p[0] < 0 || !std::isfinite(e) || std::trunc(e) != e ||
-          std::fabs(e) > kMaxAmountExponent)
+      if (!std::isfinite(p[0]) || (p[0] < 0 && !mayBeNegative) || !std::isfinite(e) ||
+          std::trunc(e) != e || std::fabs(e) > kMaxAmountExponent)
         return false;
     }
     return true;

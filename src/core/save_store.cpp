@@ -59,9 +59,9 @@ void SaveStore::saveRecord(const std::string& name, const Record& record) {
   // numbers that are not finite is never remembered, so each of its saves warns again.
   auto& from = writtenFrom_[name];
   if (from == BytesOf(record) && !files_.durable()) return;
-  // The arithmetic of amounts can leave the money below zero for a moment (a price compared
-  // with money whose mantissa fell below 1); a file holding that would be refused on the next
-  // load, and every zoo's progress with it. The file keeps its last loadable record instead.
+  // A record its own load would refuse (a value out of range, from a fault elsewhere) is not
+  // written: the next start would set the file aside, and every zoo's progress with it. The
+  // file keeps its last record that loads.
   const std::string problem = recordProblem(record);
   if (!problem.empty()) {
     refuse(name, problem);

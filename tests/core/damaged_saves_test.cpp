@@ -51,7 +51,6 @@ std::vector<DamagedCase> DamagedCases() {
       {"exponent not whole", kGameDataFile, game("/fMoneyPerZoo/0/1", 3.5)},
       {"exponent absurd", kGameDataFile, game("/fUpgrades/3/1", 1e9)},
       {"money as text", kGameDataFile, game("/fMoneyPerZoo/0/0", "500")},
-      {"negative money", kGameDataFile, game("/fMoneyPerZoo/0/0", -500)},
       {"negative price", kGameDataFile, game("/fUpgrades/5/0", -1)},
       {"multiplier infinite", kGameDataFile, game("/fBonusMultiplicator/0/0", -1e300)},
       {"deeply nested", kGameDataFile, std::string(100000, '[') + std::string(100000, ']')},

@@ -109,36 +109,43 @@ TEST_F(SavesTest, NonFiniteAmountsAreSavedAsZeroAndTheFileStaysUsable) {
 }
 
 // 0.5K less 611 is -111: money whose mantissa fell below 1 passes the affordability test of any
-// price of a lower exponent. A file holding it would be refused on the next load, every zoo with
-// it.
-TEST_F(SavesTest, MoneyBelowZeroIsNotSavedUntilItRecovers) {
-  const auto refusals = [this] {
-    return std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
-      return line.find("not saving /save.gd for now: fMoneyPerZoo") != std::string::npos;
-    });
-  };
-  Defines::_nbTotalCoins.SetValue(7, 3, 2);
-  Defines::SaveTotalCoins();
-  Defines::data.iZooData2[0][5] = 20;
+// price of a lower exponent. The game reached that state itself, so its file loads it back.
+TEST_F(SavesTest, MoneyBelowZeroIsSavedAndLoadsBack) {
   Defines::_nbTotalCoins.SetValue(0.5f, 3, 2);
   Defines::_nbTotalCoins.Sub(Numbers(611, 0, 2));
   ASSERT_LT(Defines::_nbTotalCoins.GetBaseVal(), 0);
+  const AmountPair below = Defines::ToPair(Defines::_nbTotalCoins);
+  Defines::SaveTotalCoins();
+  Restart();
+  StartMap();
+  EXPECT_EQ(Defines::data.fMoneyPerZoo[0], below);
+  EXPECT_FALSE(Exists(std::string(kGameDataFile) + ".damaged"));
+}
 
-  Defines::SaveTotalCoins();
-  Defines::SaveTotalCoins();
+TEST_F(SavesTest, ARecordItsLoadWouldRefuseIsNotSavedUntilItIsSoundAgain) {
+  const auto refusals = [this] {
+    return std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+      return line.find("not saving /save.gd for now: iZooData2") != std::string::npos;
+    });
+  };
+  Defines::data.iZooData2[0][5] = 20;
+  Defines::SaveData();
+  Defines::data.iZooData2[0][6] = Defines::MAX_LEVEL + 1;
+  Defines::SaveData();
+  Defines::SaveData();
   EXPECT_EQ(refusals(), 1);
-  Defines::_nbTotalCoins.Add(Numbers(200, 0, 2));
-  Defines::SaveTotalCoins();
-  EXPECT_EQ(Decoded<GameData>(ReadText(kGameDataFile)).fMoneyPerZoo[0],
-            Defines::ToPair(Defines::_nbTotalCoins));
+  EXPECT_EQ(Decoded<GameData>(ReadText(kGameDataFile)).iZooData2[0][6], 0);
 
-  Defines::data.fMoneyPerZoo[0] = {-1, 0};
+  Defines::data.iZooData2[0][6] = 30;
+  Defines::SaveData();
+  EXPECT_EQ(Decoded<GameData>(ReadText(kGameDataFile)).iZooData2[0][6], 30);
+  Defines::data.iZooData2[0][6] = -1;
   Defines::SaveData();
   EXPECT_EQ(refusals(), 2) << "a new refusal after a save went through";
   Restart();
   StartMap();
-  EXPECT_GT(Defines::data.fMoneyPerZoo[0][0], 0);
   EXPECT_EQ(Defines::data.iZooData2[0][5], 20);
+  EXPECT_EQ(Defines::data.iZooData2[0][6], 30);
   EXPECT_FALSE(Exists(std::string(kGameDataFile) + ".damaged"));
 }
 

@@ -80,7 +80,8 @@ std::vector<BadFile> Cases() {
       {"GameWrongType", kGame, With(game, money, R"("fMoneyPerZoo":[["500",0])"), aside});
   cases.push_back(
       {"GameInfinite", kGame, With(game, money, R"("fMoneyPerZoo":[[1e999,0])"), aside});
-  cases.push_back({"GameNegative", kGame, With(game, money, R"("fMoneyPerZoo":[[-500,0])"), aside});
+  cases.push_back({"GameNegativePrice", kGame,
+                   With(game, R"("fUpgrades":[[0,0])", R"("fUpgrades":[[-500,0])"), aside});
   cases.push_back(
       {"GameHugeExponent", kGame, With(game, money, R"("fMoneyPerZoo":[[5,1e9])"), aside});
   cases.push_back({"GameHugeLevel", kGame,
