@@ -1,6 +1,8 @@
 #include "scenes/window_widgets.h"
 
 #include "text/button_text.h"
+#include "text/text_manager.h"
+#include "text/upper_case.h"
 
 namespace widgets {
 namespace {
@@ -45,6 +47,12 @@ engine::Label& AddTextLabel(engine::Object& parent, const std::string& name, std
                             engine::Color color) {
   auto& label = AddLabel(parent, name, pos, size, fontSize, color);
   label.object().add<ButtonText>(id, upperCase);
+  // The text is there from the start: a page or window first shown during a frame is drawn
+  // in that frame, before its ButtonText starts in the next one.
+  if (TextManager::instance) {
+    const std::string text = TextManager::instance->GetString(id);
+    label.text = upperCase ? ToUpper(text) : text;
+  }
   return label;
 }
 

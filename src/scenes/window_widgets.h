@@ -31,7 +31,8 @@ engine::Image& AddImage(engine::Object& parent, const std::string& name, std::st
                         engine::Vec3 pos, engine::Vec2 size, engine::Color fallback);
 engine::Label& AddLabel(engine::Object& parent, const std::string& name, engine::Vec3 pos,
                         engine::Vec2 size, float fontSize, engine::Color color = kTextDark);
-// A label whose text is the text of id, set when the scene starts.
+// A label whose text is the text of id, set when it is built (once the text service runs)
+// and again when the scene starts.
 engine::Label& AddTextLabel(engine::Object& parent, const std::string& name, std::string_view id,
                             bool upperCase, engine::Vec3 pos, engine::Vec2 size, float fontSize,
                             engine::Color color = kTextDark);

@@ -32,6 +32,15 @@ TEST_F(SdlTest, TheTutorialsBuyStepPointsAtTheButtonItNamesInPlainSight) {
   EXPECT_FALSE(Overlap(button, screenBox("Canvas/Tutorial/Girl/Bubble")));
 }
 
+// A research page shows its item names in the frame its tab is tapped in, the frame that is
+// drawn next, not one frame later.
+TEST_F(SdlTest, APageShownByItsTabHasItsNamesInTheFirstFrameDrawn) {
+  loadFirstZoo();
+  openResearch();
+  tap("Canvas/MainBuilding/Panel/Tab1");
+  EXPECT_EQ(text("Canvas/MainBuilding/Panel/Page1/Content/Item02/Name"), upperTextOf("HERBIVORES"));
+}
+
 // Two pictures that meet (the lawn's pieces) meet on screen too, at any scroll offset: no
 // line of the background shows between them.
 TEST_F(SdlTest, PicturesThatMeetLeaveNoSeamAtAnyOffset) {
