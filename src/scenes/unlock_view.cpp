@@ -55,8 +55,10 @@ UnlockHabitat& BuildUnlockHabitat(engine::Object& canvas, engine::Engine& engine
       false;
   window.imgAnimal = &AddImage(panel, "Animal", "", {0, 150, 0}, {360, 360}, kRowFallback);
   window.txtAnimalName = &AddLabel(panel, "Name", {0, -90, 0}, {800, 80}, 60);
-  window.imgAnimalType = &AddImage(panel, "Diet", "", {-170, -190, 0}, {90, 90}, kBarFill);
-  window.txtDiet = &AddLabel(panel, "DietName", {50, -190, 0}, {400, 60}, 40);
+  window.imgAnimalType = &AddImage(panel, "Diet", "", {-190, -190, 0}, {90, 90}, kBarFill);
+  // The diet's name starts right of its icon, however long the word.
+  window.txtDiet = &AddLabel(panel, "DietName", {110, -190, 0}, {480, 60}, 40);
+  window.txtDiet->align = engine::Label::Align::Left;
   for (int i = 0; i < UnlockHabitat::kAnimalCount; ++i)
     window.sprAnimals[i] = Find(engine, "tile/thumb/" + std::to_string(kNextAnimalTypes[i]));
   for (int i = 0; i < 3; ++i) window.sprAnimalType[i] = Find(engine, kDietIcons[i]);
