@@ -18,7 +18,7 @@ constexpr float kFigureScale = 0.8f;
 constexpr engine::Vec3 kBoyAt{200, 300, 0};
 constexpr engine::Vec3 kGirlAt{880, 300, 0};
 constexpr float kBubbleOffsetX = 420;
-constexpr float kBubbleOffsetY = 600;
+constexpr float kBubbleOffsetY = 620;
 constexpr engine::Vec3 kTapHintAt{540, 110, 0};
 
 const engine::Color kInk{0.18f, 0.2f, 0.26f, 1};
