@@ -50,7 +50,10 @@ void BuildDisc(engine::Object& panel, BonusWheel& wheel) {
   wheel.goText = &labels;
   for (int k = 0; k < kSegments; ++k) labels.addChild("Label" + std::to_string(k));
 
-  engine::Object& dots = AddBox(panel, "Dots", kWheelAt, {});
+  // The lights are placed around the position of their holder within its own frame, as the
+  // labels are; this frame puts that centre on the disc's.
+  engine::Object& lightsFrame = AddBox(panel, "LightsFrame", {-kWheelAt.x, -kWheelAt.y, 0}, {});
+  engine::Object& dots = AddBox(lightsFrame, "Dots", kWheelAt, {});
   wheel.goDots = &dots;
   // Child 0 sits under the pointer and is no light.
   dots.addChild("Anchor");

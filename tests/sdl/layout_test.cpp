@@ -1,8 +1,11 @@
 // What a player sees of the layout: controls the tutorial points at are in sight, captions
 // stay on their buttons in every language, pictures that meet leave no seam.
+#include <cmath>
+
 #include "menus/pause.h"
 #include "sdl/sdl_fixture.h"
 #include "text/localization_manager.h"
+#include "windows/bonus_wheel.h"
 
 namespace {
 
@@ -39,6 +42,21 @@ TEST_F(SdlTest, APageShownByItsTabHasItsNamesInTheFirstFrameDrawn) {
   openResearch();
   tap("Canvas/MainBuilding/Panel/Tab1");
   EXPECT_EQ(text("Canvas/MainBuilding/Panel/Page1/Content/Item02/Name"), upperTextOf("HERBIVORES"));
+}
+
+// The wheel's lights ring its disc: every light is as far from the disc's centre as the others.
+TEST_F(SdlTest, TheWheelsLightsRingItsDisc) {
+  loadFirstZoo();
+  at("Canvas/BonusWheel").get<BonusWheel>()->OpenWindow();
+  runFor(0.3f);
+  const engine::Vec3 centre = at("Canvas/BonusWheel/Window/Panel/Wheel").worldPosition();
+  for (int k = 1; k < 20; ++k) {
+    SCOPED_TRACE(k);
+    const engine::Vec3 light =
+        at("Canvas/BonusWheel/Window/Panel/LightsFrame/Dots/Light" + std::to_string(k))
+            .worldPosition();
+    EXPECT_NEAR(std::hypot(light.x - centre.x, light.y - centre.y), 335, 1);
+  }
 }
 
 // Two pictures that meet (the lawn's pieces) meet on screen too, at any scroll offset: no

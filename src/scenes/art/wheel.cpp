@@ -72,9 +72,10 @@ void disc(Picture& p) {
   const float outer = 420, face = 356;
   rim(p, c, outer, face);
   slices(p, c, face, kSegments, segmentColour);
+  // Small enough that upright captions keep apart where the segments point up or down.
   for (int k = 0; k < kSegments; ++k) {
-    const Vec2 at = onCircle(c, face * 0.7f, segmentCentre(k));
-    outlinedText(p, segmentLabel(k), at, 40, kWhite, darker(segmentColour(k), 0.45f));
+    const Vec2 at = onCircle(c, face * 0.72f, segmentCentre(k));
+    outlinedText(p, segmentLabel(k), at, 34, kWhite, darker(segmentColour(k), 0.45f));
   }
   hub(p, c, 70);
 }
