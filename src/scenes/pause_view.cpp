@@ -46,7 +46,7 @@ void BuildAbout(engine::Object& root, Pause& pause) {
       AddImage(root, "About", "ui/panel", {}, kPanelSize, kPanelFallback).object();
   pause._goAbout = &about;
   AddTextLabel(about, "Title", LString::ABOUT, true, {0, 460, 0}, {700, 110}, 80);
-  AddTextLabel(about, "Text", LString::INSTRUCTIONS_TEXT, false, {0, 60, 0}, {740, 700}, 38);
+  AddTextLabel(about, "Text", LString::INSTRUCTIONS_TEXT, false, {0, 15, 0}, {760, 760}, 38);
   AddCaptionButton(about, "Back", "ui/button_green", LString::OK, {0, -440, 0},
                    WithSound([&pause] { pause.CloseAbout(); }));
   about.setActive(false);
