@@ -32,11 +32,11 @@ void BuildHeader(engine::Object& panel, UpgradeZooTile& window) {
 }
 
 void BuildEarnings(engine::Object& panel, UpgradeZooTile& window) {
-  // Wide enough for the longest caption of every language on one line.
-  window.txtEarningCaption = &AddLabel(panel, "EarningCaption", {165, 250, 0}, {600, 40}, 26);
+  // Between the thumbnail and the panel's rim; a longer caption is set smaller to fit.
+  window.txtEarningCaption = &AddLabel(panel, "EarningCaption", {175, 250, 0}, {540, 40}, 26);
   AddImage(panel, "EarningCoin", "icon/money", {-50, 200, 0}, {56, 56}, kBarFill);
   window.txtHabitatEarning = &AddLabel(panel, "Earning", {170, 200, 0}, {380, 60}, 44);
-  window.txtZooEarningCaption = &AddLabel(panel, "ZooEarningCaption", {165, 120, 0}, {600, 40}, 26);
+  window.txtZooEarningCaption = &AddLabel(panel, "ZooEarningCaption", {175, 120, 0}, {540, 40}, 26);
   AddImage(panel, "ZooEarningCoin", "icon/money", {-50, 70, 0}, {56, 56}, kBarFill);
   window.txtZooEarning = &AddLabel(panel, "ZooEarning", {170, 70, 0}, {380, 60}, 44);
 }
