@@ -1,6 +1,8 @@
 // What a player sees of the layout: controls the tutorial points at are in sight, captions
 // stay on their buttons in every language, pictures that meet leave no seam.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "menus/pause.h"
 #include "sdl/sdl_fixture.h"
@@ -88,39 +90,59 @@ TEST_F(SdlTest, PicturesThatMeetLeaveNoSeamAtAnyOffset) {
   }
 }
 
-// The pause menu's captions stay on the face of their buttons in every language.
-class CaptionFitTest : public SdlTest, public ::testing::WithParamInterface<const char*> {};
+// Captions stay on the face of their buttons in every language.
+class CaptionFitTest : public SdlTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(opened);
+    LocalizationManager::i().init(e, GetParam());
+    loadFirstZoo(5);
+  }
+
+  // Each caption (a child of its button) is drawn inside the button, clear of its rim.
+  void expectOnTheirButtons(const std::string& window, const std::vector<std::string>& buttons,
+                            const std::string& caption) {
+    // Named by window and language: the cases may run at the same time in separate processes.
+    const std::string name = window + "-captions-" + GetParam();
+    const Shot full = shoot(name, false);
+    for (const std::string& button : buttons) {
+      SCOPED_TRACE(button);
+      engine::Object& label = at(button + "/" + caption);
+      label.setActive(false);
+      const Shot without = shoot(name + "-without", false);
+      label.setActive(true);
+      const engine::sdl::PixelRect box = screenBox(button);
+      // The rim of the button: its rounded corners and its shadow.
+      const float rimX = box.w * 0.05f, rimY = box.h * 0.1f;
+      int inside = 0, outside = 0;
+      for (int y = 0; y < full.height; ++y)
+        for (int x = 0; x < full.width; ++x) {
+          if (full.at(x, y) == without.at(x, y)) continue;
+          const bool in = x >= box.x + rimX && x < box.right() - rimX && y >= box.y + rimY &&
+                          y < box.bottom() - rimY;
+          ++(in ? inside : outside);
+        }
+      EXPECT_GT(inside, 0);
+      EXPECT_EQ(outside, 0);
+    }
+  }
+};
 
 TEST_P(CaptionFitTest, PauseMenuCaptionsStayOnTheirButtons) {
-  ASSERT_TRUE(opened);
-  LocalizationManager::i().init(e, GetParam());
-  loadFirstZoo(5);
   game().pScript->OpenWindow();
   runFor(0.3f);
-  // Named by language: the cases may run at the same time in separate processes.
-  const std::string name = std::string("captions-") + GetParam();
-  const Shot full = shoot(name, false);
-  for (const char* button : {"Resume", "About", "ToMenu", "Restart"}) {
-    SCOPED_TRACE(button);
-    const std::string path = std::string("Canvas/Pause/Menu/") + button;
-    engine::Object& caption = at(path + "/Caption");
-    caption.setActive(false);
-    const Shot without = shoot(name + "-without", false);
-    caption.setActive(true);
-    const engine::sdl::PixelRect box = screenBox(path);
-    // The rim of the button: its rounded corners and its shadow.
-    const float rimX = box.w * 0.05f, rimY = box.h * 0.1f;
-    int inside = 0, outside = 0;
-    for (int y = 0; y < full.height; ++y)
-      for (int x = 0; x < full.width; ++x) {
-        if (full.at(x, y) == without.at(x, y)) continue;
-        const bool in = x >= box.x + rimX && x < box.right() - rimX && y >= box.y + rimY &&
-                        y < box.bottom() - rimY;
-        ++(in ? inside : outside);
-      }
-    EXPECT_GT(inside, 0);
-    EXPECT_EQ(outside, 0);
-  }
+  std::vector<std::string> buttons;
+  for (const char* button : {"Resume", "About", "ToMenu", "Restart"})
+    buttons.push_back(std::string("Canvas/Pause/Menu/") + button);
+  expectOnTheirButtons("pause", buttons, "Caption");
+}
+
+TEST_P(CaptionFitTest, ResearchTabNamesStayOnTheirTabs) {
+  openResearch();
+  std::vector<std::string> tabs;
+  for (int tab = 0; tab < 4; ++tab)
+    tabs.push_back("Canvas/MainBuilding/Panel/Tab" + std::to_string(tab));
+  expectOnTheirButtons("research", tabs, "Name");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitTest,
