@@ -31,10 +31,10 @@ std::string Defines::strBonusWheelPerc;
 namespace {
 
 std::array<Numbers, Defines::RESEARCH_ITEMS> researchStartPrices() {
-  return {Numbers(100, 0, 2), Numbers(8, 3, 2),   Numbers(2, 3, 2),   Numbers(4, 3, 2),
-          Numbers(5, 3, 2),   Numbers(8, 3, 2),   Numbers(10, 3, 2),  Numbers(4.5f, 3, 2),
+  return {Numbers(100, 0, 2), Numbers(8, 3, 2),    Numbers(2, 3, 2),  Numbers(4, 3, 2),
+          Numbers(5, 3, 2),   Numbers(8, 3, 2),    Numbers(10, 3, 2), Numbers(4.5f, 3, 2),
           Numbers(6, 3, 2),   Numbers(7.5f, 3, 2), Numbers(10, 3, 2), Numbers(10, 3, 2),
-          Numbers(8, 3, 2),   Numbers(15, 3, 2),  Numbers(20, 3, 2)};
+          Numbers(8, 3, 2),   Numbers(15, 3, 2),   Numbers(20, 3, 2)};
 }
 
 }  // namespace
@@ -81,7 +81,9 @@ std::span<const int> Defines::ZooLayout(int zoo) {
   return *kLayouts[static_cast<size_t>(zoo)];
 }
 
-int Defines::ResearchItemOfSlot(int slot) { return slot == BONUS_BABY ? 0 : slot + 1; }
+int Defines::ResearchItemOfSlot(int slot) {
+  return slot == BONUS_BABY ? 0 : slot + 1;
+}
 
 float Defines::MultiplierSlotValue(int slot, int level) {
   if (slot < 0 || slot >= MULTIPLIER_SLOTS) return 1.0f;

@@ -80,9 +80,9 @@ struct Defines {
   static constexpr std::array<std::string_view, 12> strCompactShort = {
       "", "K", "M", "B", "t", "q", "Q", "s", "S", "o", "n", "d"};
   // Scale for showing `dec` decimals (index = dec); entries 8 to 10 are all 10^8 by design.
-  static constexpr std::array<float, 12> fDecNb = {
-      1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 100000000, 100000000,
-      1000000000};
+  static constexpr std::array<float, 12> fDecNb = {1,         10,        100,       1000,
+                                                   10000,     100000,    1000000,   10000000,
+                                                   100000000, 100000000, 100000000, 1000000000};
 
   // Per outlet index (tile type - TILE_OUTLET): start price and base income per minute.
   static std::array<Numbers, OUTLET_TYPES> nbStartCost;
@@ -113,7 +113,7 @@ struct Defines {
   // Research tables, per item: price growth per purchase, highest level.
   static constexpr std::array<float, RESEARCH_ITEMS> _fBonusMultiplicators = {
       0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.3f, 0.5f, 0.4f, 0.4f, 0.4f, 0.4f, 0.8f, 0.8f, 0.5f, 0.5f};
-  static constexpr std::array<int, RESEARCH_ITEMS> iMaxBonus = {50, 50, 50, 50,  50, 100, 20, 50,
+  static constexpr std::array<int, RESEARCH_ITEMS> iMaxBonus = {50, 50, 50, 50, 50, 100, 20, 50,
                                                                 50, 50, 50, 10, 10, 12,  5};
   // Per multiplier slot: base of a power slot (10 and 13), increment of a linear slot (others).
   static constexpr std::array<float, MULTIPLIER_SLOTS> iBonusModifier = {

@@ -122,7 +122,8 @@ TEST_F(DefinesTest, EveryZooAddsOneAnimal) {
 }
 
 TEST_F(DefinesTest, PenguinIsTheCheapestHabitat) {
-  const Numbers& penguin = Defines::nbStartCost[Defines::TILE_OUTLET_PENGUIN - Defines::TILE_OUTLET];
+  const Numbers& penguin =
+      Defines::nbStartCost[Defines::TILE_OUTLET_PENGUIN - Defines::TILE_OUTLET];
   EXPECT_EQ(penguin.GetNbAsString(), "100");
   for (const Numbers& price : Defines::nbStartCost) EXPECT_TRUE(price.IsGreater(penguin));
 }

@@ -65,8 +65,8 @@ struct ArithmeticCase {
 
 TEST_F(NumbersTest, Arithmetic) {
   const ArithmeticCase cases[] = {
-      {"500 + 1.5K", Numbers(500, 0, 2), [](Numbers& n) { n.Add(Numbers(1.5f, 3, 2)); }, 2, 3, 2,
-       3, "2K", nullptr},
+      {"500 + 1.5K", Numbers(500, 0, 2), [](Numbers& n) { n.Add(Numbers(1.5f, 3, 2)); }, 2, 3, 2, 3,
+       "2K", nullptr},
       {"999 + 5", Numbers(999, 0, 2), [](Numbers& n) { n.Add(Numbers(5, 0, 2)); }, 1.004f, 3,
        1.004f, 3, "1K", nullptr},
       {"900K + 200K", Numbers(900, 3, 2), [](Numbers& n) { n.Add(Numbers(200, 3, 2)); }, 1.1f, 6,
@@ -92,8 +92,8 @@ TEST_F(NumbersTest, Arithmetic) {
        "+7"},
       {"view / 3", Numbers(1.5f, 3, 2), [](Numbers& n) { n.Div(3); }, 1.5f, 3, 500, 0, "1.5K",
        nullptr},
-      {"2K - 2.5K", Numbers(2, 3, 2), [](Numbers& n) { n.Sub(Numbers(2.5f, 3, 2)); }, -500, 0,
-       -500, 0, "-500", "-500"},
+      {"2K - 2.5K", Numbers(2, 3, 2), [](Numbers& n) { n.Sub(Numbers(2.5f, 3, 2)); }, -500, 0, -500,
+       0, "-500", "-500"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
