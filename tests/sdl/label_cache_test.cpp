@@ -46,58 +46,60 @@ const ChangeCase kChanges[] = {
 INSTANTIATE_TEST_SUITE_P(Changes, LabelCacheTest, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A word too long for its label (a long translation) is shrunk into the label's width
-// instead of spilling over its neighbours.
-TEST_F(SdlTest, AWordLongerThanItsLabelStaysInsideTheLabelsWidth) {
+// Where a label's letters land: the pixels it changes against the same frame without it.
+struct Ink {
+  int inside = 0,
+      outside = 0;  // changed pixels within the label's box (one pixel of slack), beyond
+  float width = 0;  // from the leftmost changed pixel to the rightmost
+};
+
+class LabelFitTest : public SdlTest {
+ protected:
+  Ink inkOf(const char* text, engine::Vec2 size, float fontSize, bool bold) {
+    engine::Object& o = e.sceneRoot().addChild("Fitted");
+    o.localPosition = {540, 960, 0};
+    o.size = {size.x, size.y};
+    auto& label = o.add<engine::Label>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.bold = bold;
+    label.color = engine::kBlack;
+    const Shot with = shoot("fitted", false);
+    o.setActive(false);
+    const Shot without = shoot("fitted-hidden", false);
+    const engine::sdl::PixelRect box = screenBox("Fitted");
+    Ink ink;
+    float left = float(with.width), right = 0;
+    for (int y = 0; y < with.height; ++y)
+      for (int x = 0; x < with.width; ++x) {
+        if (with.at(x, y) == without.at(x, y)) continue;
+        left = std::min(left, float(x));
+        right = std::max(right, float(x + 1));
+        const bool in =
+            x >= box.x - 1 && x <= box.right() + 1 && y >= box.y - 1 && y <= box.bottom() + 1;
+        ++(in ? ink.inside : ink.outside);
+      }
+    ink.width = std::max(0.0f, right - left) / float(box.w);
+    return ink;
+  }
+};
+
+// A word too long for its label (a long translation) is shrunk into the label's box instead of
+// spilling over its neighbours.
+TEST_F(LabelFitTest, AWordLongerThanItsLabelStaysInsideTheLabel) {
   ASSERT_TRUE(opened);
-  engine::Object& o = e.sceneRoot().addChild("Tab");
-  o.localPosition = {540, 960, 0};
-  o.size = {200, 90};
-  auto& label = o.add<engine::Label>();
-  label.text = "ADMINISTRATION";
-  label.fontSize = 48;
-  label.color = engine::kBlack;
-  const Shot with = shoot("long-word", false);
-  o.setActive(false);
-  const Shot without = shoot("long-word-hidden", false);
-  const engine::sdl::PixelRect box = screenBox("Tab");
-  int inside = 0, outside = 0;
-  for (int y = 0; y < with.height; ++y)
-    for (int x = 0; x < with.width; ++x) {
-      if (with.at(x, y) == without.at(x, y)) continue;
-      ++(x >= box.x - 1 && x <= box.right() + 1 ? inside : outside);
-    }
-  EXPECT_GT(inside, 0);
-  EXPECT_EQ(outside, 0);
+  const Ink ink = inkOf("ADMINISTRATION", {200, 90}, 48, false);
+  EXPECT_GT(ink.inside, 0);
+  EXPECT_EQ(ink.outside, 0);
 }
 
 // A name too long for one line of its label is set in one line of a smaller font, as wide as
 // the label, rather than squeezed into two lines of tiny letters.
-TEST_F(SdlTest, ATooLongNameIsSetInASmallerFontThatFillsItsLabel) {
+TEST_F(LabelFitTest, ATooLongNameIsSetInASmallerFontThatFillsItsLabel) {
   ASSERT_TRUE(opened);
-  engine::Object& o = e.sceneRoot().addChild("Name");
-  o.localPosition = {540, 960, 0};
-  o.size = {420, 50};
-  auto& label = o.add<engine::Label>();
-  label.text = "AUSGEWOGENE ERNÄHRUNG";
-  label.fontSize = 34;
-  label.bold = true;
-  label.color = engine::kBlack;
-  const Shot with = shoot("long-name", false);
-  o.setActive(false);
-  const Shot without = shoot("long-name-hidden", false);
-  const engine::sdl::PixelRect box = screenBox("Name");
-  float left = float(with.width), right = 0;
-  int outside = 0;
-  for (int y = 0; y < with.height; ++y)
-    for (int x = 0; x < with.width; ++x) {
-      if (with.at(x, y) == without.at(x, y)) continue;
-      left = std::min(left, float(x));
-      right = std::max(right, float(x + 1));
-      if (x < box.x - 1 || x > box.right() + 1 || y < box.y - 1 || y > box.bottom() + 1) ++outside;
-    }
-  EXPECT_EQ(outside, 0);
-  EXPECT_GT(right - left, 0.8f * box.w) << "the name is drawn narrow, in two small lines";
+  const Ink ink = inkOf("AUSGEWOGENE ERNÄHRUNG", {420, 50}, 34, true);
+  EXPECT_EQ(ink.outside, 0);
+  EXPECT_GT(ink.width, 0.8f) << "the name is drawn narrow, in two small lines";
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 #include "game/windows_fixture.h"
 
 // The real game scenes drawn by the SDL backend into an offscreen window of the size players
-// get by default (540 x 960, half the canvas). Screenshots go to a temporary folder, or to
-// ZOO_SCREENSHOT_DIR when it is set (that is how docs/screenshots is refreshed).
+// get by default (540 x 960, half the canvas). Screenshots go to the test's own temporary folder,
+// so tests running side by side never share a file; the keepable ones go to ZOO_SCREENSHOT_DIR
+// when it is set (that is how docs/screenshots is refreshed).
 class SdlTest : public WindowsTest {
  protected:
   static constexpr int kWidth = 540, kHeight = 960;
@@ -35,16 +36,16 @@ class SdlTest : public WindowsTest {
     opened = window.open(options, e);
   }
 
-  static std::filesystem::path shotDir() {
-    if (const char* dir = std::getenv("ZOO_SCREENSHOT_DIR")) return dir;
-    return std::filesystem::temp_directory_path();
+  std::filesystem::path shotDir(bool keepable) const {
+    const char* kept = std::getenv("ZOO_SCREENSHOT_DIR");
+    return keepable && kept ? std::filesystem::path(kept) : dir.path();
   }
 
-  // Draws the scene as it stands and reads the saved PNG back. Only a keepable shot stays in
+  // Draws the scene as it stands and reads the saved PNG back. Only a keepable shot stays, in
   // ZOO_SCREENSHOT_DIR.
   Shot shoot(const std::string& name, bool keepable = true) {
     window.draw(e);
-    const std::filesystem::path file = shotDir() / (name + ".png");
+    const std::filesystem::path file = shotDir(keepable) / (name + ".png");
     Shot shot;
     if (!window.screenshot(file)) {
       ADD_FAILURE() << "no screenshot " << file;
