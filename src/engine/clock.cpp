@@ -1,5 +1,6 @@
 #include "engine/clock.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace engine {
@@ -41,7 +42,7 @@ void civilFromDays(int64_t z, int& y, int& m, int& d) {
 bool DateTime::isValid() const {
   return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
          day <= daysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 &&
-         minute <= 59 && second >= 0 && second <= 59;
+         minute <= 59 && second >= 0 && second <= 59 && millisecond >= 0 && millisecond <= 999;
 }
 
 int64_t DateTime::toSeconds() const {
@@ -62,12 +63,34 @@ DateTime DateTime::fromSeconds(int64_t s) {
   return t;
 }
 
+DateTime DateTime::plusMilliseconds(int64_t milliseconds) const {
+  int64_t total = millisecond + milliseconds;
+  int64_t seconds = total / 1000;
+  int64_t rest = total % 1000;
+  if (rest < 0) {
+    rest += 1000;
+    --seconds;
+  }
+  DateTime t = fromSeconds(toSeconds() + seconds);
+  t.millisecond = static_cast<int>(rest);
+  return t;
+}
+
+double DateTime::secondsSince(const DateTime& earlier) const {
+  return static_cast<double>(toSeconds() - earlier.toSeconds()) +
+         (millisecond - earlier.millisecond) / 1000.0;
+}
+
 DateTime SystemClock::now() const {
-  const std::time_t t = std::time(nullptr);
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t t = system_clock::to_time_t(time_point_cast<seconds>(now));
   std::tm local{};
   localtime_r(&t, &local);
+  const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec > 59 ? 59 : local.tm_sec};
+          local.tm_hour,        local.tm_min,     local.tm_sec > 59 ? 59 : local.tm_sec,
+          static_cast<int>(ms)};
 }
 
 }  // namespace engine

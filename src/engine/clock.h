@@ -3,17 +3,22 @@
 
 namespace engine {
 
-// A local calendar date and time of day, as the game stores it.
+// A local calendar date and time of day. The clocks keep the milliseconds, so that spans of time
+// are exact; the game stores its stamps to the second.
 struct DateTime {
   int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  int millisecond = 0;
   friend bool operator==(const DateTime&, const DateTime&) = default;
 
   // True for a real calendar date with a time of day (years 1..9999, no leap seconds).
   bool isValid() const;
-  // Seconds since 0001-01-01 00:00:00; only meaningful for valid dates.
+  // Whole seconds since 0001-01-01 00:00:00; only meaningful for valid dates.
   int64_t toSeconds() const;
   static DateTime fromSeconds(int64_t seconds);
-  DateTime plusSeconds(int64_t seconds) const { return fromSeconds(toSeconds() + seconds); }
+  DateTime plusMilliseconds(int64_t milliseconds) const;
+  DateTime plusSeconds(int64_t seconds) const { return plusMilliseconds(seconds * 1000); }
+  // The time from `earlier` to this one, in seconds with the milliseconds.
+  double secondsSince(const DateTime& earlier) const;
 
   static DateTime minValue() { return {}; }
 };
@@ -36,6 +41,7 @@ class ManualClock : public Clock {
   DateTime now() const override { return now_; }
   void set(DateTime t) { now_ = t; }
   void advance(int64_t seconds) { now_ = now_.plusSeconds(seconds); }
+  void advanceMilliseconds(int64_t milliseconds) { now_ = now_.plusMilliseconds(milliseconds); }
 
  private:
   DateTime now_;

@@ -218,7 +218,7 @@ void BonusWheel::CreateText() {
 }
 
 int64_t BonusWheel::RemainingSeconds() {
-  ts = engine().clock().now().toSeconds() - Defines::_dt.toSeconds();
+  ts = static_cast<int64_t>(engine().clock().now().secondsSince(Defines::_dt));
   return _iBonusTime - ts;
 }
 

@@ -44,8 +44,9 @@ void WelcomeBack::LoadTime() {
 bool WelcomeBack::CheckWelcome(Numbers n) {
   LoadTime();
   dt = engine().clock().now();
-  const int64_t span = dt.toSeconds() - _dtLastTime.toSeconds();
-  if (static_cast<double>(span) < kMinimumAbsence) return false;
+  const double exactSpan = dt.secondsSince(_dtLastTime);
+  if (exactSpan < kMinimumAbsence) return false;
+  const auto span = static_cast<int64_t>(exactSpan);  // whole seconds, toward zero
 
   _nbOfflineEarning = Numbers(n.GetBaseVal(), n.GetExpVal(), 2);
   BuildTimeText(span);

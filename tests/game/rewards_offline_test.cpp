@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -23,7 +24,7 @@ std::array<int, 6> StoredStamp(int zoo) {
 
 struct Absence {
   const char* name;
-  int64_t seconds;
+  double seconds;
   int cashRegisterLevel;
   float perMinute;
   bool opens;
@@ -38,9 +39,10 @@ void PrintTo(const Absence& a, std::ostream* os) {
 
 class OfflineTable : public RewardsTest, public ::testing::WithParamInterface<Absence> {};
 
-// The clock counts whole seconds, so 4 s is the longest absence below the 5 s threshold.
+// Stamps are stored to the second while the clock keeps milliseconds, so 4.9 s is the clock
+// 0.9 s past a second, 4 s after the stamp.
 const Absence kAbsences[] = {
-    {"FourSecondsOpensNothing", 4, 0, 600, false, "", 0},
+    {"FourPointNineSecondsOpensNothing", 4.9, 0, 600, false, "", 0},
     {"FiveSecondsPayFiveSeconds", 5, 0, 600, true, "00:00:05", 50},
     {"TwentyFiveHoursAreCappedAtHalfAnHour", 25 * 3600, 0, 600, true, "25:00:00", 18000},
     {"FullCashRegisterCapsAtThreeHours", 25 * 3600, 5, 600, true, "25:00:00", 108000},
@@ -53,7 +55,9 @@ TEST_P(OfflineTable, OffersTheCappedTimeAwayAndPaysItOnCollect) {
   const Absence& c = GetParam();
   Defines::data.fIncomePerZoo[kZoo] = {c.perMinute, 0};
   Defines::data.iBonusLevels[kZoo][kCashRegister] = c.cashRegisterLevel;
-  StampAgo(kZoo, c.seconds);
+  const auto whole = static_cast<int64_t>(c.seconds);
+  h.clock.advanceMilliseconds(std::llround((c.seconds - double(whole)) * 1000));
+  StampAgo(kZoo, whole);
   const auto before = StoredStamp(kZoo);
   loadZoo(kZoo);
 

@@ -116,7 +116,8 @@ TEST_F(WheelTest, CloseIsRefusedWhileTheWheelTurns) {
 
 TEST_F(WheelTest, ClosingAfterTheStopAppliesTheSegmentForThreeHundredSeconds) {
   const double before = income();
-  spinTo(-36);  // segment 2
+  spinTo(-36);                       // segment 2
+  h.clock.advanceMilliseconds(900);  // the bonus starts 0.9 s past a second
   tap(kClose);
   EXPECT_FALSE(wheel().IsActive());
   EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.3f);
@@ -137,7 +138,10 @@ TEST_F(WheelTest, ClosingAfterTheStopAppliesTheSegmentForThreeHundredSeconds) {
   h.clock.advance(59);
   e.frame(kFrame);
   EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.3f) << "300 whole seconds still count";
-  h.clock.advance(1);
+  h.clock.advanceMilliseconds(999);
+  e.frame(kFrame);
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.3f) << "300.999 s are 300 whole seconds";
+  h.clock.advanceMilliseconds(1);
   e.frame(kFrame);
   EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1);
   EXPECT_NEAR(income(), before, 1e-3 * before);

@@ -51,11 +51,11 @@ void SimWorld::frame(double dt) {
   engine_.frame(static_cast<float>(dt));
   ++frames_;
   seconds_ += dt;
-  pendingClock_ += dt;
+  pendingClock_ += dt * 1000;
   const double whole = std::floor(pendingClock_);
   if (whole > 0) {
     pendingClock_ -= whole;
-    clock_.advance(static_cast<int64_t>(whole));
+    clock_.advanceMilliseconds(static_cast<int64_t>(whole));
   }
 }
 

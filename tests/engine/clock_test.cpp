@@ -1,0 +1,41 @@
+// Moving a date by milliseconds carries into seconds, days and years both ways, and spans of
+// time keep the milliseconds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/clock.h"
+
+namespace {
+
+using engine::DateTime;
+
+struct Move {
+  const char* name;
+  DateTime from;
+  int64_t milliseconds;
+  DateTime to;
+};
+
+class ClockMoveTest : public ::testing::TestWithParam<Move> {};
+
+TEST_P(ClockMoveTest, LandsOnTheRightDateAndSpansTheExactTime) {
+  const Move& m = GetParam();
+  const DateTime moved = m.from.plusMilliseconds(m.milliseconds);
+  EXPECT_EQ(moved, m.to);
+  EXPECT_TRUE(moved.isValid());
+  EXPECT_DOUBLE_EQ(moved.secondsSince(m.from), double(m.milliseconds) / 1000);
+}
+
+const Move kMoves[] = {
+    {"WithinASecond", {2026, 5, 1, 10, 0, 0, 100}, 850, {2026, 5, 1, 10, 0, 0, 950}},
+    {"IntoTheNextSecond", {2026, 5, 1, 10, 0, 0, 900}, 101, {2026, 5, 1, 10, 0, 1, 1}},
+    {"BackIntoThePreviousSecond", {2026, 5, 1, 10, 0, 0, 100}, -101, {2026, 5, 1, 9, 59, 59, 999}},
+    {"OverNewYear", {2026, 12, 31, 23, 59, 59, 500}, 600, {2027, 1, 1, 0, 0, 0, 100}},
+    {"BackOverNewYear", {2027, 1, 1, 0, 0, 0, 0}, -1, {2026, 12, 31, 23, 59, 59, 999}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, ClockMoveTest, ::testing::ValuesIn(kMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
