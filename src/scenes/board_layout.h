@@ -17,6 +17,10 @@ inline constexpr int kLawnPieces = 3;
 inline constexpr float kViewHeight = kCanvasHeight - kHeaderHeight;
 
 inline constexpr float kTileSize = 360;
+// The main building's house: its picture's size, and its centre from its tile's centre. It
+// stands on the back of its ground; the plaza in front and the lawn beside it are the tile's.
+inline constexpr engine::Vec2 kHouseSize{280, 300};
+inline constexpr engine::Vec2 kHouseOffset{0, 30};
 inline constexpr int kColumns = 2;
 inline constexpr int kRows = 7;
 inline constexpr float kPathWidth = 120;

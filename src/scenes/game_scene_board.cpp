@@ -43,8 +43,12 @@ void AddTilePictures(engine::Object& tileObject, ZooTile& tile, Game& game) {
   // Tinted white: the picture the tile sets shows in its own colours.
   tile._goPark = &AddImage(tileObject, "Park", "", {}, {kTile, kTile}, engine::kWhite).object();
   tile._goOutlet = &AddImage(tileObject, "Outlet", "", {}, {kTile, kTile}, engine::kWhite).object();
+  // The main building's ground is the tile's (a tap pays the tap gain); its house opens research.
   engine::Image& center = AddImage(tileObject, "Center", "", {}, {kTile, kTile});
-  center.object().add<engine::Button>().onClick = [&game] { OpenResearch(game); };
+  engine::Image& house =
+      AddImage(center.object(), "Building", "", {board::kHouseOffset.x, board::kHouseOffset.y, 0},
+               board::kHouseSize);
+  house.object().add<engine::Button>().onClick = [&game] { OpenResearch(game); };
   center.object().setActive(false);
   tile._goCenter = &center.object();
   tile._imgTmpImage = &AddImage(tileObject, "Overlay", "", {}, {kTile, kTile});
@@ -87,7 +91,7 @@ void BuildTiles(engine::Object& content, Game& game) {
     AddTileBadges(tileObject, tile);
     game._ztAllTiles[i] = &tile;
   }
-  game._imgMainBuilding = game._ztAllTiles[7]->_goCenter->get<engine::Image>();
+  game._imgMainBuilding = game._ztAllTiles[7]->_goCenter->child(0).get<engine::Image>();
 }
 
 void BuildGround(engine::Object& content) {

@@ -48,8 +48,7 @@ void LoadPictures(engine::Engine& engine, Game& game) {
   const int zoos = 6;
   for (int z = 0; z < zoos; ++z)
     game._sprBuildings.push_back(Picture(engine, "tile/building/" + std::to_string(z & 1)));
-  for (int i = 0; i < 2; ++i)
-    game.sprCenter[i] = Picture(engine, "tile/building/" + std::to_string(i));
+  game.sprCenter.fill(Picture(engine, "tile/building_ground"));
   for (int i = 0; i < 4; ++i) game.sprParks[i] = Picture(engine, "tile/park/" + std::to_string(i));
   std::vector<engine::Sprite>* byType[12] = {
       &game.sprOutlet1, &game.sprOutlet2,  &game.sprOutlet3,  &game.sprOutlet4,

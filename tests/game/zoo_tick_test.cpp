@@ -5,6 +5,7 @@
 #include "fx/floating_numbers.h"
 #include "game_fixture.h"
 #include "menus/tutorial.h"
+#include "windows/main_building_window.h"
 #include "windows/upgrade_zoo_tile.h"
 #include "zoo/entrace.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int kPenguinTile = 5;
 constexpr int kZebraTile = 9;
 constexpr int kParkTile = 2;
-constexpr int kCenterTile = 7;
 const std::string kBoard = "Canvas/Zoo/Board/";
 
 std::string money() {
@@ -76,13 +76,19 @@ TEST_F(BuiltPenguin, NoBuiltHabitatMeansTheTickPaysNothingAndShowsNothing) {
   EXPECT_LT(game()._fTimer, 2);
 }
 
-TEST_F(BuiltPenguin, TappingAParkOrTheCentrePaysTheTapGain) {
+TEST_F(BuiltPenguin, TappingAParkOrTheMainBuildingsGroundPaysTheTapGainWhileItsHouseOpensResearch) {
   EXPECT_EQ(Defines::TAP_GAIN.GetString(), "+1");
   tap(kBoard + "Tile02");
   EXPECT_EQ(money(), "501");
-  game().ClickOnTile(kCenterTile);
+  engine::Object& centre = at(kBoard + "Tile07");
+  engine::ScrollIntoView(centre);
+  const engine::Vec3 c = centre.worldPosition();
+  tapAt({c.x, c.y - 160});  // the plaza in front of the house, near the tile's lower edge
   EXPECT_EQ(money(), "502");
   game().ClickForGain();
+  EXPECT_EQ(money(), "503");
+  tap(kBoard + "Tile07/Center/Building");
+  EXPECT_TRUE(game()._mbScript->IsOpened());
   EXPECT_EQ(money(), "503");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/sprites.h"
 #include "scenes/art/families.h"
 #include "scenes/art/scenery.h"
+#include "scenes/board_layout.h"
 
 // The board tiles that are not habitats: the empty lot, four parks and two main buildings.
 namespace art {
@@ -132,23 +133,28 @@ void windowPane(Picture& p, Box box, Color trim) {
   p.rect({glass.x + 4, glass.y + 4, glass.w * 0.35f, glass.h - 8}, kWhite.withAlpha(0.55f), 3);
 }
 
-void mainBuilding(Picture& p, const BuildingStyle& s) {
+// The main building's ground: a lawn with the plaza in front of the house, bushes and flowers.
+void buildingGround(Picture& p) {
   lawn(p, kLawn, 44, 61);
   plaza(p, {30, 236, 300, 104}, 40);
-  const Box walls{70, 140, 220, 140};
-  litRect(p, walls, 14, s.wall, {.rim = 6, .shadow = 10, .shine = 0});
-  roof(p, walls, s);
-  windowPane(p, {86, 170, 48, 52}, s.trim);
-  windowPane(p, {226, 170, 48, 52}, s.trim);
-  const Box door{150, 196, 60, 84};
-  p.rect(door.moved(0, -4), darker(s.trim, 0.2f), 30);
-  p.rect(door.inset(6).moved(0, 2), rgb(0x8D5A32), 24);
-  p.ellipse({196, 246}, 4, 4, kGold);
-  litEllipse(p, {180, 158}, 26, 22, kCream, {.rim = 4, .shadow = 3, .shine = 0});
-  p.glyph(s.sign, {180, 157}, 30);
   bush(p, {52, 276}, 46, kGrassDark);
   bush(p, {310, 276}, 46, kGrassDark);
   flowerBed(p, {96, 290, 170, 20}, 6, 13);
+}
+
+// The house alone, on a clear picture of the house's size on the board.
+void house(Picture& p, const BuildingStyle& s) {
+  const Box walls{30, 140, 220, 140};
+  litRect(p, walls, 14, s.wall, {.rim = 6, .shadow = 10, .shine = 0});
+  roof(p, walls, s);
+  windowPane(p, {46, 170, 48, 52}, s.trim);
+  windowPane(p, {186, 170, 48, 52}, s.trim);
+  const Box door{110, 196, 60, 84};
+  p.rect(door.moved(0, -4), darker(s.trim, 0.2f), 30);
+  p.rect(door.inset(6).moved(0, 2), rgb(0x8D5A32), 24);
+  p.ellipse({156, 246}, 4, 4, kGold);
+  litEllipse(p, {140, 158}, 26, 22, kCream, {.rim = 4, .shadow = 3, .shine = 0});
+  p.glyph(s.sign, {140, 157}, 30);
 }
 
 }  // namespace
@@ -167,9 +173,12 @@ void registerTiles(engine::SpriteBank& bank) {
 
   const BuildingStyle styles[] = {{kCream, kRed, kWoodLight, false, "🔬"},
                                   {rgb(0xFFE9C7), kTeal, rgb(0xF5F5F5), true, "🧪"}};
+  Picture ground(kTile, kTile);
+  buildingGround(ground);
+  add(bank, "tile/building_ground", std::move(ground));
   for (int i = 0; i < 2; ++i) {
-    Picture building(kTile, kTile);
-    mainBuilding(building, styles[i]);
+    Picture building(int(board::kHouseSize.x), int(board::kHouseSize.y));
+    house(building, styles[i]);
     add(bank, "tile/building/" + std::to_string(i), std::move(building));
   }
 }
