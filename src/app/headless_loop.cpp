@@ -17,16 +17,9 @@ int RunHeadless(const Options& options, const std::filesystem::path& dataDir,
   h.engine.random().seed(options.seed ? options.seed : 1);
   StartGame(h.engine);
 
-  double pending = 0;  // frame time, in milliseconds, not yet moved onto the wall clock
   ScriptHost host{h.engine, out,
                   [&](double s) { h.clock.advanceMilliseconds(std::llround(s * 1000)); },
-                  [&](double dt) {
-                    pending += dt * 1000;
-                    const double whole = std::floor(pending);
-                    pending -= whole;
-                    if (whole > 0) h.clock.advanceMilliseconds(static_cast<int64_t>(whole));
-                  },
-                  nullptr};
+                  [&](double dt) { h.clock.passFrame(dt); }, nullptr};
   ScriptError error;
   if (!RunScript(script, host, error)) {
     err << options.script << ":" << error.line << ": " << error.message << "\n";

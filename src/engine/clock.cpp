@@ -1,6 +1,7 @@
 #include "engine/clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -79,6 +80,13 @@ DateTime DateTime::plusMilliseconds(int64_t milliseconds) const {
 double DateTime::secondsSince(const DateTime& earlier) const {
   return static_cast<double>(toSeconds() - earlier.toSeconds()) +
          (millisecond - earlier.millisecond) / 1000.0;
+}
+
+void ManualClock::passFrame(double seconds) {
+  carriedMilliseconds_ += seconds * 1000;
+  const double whole = std::floor(carriedMilliseconds_);
+  carriedMilliseconds_ -= whole;
+  advanceMilliseconds(static_cast<int64_t>(whole));
 }
 
 DateTime SystemClock::now() const {

@@ -42,9 +42,12 @@ class ManualClock : public Clock {
   void set(DateTime t) { now_ = t; }
   void advance(int64_t seconds) { now_ = now_.plusSeconds(seconds); }
   void advanceMilliseconds(int64_t milliseconds) { now_ = now_.plusMilliseconds(milliseconds); }
+  // Moves on by a frame's time; what is below a millisecond is carried to the next frame.
+  void passFrame(double seconds);
 
  private:
   DateTime now_;
+  double carriedMilliseconds_ = 0;
 };
 
 // Another clock moved by a fixed number of seconds (a script's clock jumps over the real clock).

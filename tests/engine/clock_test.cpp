@@ -38,4 +38,12 @@ const Move kMoves[] = {
 INSTANTIATE_TEST_SUITE_P(Moves, ClockMoveTest, ::testing::ValuesIn(kMoves),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Frames of 1/60 s are not whole milliseconds: the rest is carried, so a second of frames moves
+// the clock by exactly one second.
+TEST(ManualClockTest, FramesCarryTheirFractionsOfAMillisecond) {
+  engine::ManualClock clock({2026, 1, 1, 12, 0, 0});
+  for (int i = 0; i < 60; ++i) clock.passFrame(1.0 / 60);
+  EXPECT_EQ(clock.now(), (DateTime{2026, 1, 1, 12, 0, 1, 0}));
+}
+
 }  // namespace

@@ -1,7 +1,5 @@
 #include "app/sim/sim_world.h"
 
-#include <cmath>
-
 #include "app/game_setup.h"
 #include "core/defines.h"
 #include "core/pref_keys.h"
@@ -51,12 +49,7 @@ void SimWorld::frame(double dt) {
   engine_.frame(static_cast<float>(dt));
   ++frames_;
   seconds_ += dt;
-  pendingClock_ += dt * 1000;
-  const double whole = std::floor(pendingClock_);
-  if (whole > 0) {
-    pendingClock_ -= whole;
-    clock_.advanceMilliseconds(static_cast<int64_t>(whole));
-  }
+  clock_.passFrame(dt);
 }
 
 void SimWorld::passTime(int64_t seconds) {

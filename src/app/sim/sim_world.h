@@ -44,7 +44,6 @@ class SimWorld {
   engine::Prefs prefs_;
   engine::Engine engine_;
   double seconds_ = 0;
-  double pendingClock_ = 0;  // frame time, in milliseconds, not yet moved onto the wall clock
   uint64_t frames_ = 0;
 };
 
