@@ -139,25 +139,15 @@ void busStop(Picture& p) {
 void registerBoard(engine::SpriteBank& bank) {
   // The lawn pieces and the middle walkway have their sizes on the board: never stretched.
   const float middle = board::PathPosition(board::kRows).y - board::PathPosition(0).y;
-  Picture lawnPicture{int(board::kCanvasWidth), int(board::BoardHeight() / board::kLawnPieces)};
-  Picture walkway{int(board::kCanvasWidth), int(board::kPathWidth)};
-  Picture middleWalkway{int(board::kMiddlePathWidth), int(middle)};
-  Picture meeting{int(board::kMiddlePathWidth), int(board::kPathWidth)};
-  Picture gate(1080, 420), street(1080, 240), stop(160, 200);
-  grass(lawnPicture);
-  path(walkway);
-  middlePath(middleWalkway);
-  crossing(meeting);
-  entrance(gate);
-  road(street);
-  busStop(stop);
-  add(bank, "board/grass", std::move(lawnPicture));
-  add(bank, "board/path", std::move(walkway));
-  add(bank, "board/path_middle", std::move(middleWalkway));
-  add(bank, "board/crossing", std::move(meeting));
-  add(bank, "board/entrance", std::move(gate));
-  add(bank, "board/road", std::move(street));
-  add(bank, "board/bus_stop", std::move(stop));
+  const int width = int(board::kCanvasWidth), pathWidth = int(board::kPathWidth);
+  const int middleWidth = int(board::kMiddlePathWidth);
+  paint(bank, "board/grass", width, int(board::BoardHeight() / board::kLawnPieces), grass);
+  paint(bank, "board/path", width, pathWidth, path);
+  paint(bank, "board/path_middle", middleWidth, int(middle), middlePath);
+  paint(bank, "board/crossing", middleWidth, pathWidth, crossing);
+  paint(bank, "board/entrance", 1080, 420, entrance);
+  paint(bank, "board/road", 1080, 240, road);
+  paint(bank, "board/bus_stop", 160, 200, busStop);
 }
 
 }  // namespace art

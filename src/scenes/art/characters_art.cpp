@@ -168,23 +168,16 @@ void mouthOpen(Picture& p) {
   p.rect({22, 12, 46, 8}, kWhite, 3);
 }
 
-template <class Paint>
-void part(engine::SpriteBank& bank, const std::string& name, int width, int height, Paint paint) {
-  Picture p(width, height);
-  paint(p);
-  add(bank, name, std::move(p));
-}
-
 }  // namespace
 
 void registerCharacters(engine::SpriteBank& bank) {
   for (const Keeper& k : kKeepers) {
     const std::string prefix = std::string("char/") + k.name + "/";
-    part(bank, prefix + "body", 360, 460, [&](Picture& p) { body(p, k); });
-    part(bank, prefix + "arm", 110, 300, [&](Picture& p) { movingArm(p, k); });
-    part(bank, prefix + "head", 300, 300, [&](Picture& p) { head(p, k); });
-    part(bank, prefix + "mouth_closed", 90, 40, mouthClosed);
-    part(bank, prefix + "mouth_open", 90, 60, mouthOpen);
+    paint(bank, prefix + "body", 360, 460, [&](Picture& p) { body(p, k); });
+    paint(bank, prefix + "arm", 110, 300, [&](Picture& p) { movingArm(p, k); });
+    paint(bank, prefix + "head", 300, 300, [&](Picture& p) { head(p, k); });
+    paint(bank, prefix + "mouth_closed", 90, 40, mouthClosed);
+    paint(bank, prefix + "mouth_open", 90, 60, mouthOpen);
   }
 }
 

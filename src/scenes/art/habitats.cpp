@@ -150,17 +150,12 @@ void thumbnail(Picture& p, const Habitat& h) {
 void registerHabitats(engine::SpriteBank& bank) {
   for (const Habitat& h : kHabitats) {
     const std::string prefix = "tile/habitat/" + std::to_string(h.type) + "/";
-    for (int stage = 0; stage <= 5; ++stage) {
-      Picture p(kTile, kTile);
-      if (stage == 0)
-        plotForSale(p, h);
-      else
-        enclosure(p, h, stage);
-      add(bank, prefix + std::to_string(stage), std::move(p));
-    }
-    Picture thumb(220, 220);
-    thumbnail(thumb, h);
-    add(bank, "tile/thumb/" + std::to_string(h.type), std::move(thumb));
+    paint(bank, prefix + "0", kTile, kTile, [&](Picture& p) { plotForSale(p, h); });
+    for (int stage = 1; stage <= 5; ++stage)
+      paint(bank, prefix + std::to_string(stage), kTile, kTile,
+            [&](Picture& p) { enclosure(p, h, stage); });
+    paint(bank, "tile/thumb/" + std::to_string(h.type), 220, 220,
+          [&](Picture& p) { thumbnail(p, h); });
   }
 }
 

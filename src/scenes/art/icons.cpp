@@ -55,27 +55,15 @@ void money(Picture& p) {
 }  // namespace
 
 void registerIcons(engine::SpriteBank& bank) {
-  Picture coinIcon(100, 100);
-  coin(coinIcon, {48, 48}, 42);
-  add(bank, "icon/coin", std::move(coinIcon));
-
-  Picture moneyIcon(70, 70);
-  money(moneyIcon);
-  add(bank, "icon/money", std::move(moneyIcon));
-
-  Picture upgrade(90, 90);
-  upgradeArrow(upgrade);
-  add(bank, "icon/upgrade", std::move(upgrade));
-
-  Picture research(110, 110);
-  glyphBadge(research, {53, 52}, 46, kBlue, "🔬");
-  add(bank, "icon/research", std::move(research));
-
-  for (size_t i = 0; i < kResearch.size(); ++i) {
-    Picture item(130, 130);
-    researchItem(item, kResearch[i]);
-    add(bank, "icon/research/" + std::to_string(i), std::move(item));
-  }
+  paint(bank, "icon/coin", 100, 100, [](Picture& p) { coin(p, {48, 48}, 42); });
+  paint(bank, "icon/money", 70, 70, money);
+  paint(bank, "icon/upgrade", 90, 90, upgradeArrow);
+  paint(bank, "icon/research", 110, 110, [](Picture& p) {
+    glyphBadge(p, {53, 52}, 46, kBlue, "🔬");
+  });
+  for (size_t i = 0; i < kResearch.size(); ++i)
+    paint(bank, "icon/research/" + std::to_string(i), 130, 130,
+          [&](Picture& p) { researchItem(p, kResearch[i]); });
 }
 
 }  // namespace art

@@ -130,22 +130,16 @@ void zooPicture(Picture& p, const ZooLook& z, int number) {
 }
 
 void buttonBadge(engine::SpriteBank& bank, const std::string& name, Color face, const char* emoji) {
-  Picture p(100, 100);
-  glyphBadge(p, {50, 50}, 46, face, emoji);
-  add(bank, name, std::move(p));
+  paint(bank, name, 100, 100, [&](Picture& p) { glyphBadge(p, {50, 50}, 46, face, emoji); });
 }
 
 }  // namespace
 
 void registerMap(engine::SpriteBank& bank) {
-  Picture map(kMapWidth, kMapHeight);
-  background(map);
-  add(bank, "map/background", std::move(map));
-  for (size_t i = 0; i < kZoos.size(); ++i) {
-    Picture zoo(300, 300);
-    zooPicture(zoo, kZoos[i], int(i) + 1);
-    add(bank, "map/zoo/" + std::to_string(i), std::move(zoo));
-  }
+  paint(bank, "map/background", kMapWidth, kMapHeight, background);
+  for (size_t i = 0; i < kZoos.size(); ++i)
+    paint(bank, "map/zoo/" + std::to_string(i), 300, 300,
+          [&](Picture& p) { zooPicture(p, kZoos[i], int(i) + 1); });
   buttonBadge(bank, "map/lock", kGrey, "🔒");
   buttonBadge(bank, "map/button/open", kGreen, "▶️");
   buttonBadge(bank, "map/button/done", kGold, "⭐");

@@ -98,16 +98,12 @@ void foodStand(Picture& p, const Stand& s) {
 }  // namespace
 
 void registerPeople(engine::SpriteBank& bank) {
-  for (size_t i = 0; i < kVisitors.size(); ++i) {
-    Picture figure(44, 70);
-    visitor(figure, kVisitors[i]);
-    add(bank, "person/" + std::to_string(i), std::move(figure));
-  }
-  for (size_t i = 0; i < kStands.size(); ++i) {
-    Picture stand(150, 150);
-    foodStand(stand, kStands[i]);
-    add(bank, "stand/" + std::to_string(i), std::move(stand));
-  }
+  for (size_t i = 0; i < kVisitors.size(); ++i)
+    paint(bank, "person/" + std::to_string(i), 44, 70,
+          [&](Picture& p) { visitor(p, kVisitors[i]); });
+  for (size_t i = 0; i < kStands.size(); ++i)
+    paint(bank, "stand/" + std::to_string(i), 150, 150,
+          [&](Picture& p) { foodStand(p, kStands[i]); });
 }
 
 }  // namespace art

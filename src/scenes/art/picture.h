@@ -54,4 +54,12 @@ class Picture {
 
 void add(engine::SpriteBank& bank, const std::string& name, Picture&& picture);
 
+// Paints a picture of the size with draw(picture) and adds it to the bank under name.
+template <class Draw>
+void paint(engine::SpriteBank& bank, const std::string& name, int width, int height, Draw draw) {
+  Picture picture(width, height);
+  draw(picture);
+  add(bank, name, std::move(picture));
+}
+
 }  // namespace art

@@ -49,11 +49,8 @@ void logo(Picture& p) {
 }  // namespace
 
 void registerSplash(engine::SpriteBank& bank) {
-  Picture skyPicture(1080, 1920), logoPicture(800, 500);
-  sky(skyPicture);
-  logo(logoPicture);
-  add(bank, "splash/sky", std::move(skyPicture));
-  add(bank, "splash/logo", std::move(logoPicture));
+  paint(bank, "splash/sky", 1080, 1920, sky);
+  paint(bank, "splash/logo", 800, 500, logo);
 }
 
 }  // namespace art

@@ -160,27 +160,16 @@ void house(Picture& p, const BuildingStyle& s) {
 }  // namespace
 
 void registerTiles(engine::SpriteBank& bank) {
-  Picture empty(kTile, kTile);
-  emptyLot(empty);
-  add(bank, "tile/empty", std::move(empty));
-
+  paint(bank, "tile/empty", kTile, kTile, emptyLot);
   void (*const parks[])(Picture&) = {treePark, fountainPark, flowerGarden, duckPond};
-  for (int i = 0; i < 4; ++i) {
-    Picture park(kTile, kTile);
-    parks[i](park);
-    add(bank, "tile/park/" + std::to_string(i), std::move(park));
-  }
+  for (int i = 0; i < 4; ++i) paint(bank, "tile/park/" + std::to_string(i), kTile, kTile, parks[i]);
 
   const BuildingStyle styles[] = {{kCream, kRed, kWoodLight, false, "🔬"},
                                   {rgb(0xFFE9C7), kTeal, rgb(0xF5F5F5), true, "🧪"}};
-  Picture ground(kTile, kTile);
-  buildingGround(ground);
-  add(bank, "tile/building_ground", std::move(ground));
-  for (int i = 0; i < 2; ++i) {
-    Picture building(int(board::kHouseSize.x), int(board::kHouseSize.y));
-    house(building, styles[i]);
-    add(bank, "tile/building/" + std::to_string(i), std::move(building));
-  }
+  paint(bank, "tile/building_ground", kTile, kTile, buildingGround);
+  for (int i = 0; i < 2; ++i)
+    paint(bank, "tile/building/" + std::to_string(i), int(board::kHouseSize.x),
+          int(board::kHouseSize.y), [&](Picture& p) { house(p, styles[i]); });
 }
 
 }  // namespace art

@@ -30,15 +30,10 @@ void hand(Picture& p) {
 }  // namespace
 
 void registerTutorial(engine::SpriteBank& bank) {
-  Picture right(660, 440), left(660, 440), ring(200, 200), pointer(160, 160);
-  bubble(right, true);
-  bubble(left, false);
-  circle(ring);
-  hand(pointer);
-  add(bank, "tutorial/bubble_right", std::move(right));
-  add(bank, "tutorial/bubble_left", std::move(left));
-  add(bank, "tutorial/circle", std::move(ring));
-  add(bank, "tutorial/hand", std::move(pointer));
+  paint(bank, "tutorial/bubble_right", 660, 440, [](Picture& p) { bubble(p, true); });
+  paint(bank, "tutorial/bubble_left", 660, 440, [](Picture& p) { bubble(p, false); });
+  paint(bank, "tutorial/circle", 200, 200, circle);
+  paint(bank, "tutorial/hand", 160, 160, hand);
 }
 
 }  // namespace art

@@ -127,9 +127,7 @@ void shine(Picture& p) {
 }  // namespace
 
 void registerInterface(engine::SpriteBank& bank) {
-  Picture windowPanel(960, 1100);
-  panel(windowPanel);
-  add(bank, "ui/panel", std::move(windowPanel));
+  paint(bank, "ui/panel", 960, 1100, panel);
 
   const struct {
     const char* name;
@@ -139,49 +137,22 @@ void registerInterface(engine::SpriteBank& bank) {
                   {"ui/button_grey", kGrey, 380, 130},
                   {"ui/button_blue", kBlue, 380, 130},
                   {"ui/button_small", kOrange, 220, 100}};
-  for (const auto& b : kButtons) {
-    Picture p(b.width, b.height);
-    button(p, b.face);
-    add(bank, b.name, std::move(p));
-  }
+  for (const auto& b : kButtons)
+    paint(bank, b.name, b.width, b.height, [&](Picture& p) { button(p, b.face); });
 
-  Picture left(110, 110), right(110, 110), close(100, 100), gearButton(120, 120);
-  sideArrow(left, 180);
-  sideArrow(right, 0);
-  closeCross(close);
-  settings(gearButton);
-  add(bank, "ui/arrow_left", std::move(left));
-  add(bank, "ui/arrow_right", std::move(right));
-  add(bank, "ui/close", std::move(close));
-  add(bank, "ui/settings", std::move(gearButton));
-
-  Picture back(700, 50), fill(700, 50);
-  bar(back, {}, true);
-  bar(fill, kGreen, false);
-  add(bank, "ui/bar_back", std::move(back));
-  add(bank, "ui/bar_fill", std::move(fill));
-
-  Picture tabHeader(220, 110), mark(40, 40), on(160, 80), off(160, 80);
-  tab(tabHeader);
-  tabMark(mark);
-  toggle(on, true);
-  toggle(off, false);
-  add(bank, "ui/tab", std::move(tabHeader));
-  add(bank, "ui/tab_mark", std::move(mark));
-  add(bank, "ui/toggle_on", std::move(on));
-  add(bank, "ui/toggle_off", std::move(off));
-
-  Picture bar(1080, 170);
-  header(bar);
-  add(bank, "ui/header", std::move(bar));
-
-  Picture plate(54, 54);
-  numberPlate(plate);
-  add(bank, "ui/number_plate", std::move(plate));
-
-  Picture rayBurst(900, 900);
-  shine(rayBurst);
-  add(bank, "fx/shine", std::move(rayBurst));
+  paint(bank, "ui/arrow_left", 110, 110, [](Picture& p) { sideArrow(p, 180); });
+  paint(bank, "ui/arrow_right", 110, 110, [](Picture& p) { sideArrow(p, 0); });
+  paint(bank, "ui/close", 100, 100, closeCross);
+  paint(bank, "ui/settings", 120, 120, settings);
+  paint(bank, "ui/bar_back", 700, 50, [](Picture& p) { bar(p, {}, true); });
+  paint(bank, "ui/bar_fill", 700, 50, [](Picture& p) { bar(p, kGreen, false); });
+  paint(bank, "ui/tab", 220, 110, tab);
+  paint(bank, "ui/tab_mark", 40, 40, tabMark);
+  paint(bank, "ui/toggle_on", 160, 80, [](Picture& p) { toggle(p, true); });
+  paint(bank, "ui/toggle_off", 160, 80, [](Picture& p) { toggle(p, false); });
+  paint(bank, "ui/header", 1080, 170, header);
+  paint(bank, "ui/number_plate", 54, 54, numberPlate);
+  paint(bank, "fx/shine", 900, 900, shine);
 }
 
 }  // namespace art

@@ -132,11 +132,9 @@ void vehicle(Picture& p, const Vehicle& v) {
 }  // namespace
 
 void registerVehicles(engine::SpriteBank& bank) {
-  for (size_t i = 0; i < kVehicles.size(); ++i) {
-    Picture picture(240, 120);
-    vehicle(picture, kVehicles[i]);
-    add(bank, "car/" + std::to_string(i), std::move(picture));
-  }
+  for (size_t i = 0; i < kVehicles.size(); ++i)
+    paint(bank, "car/" + std::to_string(i), 240, 120,
+          [&](Picture& p) { vehicle(p, kVehicles[i]); });
 }
 
 }  // namespace art

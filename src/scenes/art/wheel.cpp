@@ -115,18 +115,12 @@ void light(Picture& p, bool on) {
 }  // namespace
 
 void registerWheel(engine::SpriteBank& bank) {
-  Picture wheelDisc(860, 860), wheelPointer(120, 150), wheelButton(200, 200);
-  disc(wheelDisc);
-  pointer(wheelPointer);
-  button(wheelButton);
-  add(bank, "wheel/disc", std::move(wheelDisc));
-  add(bank, "wheel/pointer", std::move(wheelPointer));
-  add(bank, "wheel/button", std::move(wheelButton));
-  for (int state = 0; state < 2; ++state) {
-    Picture bulb(34, 34);
-    light(bulb, state == 1);
-    add(bank, "wheel/light/" + std::to_string(state), std::move(bulb));
-  }
+  paint(bank, "wheel/disc", 860, 860, disc);
+  paint(bank, "wheel/pointer", 120, 150, pointer);
+  paint(bank, "wheel/button", 200, 200, button);
+  for (int state = 0; state < 2; ++state)
+    paint(bank, "wheel/light/" + std::to_string(state), 34, 34,
+          [state](Picture& p) { light(p, state == 1); });
 }
 
 }  // namespace art
