@@ -47,18 +47,18 @@ void BuildFloatingNumbers(engine::Object& canvas, Game& game) {
 void LoadPictures(engine::Engine& engine, Game& game) {
   const int zoos = 6;
   for (int z = 0; z < zoos; ++z)
-    game._sprBuildings.push_back(Picture(engine, "tile/building/" + std::to_string(z & 1)));
-  game.sprCenter.fill(Picture(engine, "tile/building_ground"));
-  for (int i = 0; i < 4; ++i) game.sprParks[i] = Picture(engine, "tile/park/" + std::to_string(i));
+    game._sprBuildings.push_back(Find(engine, "tile/building/" + std::to_string(z & 1)));
+  game.sprCenter.fill(Find(engine, "tile/building_ground"));
+  for (int i = 0; i < 4; ++i) game.sprParks[i] = Find(engine, "tile/park/" + std::to_string(i));
   std::vector<engine::Sprite>* byType[12] = {
       &game.sprOutlet1, &game.sprOutlet2,  &game.sprOutlet3,  &game.sprOutlet4,
       &game.sprOutlet5, &game.sprOutlet6,  &game.sprOutlet7,  &game.sprOutlet8,
       &game.sprOutlet9, &game.sprOutlet10, &game.sprOutlet11, &game.sprOutlet12};
   for (int o = 0; o < 12; ++o) {
     const std::string type = std::to_string(o + 7);
-    game._sprOutletThumbnail[o] = Picture(engine, "tile/thumb/" + type);
+    game._sprOutletThumbnail[o] = Find(engine, "tile/thumb/" + type);
     for (int stage = 0; stage < 6; ++stage)
-      byType[o]->push_back(Picture(engine, "tile/habitat/" + type + "/" + std::to_string(stage)));
+      byType[o]->push_back(Find(engine, "tile/habitat/" + type + "/" + std::to_string(stage)));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/components.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "scenes/window_widgets.h"
 
 class Game;
 class ZooTile;
@@ -16,13 +17,11 @@ inline constexpr engine::Color kPath{0.86f, 0.76f, 0.56f, 1};
 inline constexpr engine::Color kHeaderBack{0.16f, 0.33f, 0.22f, 0.94f};
 inline constexpr engine::Color kGold{1.0f, 0.85f, 0.25f, 1};
 
-// An image of the named picture (a plain rectangle of colour when the picture is missing).
-engine::Image& AddImage(engine::Object& parent, const std::string& name, const std::string& sprite,
-                        engine::Vec3 at, engine::Vec2 size, engine::Color color = engine::kWhite);
+using widgets::AddImage;
+using widgets::Find;
+// A plain label (the windows' labels are bold and dark).
 engine::Label& AddLabel(engine::Object& parent, const std::string& name, engine::Vec3 at,
                         engine::Vec2 size, float fontSize, engine::Color color = engine::kWhite);
-// The picture, or none.
-engine::Sprite Picture(engine::Engine& engine, const std::string& name);
 std::string Numbered(const std::string& prefix, int i, int digits = 2);
 
 // The scrolling board under canvas; returns the board's road, where traffic drives.

@@ -29,6 +29,7 @@ engine::Image& AddImage(engine::Object& parent, const std::string& name, std::st
                         engine::Vec3 pos, engine::Vec2 size, engine::Color fallback) {
   auto& image = AddBox(parent, name, pos, size).add<engine::Image>();
   image.sprite = Find(parent.engine(), sprite);
+  // A picture shows in its own colours; the colour stands in only while there is none.
   image.color = image.sprite ? engine::kWhite : fallback;
   return image;
 }

@@ -28,7 +28,8 @@ engine::Object& AddBox(engine::Object& parent, const std::string& name, engine::
                        engine::Vec2 size);
 // A picture by sprite name; without that sprite a rectangle of fallback colour.
 engine::Image& AddImage(engine::Object& parent, const std::string& name, std::string_view sprite,
-                        engine::Vec3 pos, engine::Vec2 size, engine::Color fallback);
+                        engine::Vec3 pos, engine::Vec2 size,
+                        engine::Color fallback = engine::kWhite);
 engine::Label& AddLabel(engine::Object& parent, const std::string& name, engine::Vec3 pos,
                         engine::Vec2 size, float fontSize, engine::Color color = kTextDark);
 // A label whose text is the text of id, set when it is built (once the text service runs)
