@@ -47,11 +47,11 @@ bool isPresent(const std::filesystem::path& p) {
   return std::filesystem::exists(std::filesystem::symlink_status(p, ignored));
 }
 
-std::string asideSuffix(int copy) {
-  return copy == 1 ? ".damaged" : ".damaged-" + std::to_string(copy);
-}
-
 }  // namespace
+
+std::string Files::asideName(const std::string& name, int copy) {
+  return name + (copy == 1 ? ".damaged" : ".damaged-" + std::to_string(copy));
+}
 
 Files::Files(std::filesystem::path dataDir, Log& log) : log_(log), dataDir_(std::move(dataDir)) {}
 
@@ -136,14 +136,13 @@ bool Files::keepAside(const std::string& name, const std::string& reason) {
   const auto p = resolve(name, "move aside");
   if (p.empty()) return false;
   for (int copy = 1; copy <= kMaxAsideCopies; ++copy) {
-    const std::string suffix = asideSuffix(copy);
-    const std::string target = p.native() + suffix;
+    const std::string target = asideName(p.native(), copy);
     if (isPresent(target)) continue;
     if (!renameFile(p.c_str(), target.c_str())) {
       log_.error("cannot move " + name + " aside: " + errorText(errno) + " (" + reason + ")");
       return false;
     }
-    log_.warning("kept " + name + " aside as " + name + suffix + ": " + reason);
+    log_.warning("kept " + name + " aside as " + asideName(name, copy) + ": " + reason);
     return true;
   }
   log_.error("cannot move " + name + " aside: no free name left (" + reason + ")");

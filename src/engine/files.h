@@ -78,6 +78,10 @@ class Files {
   bool faultStruck() const { return fault_ && fault_->struck; }
 
  protected:
+  // The name a damaged file is kept aside under, for the nth copy of it (from 1): earlier copies
+  // are never overwritten.
+  static std::string asideName(const std::string& name, int copy);
+
   Log& log_;
 
  private:

@@ -27,11 +27,10 @@ bool MemoryFiles::write(const std::string& name, const std::string& content) {
 bool MemoryFiles::keepAside(const std::string& name, const std::string& reason) {
   const auto it = files_.find(name);
   if (it == files_.end()) return false;
-  // Under a free name, as on disk: an earlier damaged copy is never overwritten.
-  std::string aside = name + ".damaged";
-  for (int copy = 2; files_.count(aside) > 0; ++copy)
-    aside = name + ".damaged-" + std::to_string(copy);
-  files_[aside] = std::move(it->second);
+  // Under a free name, as on disk.
+  int copy = 1;
+  while (files_.count(asideName(name, copy)) > 0) ++copy;
+  files_[asideName(name, copy)] = std::move(it->second);
   files_.erase(it);
   log_.warning(name + " kept aside: " + reason);
   return true;
