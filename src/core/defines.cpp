@@ -81,6 +81,17 @@ std::span<const int> Defines::ZooLayout(int zoo) {
   return *kLayouts[static_cast<size_t>(zoo)];
 }
 
+int Defines::DietSlot(int animalClass) {
+  switch (animalClass) {
+    case ANIMAL_CARNIVORE:
+      return BONUS_CARNIVERES;
+    case ANIMAL_HERBIVORE:
+      return BONUS_HERBIVORES;
+    default:
+      return BONUS_OMNIVORES;
+  }
+}
+
 int Defines::ResearchItemOfSlot(int slot) {
   return slot == BONUS_BABY ? 0 : slot + 1;
 }

@@ -70,6 +70,11 @@ struct Defines {
   static constexpr int BONUS_STANDS = 12;
   static constexpr int BONUS_CASH = 13;
   static constexpr int MULTIPLIER_SLOTS = 14;
+  // The slots that raise every habitat's earnings besides the baby slot and its diet's slot, in
+  // the order their percentages are summed; the frequency and cash slots raise no earnings.
+  static constexpr std::array<int, 8> SHARED_EARNING_SLOTS = {
+      BONUS_DIET,     BONUS_SPECIAL,    BONUS_SAFETY,      BONUS_OPTIMALIZATION,
+      BONUS_TRAINING, BONUS_MEDICATION, BONUS_BUS_STATION, BONUS_STANDS};
 
   static constexpr int ZOO_COUNT = core::kZooCount;
   static constexpr int RESEARCH_ITEMS = core::kResearchItems;
@@ -147,6 +152,8 @@ struct Defines {
   static std::span<const int> ZooLayout(int zoo);
   // The research item whose level drives multiplier slot `slot`.
   static int ResearchItemOfSlot(int slot);
+  // The multiplier slot of an animal class's diet (ANIMAL_*).
+  static int DietSlot(int animalClass);
   // Value of multiplier slot `slot` at research level `level`.
   static float MultiplierSlotValue(int slot, int level);
 

@@ -124,15 +124,9 @@ void ZooTile::ClickOnTile() {
 void ZooTile::UpdateEarnings() {
   CopyNumber(_nbGainByLevel, _nbGainPerMinute, 2);
   const auto& M = Defines::fBonusMultipliers;
-  const int classSlot = _iAnimalType == Defines::ANIMAL_CARNIVORE   ? Defines::BONUS_CARNIVERES
-                        : _iAnimalType == Defines::ANIMAL_HERBIVORE ? Defines::BONUS_HERBIVORES
-                                                                    : Defines::BONUS_OMNIVORES;
-  // Summed in this order in float; the frequency and cash slots do not raise earnings.
-  fPerc = (M[Defines::BONUS_BABY] - 1) + (M[classSlot] - 1);
-  for (int slot : {Defines::BONUS_DIET, Defines::BONUS_SPECIAL, Defines::BONUS_SAFETY,
-                   Defines::BONUS_OPTIMALIZATION, Defines::BONUS_TRAINING,
-                   Defines::BONUS_MEDICATION, Defines::BONUS_BUS_STATION, Defines::BONUS_STANDS})
-    fPerc += M[slot] - 1;
+  // Summed in this order in float.
+  fPerc = (M[Defines::BONUS_BABY] - 1) + (M[Defines::DietSlot(_iAnimalType)] - 1);
+  for (int slot : Defines::SHARED_EARNING_SLOTS) fPerc += M[slot] - 1;
   fPerc += 1;
   _nbGainPerMinute.Mul(fPerc, true);
   _nbGainPerMinute.Mul(Defines::fWheelBonusMultiplicator, true);

@@ -23,26 +23,11 @@ double Slot(int slot) {
   return static_cast<double>(Defines::fBonusMultipliers[slot]) - 1;
 }
 
-int DietSlot(int animalClass) {
-  switch (animalClass) {
-    case Defines::ANIMAL_CARNIVORE:
-      return Defines::BONUS_CARNIVERES;
-    case Defines::ANIMAL_OMNIVORE:
-      return Defines::BONUS_OMNIVORES;
-    default:
-      return Defines::BONUS_HERBIVORES;
-  }
-}
-
 // Slots that every habitat's earnings add up (the diet slots count for their own class).
-constexpr int kSharedSlots[] = {
-    Defines::BONUS_BABY,       Defines::BONUS_DIET,           Defines::BONUS_SPECIAL,
-    Defines::BONUS_SAFETY,     Defines::BONUS_OPTIMALIZATION, Defines::BONUS_TRAINING,
-    Defines::BONUS_MEDICATION, Defines::BONUS_BUS_STATION,    Defines::BONUS_STANDS};
-
 bool IsSharedSlot(int slot) {
-  return std::find(std::begin(kSharedSlots), std::end(kSharedSlots), slot) !=
-         std::end(kSharedSlots);
+  const auto& shared = Defines::SHARED_EARNING_SLOTS;
+  return slot == Defines::BONUS_BABY ||
+         std::find(shared.begin(), shared.end(), slot) != shared.end();
 }
 
 bool IsDietSlot(int slot) {
@@ -53,8 +38,8 @@ bool IsDietSlot(int slot) {
 // What the research promises a habitat of this class: 1 plus the sum of its slots' percentages,
 // times the running wheel bonus.
 double BonusFactor(int animalClass) {
-  double sum = 1 + Slot(DietSlot(animalClass));
-  for (int slot : kSharedSlots) sum += Slot(slot);
+  double sum = 1 + Slot(Defines::DietSlot(animalClass)) + Slot(Defines::BONUS_BABY);
+  for (int slot : Defines::SHARED_EARNING_SLOTS) sum += Slot(slot);
   return sum * static_cast<double>(Defines::fWheelBonusMultiplicator);
 }
 
@@ -78,7 +63,7 @@ double RaisedIncome(const Game& game, int slot) {
   double sum = 0;
   for (const ZooTile* tile : game._ztAllTiles) {
     if (!tile || !Built(*tile)) continue;
-    if (IsDietSlot(slot) && DietSlot(tile->_iAnimalType) != slot) continue;
+    if (IsDietSlot(slot) && Defines::DietSlot(tile->_iAnimalType) != slot) continue;
     sum += Amount(tile->_nbGainByLevel);
   }
   return sum;
