@@ -152,6 +152,11 @@ struct Defines {
   static std::span<const int> ZooLayout(int zoo);
   // The research item whose level drives multiplier slot `slot`.
   static int ResearchItemOfSlot(int slot);
+  // Its inverse: the slot that research item `item` feeds, or -1 for the tap item, which feeds
+  // none.
+  static constexpr int SlotOfResearchItem(int item) {
+    return item == 0 ? BONUS_BABY : item == 1 ? -1 : item - 1;
+  }
   // The multiplier slot of an animal class's diet (ANIMAL_*).
   static int DietSlot(int animalClass);
   // Value of multiplier slot `slot` at research level `level`.

@@ -158,7 +158,7 @@ void MainBuildingWindow::ApplyResearch(int item, int level) {
     int& visitors = Defines::data.iPeoplePerZoo[Zoo()];
     if (visitors <= kMostVisitorsStillRising) visitors += kVisitorsPerLevel;
   }
-  const int slot = research::SlotOfItem(item);
+  const int slot = Defines::SlotOfResearchItem(item);
   Defines::fBonusMultipliers[slot] = Defines::MultiplierSlotValue(slot, level);
 }
 

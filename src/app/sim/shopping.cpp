@@ -71,7 +71,7 @@ double RaisedIncome(const Game& game, int slot) {
 
 std::optional<Purchase> ResearchPurchase(const Game& game, int item) {
   if (Defines::data.iBonusLevels[Zoo()][item] >= Defines::iMaxBonus[item]) return std::nullopt;
-  const int slot = research::SlotOfItem(item);
+  const int slot = Defines::SlotOfResearchItem(item);
   const bool earns = slot >= 0 && (IsSharedSlot(slot) || IsDietSlot(slot));
   const double gain = earns ? static_cast<double>(Defines::iBonusModifier2[slot]) *
                                   RaisedIncome(game, slot) *
