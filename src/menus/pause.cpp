@@ -4,19 +4,13 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"
-#include "fx/animation_controller.h"
 #include "fx/audio_manager.h"
 #include "menus/reset_dialog.h"
 #include "windows/bonus_wheel.h"
 #include "windows/main_building_window.h"
 #include "windows/upgrade_zoo_tile.h"
+#include "windows/window_fade.h"
 #include "zoo/game.h"
-
-namespace {
-
-constexpr float kShadowAlpha = 0.5f;
-
-}  // namespace
 
 void Pause::update(float) {
   if (!engine().input().backPressed()) return;
@@ -31,9 +25,7 @@ void Pause::OpenWindow() {
   if (_mbwScript && _mbwScript->IsOpened()) _mbwScript->CloseWindow();
   // The wheel refuses to close while it turns and then stays open behind the pause window.
   if (_bwScript && _bwScript->IsActive()) _bwScript->CloseWindow();
-  // A fade-out still running from a close just before would hide the reopened window.
-  engine().tweens().cancel(_imgShadow->object());
-  AnimationController::Instance().FadeImage(*_imgShadow, kShadowAlpha);
+  FadeWindowIn(*_imgShadow);
   _imgSound->sprite = Defines::bMusic ? _sprButtons[1] : _sprButtons[0];
   object().setActive(true);
   _goMenu->setActive(true);
@@ -41,7 +33,7 @@ void Pause::OpenWindow() {
 }
 
 void Pause::CloseWindow() {
-  AnimationController::Instance().FadeImage(*_imgShadow, 0, [this] { object().setActive(false); });
+  FadeWindowOut(*_imgShadow, object());
 }
 
 void Pause::OpenAbout() {

@@ -8,6 +8,7 @@
 #include "text/lstring.h"
 #include "windows/research_items.h"
 #include "windows/unlock_habitat.h"
+#include "windows/window_fade.h"
 #include "windows/window_texts.h"
 #include "zoo/game.h"
 
@@ -85,7 +86,7 @@ void MainBuildingWindow::OpenWindow() {
   BaseColor.a = 0.5f;
   _imgShadow->color = BaseColor;
   if (_goUpgradeHabitat && !_goUpgradeHabitat->activeSelf()) _goUpgradeHabitat->setActive(true);
-  _fade.Open(*_imgShadow);
+  FadeWindowIn(*_imgShadow);
   SetText(txtNewHabitatCaption,
           WindowText(Zoo() == kLastZoo ? LString::CONGRATULATIONS : LString::NEW_HABITAT));
   CheckHabitatUpgradable();
@@ -94,7 +95,7 @@ void MainBuildingWindow::OpenWindow() {
 }
 
 void MainBuildingWindow::CloseWindow() {
-  _fade.Close(*_imgShadow, object());
+  FadeWindowOut(*_imgShadow, object());
 }
 
 bool MainBuildingWindow::IsOpened() const {

@@ -7,7 +7,6 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/sprites.h"
-#include "windows/window_fade.h"
 
 class UnlockHabitat;
 
@@ -69,5 +68,4 @@ class MainBuildingWindow : public engine::Behaviour {
  private:
   // The effect of research item `item` reaching `level`.
   void ApplyResearch(int item, int level);
-  WindowFade _fade;
 };

@@ -5,6 +5,7 @@
 #include "core/defines.h"
 #include "engine/engine.h"
 #include "text/lstring.h"
+#include "windows/window_fade.h"
 #include "windows/window_texts.h"
 #include "zoo/game.h"
 #include "zoo/zoo_tile.h"
@@ -68,7 +69,7 @@ void UpgradeZooTile::OpenWindow(engine::Sprite sprThumbnail, bool restore, ZooTi
   if (!zTile) return;
   BaseColor.a = 0.5f;
   imgShadow->color = BaseColor;
-  _fade.Open(*imgShadow);
+  FadeWindowIn(*imgShadow);
   object().setActive(true);
   _imgThumbnail->sprite = sprThumbnail;
   _ztSelf = zTile;
@@ -216,7 +217,7 @@ void UpgradeZooTile::ScrollOutlet(int side) {
 }
 
 void UpgradeZooTile::CloseWindow() {
-  _fade.Close(*imgShadow, object());
+  FadeWindowOut(*imgShadow, object());
 }
 
 void UpgradeZooTile::ClickOutsideWindow() {

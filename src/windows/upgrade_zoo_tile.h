@@ -6,7 +6,6 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/sprites.h"
-#include "windows/window_fade.h"
 
 class ZooTile;
 
@@ -76,5 +75,4 @@ class UpgradeZooTile : public engine::Behaviour {
   void Buy(bool charge);
   void SetBuyFaces(bool available);
   void UpdateZooEarningText();
-  WindowFade _fade;
 };

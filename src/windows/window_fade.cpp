@@ -1,16 +1,20 @@
 #include "windows/window_fade.h"
 
 #include "engine/components.h"
+#include "engine/engine.h"
 #include "engine/object.h"
 #include "fx/animation_controller.h"
 
-void WindowFade::Open(engine::Image& shadow) {
-  ++openings_;
-  AnimationController::Instance().FadeImage(shadow, 0.5f, [] {});
+namespace {
+constexpr float kShadowAlpha = 0.5f;
 }
 
-void WindowFade::Close(engine::Image& shadow, engine::Object& window) {
-  AnimationController::Instance().FadeImage(shadow, 0, [this, &window, opening = openings_] {
-    if (opening == openings_) window.setActive(false);
-  });
+void FadeWindowIn(engine::Image& shadow) {
+  // A cancelled fade never runs its completion, so the window is not hidden.
+  shadow.engine().tweens().cancel(shadow.object());
+  AnimationController::Instance().FadeImage(shadow, kShadowAlpha);
+}
+
+void FadeWindowOut(engine::Image& shadow, engine::Object& window) {
+  AnimationController::Instance().FadeImage(shadow, 0, [&window] { window.setActive(false); });
 }
