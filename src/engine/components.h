@@ -13,6 +13,8 @@ class Image : public Component {
  public:
   Sprite sprite;
   Color color = kWhite;
+  // Drawn in shades of grey before the colour tints it: the look of something locked.
+  bool greyed = false;
   // Pointer hits count only where the image is at least this opaque (0 = everywhere).
   float hitAlpha = 0;
   bool catchesPointer = true;

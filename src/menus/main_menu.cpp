@@ -47,6 +47,7 @@ void MainMenu::ShowUnlockStates() {
   for (size_t i = 0; i < _imgTiles.size(); ++i) {
     const int state = UnlockState(static_cast<int>(i));
     _imgTiles[i]->color = state != 0 ? _colActive : _colInactive;
+    _imgTiles[i]->greyed = state == kLocked;
     _imgButtons[i]->sprite = static_cast<size_t>(state) < sprIcon.size()
                                  ? sprIcon[static_cast<size_t>(state)]
                                  : engine::Sprite{};

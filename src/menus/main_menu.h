@@ -19,7 +19,7 @@ class MainMenu : public engine::Behaviour {
   std::vector<engine::Image*> _imgTiles;
   std::vector<engine::Image*> _imgButtons;
   engine::Color _colActive = engine::kWhite;
-  engine::Color _colInactive{0.55f, 0.55f, 0.55f, 1};
+  engine::Color _colInactive{0.88f, 0.88f, 0.88f, 1};
   std::vector<engine::Sprite> sprIcon;
   engine::Object* _goWholeMap = nullptr;
   Tutorial* _tScript = nullptr;

@@ -178,6 +178,33 @@ TEST_F(SdlTest, TheZooShowsItsPicturesInTheirOwnColours) {
   EXPECT_NEAR(int(p & 0xff), 0x70, 12);
 }
 
+// A locked zoo shows on the map in shades of grey; an open one in its colours.
+TEST_F(SceneShotTest, TheMapGreysOutTheLockedZoos) {
+  ASSERT_TRUE(opened);
+  map(*this);
+  const std::vector<std::string> zoos = {"Canvas/Map/Zoo0", "Canvas/Map/Zoo1", "Canvas/Map/Zoo5"};
+  // The buttons on the spots keep their colours whatever the state.
+  for (const std::string& zoo : zoos) at(zoo + "/Button").setActive(false);
+  const Shot shot = shoot("map-locked", false);
+  // The largest spread between a pixel's channels within the middle of a zoo's round spot.
+  auto mostColourful = [&](const std::string& zoo) {
+    const engine::sdl::PixelRect box = screenBox(zoo);
+    const float cx = box.x + box.w / 2, cy = box.y + box.h / 2, radius = 0.35f * box.w;
+    int most = 0;
+    for (int y = int(cy - radius); y < int(cy + radius); y += 2)
+      for (int x = int(cx - radius); x < int(cx + radius); x += 2) {
+        if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > radius * radius) continue;
+        const uint32_t p = shot.at(x, y);
+        const int r = int((p >> 16) & 0xff), g = int((p >> 8) & 0xff), b = int(p & 0xff);
+        most = std::max(most, std::max({r, g, b}) - std::min({r, g, b}));
+      }
+    return most;
+  };
+  EXPECT_GT(mostColourful(zoos[0]), 100);
+  EXPECT_LT(mostColourful(zoos[1]), 8);
+  EXPECT_LT(mostColourful(zoos[2]), 8);
+}
+
 const ShotCase kCases[] = {
     {"splash", &SceneShotTest::splashLogo, {"Canvas/Logo"}},
     {"splash_picture", &SceneShotTest::splashPicture, {"Canvas/Splash/Picture/Logo"}},

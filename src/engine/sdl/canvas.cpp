@@ -32,6 +32,11 @@ bool Canvas::opaque() const {
          std::all_of(pixels_.begin(), pixels_.end(), [](const Pixel& p) { return p.a >= 0.999f; });
 }
 
+void Canvas::greyOut() {
+  // Premultiplied channels stay premultiplied under a weighted sum of them.
+  for (Pixel& p : pixels_) p.r = p.g = p.b = 0.299f * p.r + 0.587f * p.g + 0.114f * p.b;
+}
+
 void Canvas::blend(int x, int y, float coverage, const Color& color) {
   const float a = clamp01(color.a) * coverage;
   if (a <= 0) return;

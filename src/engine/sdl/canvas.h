@@ -37,6 +37,9 @@ class Canvas {
   void drawCanvas(const Canvas& source, float x, float y, float w, float h, bool mirror,
                   Color tint = kWhite);
 
+  // Every pixel turned to the grey of its brightness.
+  void greyOut();
+
   // Straight (not premultiplied) 8-bit pixels as 0xAARRGGBB, row after row.
   std::vector<uint32_t> toArgb() const;
   // From straight 8-bit 0xAARRGGBB pixels; pitch counts pixels per row.

@@ -166,13 +166,13 @@ void SceneDrawer::drawImage(const Image& image, const Object& object, const Plac
       // (the lawn's pieces) still meet at any scroll offset.
       const float left = std::round(dst.x), top = std::round(dst.y);
       dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
-      picture = sprites_.exact(bank, image.sprite.id, int(dst.w), int(dst.h));
+      picture = sprites_.exact(bank, image.sprite.id, int(dst.w), int(dst.h), image.greyed);
     } else {
       // Painted at the size the object has on screen, whatever its scale animation does.
       const float scale = std::max(std::abs(object.size.x) / float(recipe.width),
                                    std::abs(object.size.y) / float(recipe.height)) *
                           view_.scale();
-      picture = sprites_.stepped(bank, image.sprite.id, scale);
+      picture = sprites_.stepped(bank, image.sprite.id, scale, image.greyed);
     }
   }
   SDL_Texture* texture = picture.texture;

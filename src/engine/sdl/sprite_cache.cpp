@@ -7,16 +7,19 @@
 
 namespace engine::sdl {
 
-SpriteCache::Picture SpriteCache::exact(const SpriteBank& bank, int id, int width, int height) {
+SpriteCache::Picture SpriteCache::exact(const SpriteBank& bank, int id, int width, int height,
+                                        bool greyed) {
   // Another engine's bank numbers its sprites afresh.
   if (&bank != bank_) {
     entries_.clear();
     bank_ = &bank;
   }
-  const int64_t key = (int64_t(id) << 32) | (int64_t(width & 0xffff) << 16) | (height & 0xffff);
+  const int64_t key = (int64_t(id) << 33) | (int64_t(greyed) << 32) |
+                      (int64_t(width & 0xffff) << 16) | (height & 0xffff);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    const Canvas painted = painter_.paint(bank, id, width, height);
+    Canvas painted = painter_.paint(bank, id, width, height);
+    if (greyed) painted.greyOut();
     const bool opaque = painted.opaque();
     Entry entry{textureOf(renderer_, painted), {}};
     entry.picture = {entry.texture.get(), painted.width(), painted.height(), opaque};
@@ -26,12 +29,13 @@ SpriteCache::Picture SpriteCache::exact(const SpriteBank& bank, int id, int widt
   return it->second.picture;
 }
 
-SpriteCache::Picture SpriteCache::stepped(const SpriteBank& bank, int id, float scale) {
+SpriteCache::Picture SpriteCache::stepped(const SpriteBank& bank, int id, float scale,
+                                          bool greyed) {
   const int step = std::clamp(int(std::ceil(2 * std::log2(std::max(scale, 1e-3f)))), -16, 8);
   const float painted = std::exp2(float(step) / 2);
   const SpriteRecipe& recipe = bank.recipe(id);
   return exact(bank, id, SpritePainter::side(recipe.width, painted),
-               SpritePainter::side(recipe.height, painted));
+               SpritePainter::side(recipe.height, painted), greyed);
 }
 
 }  // namespace engine::sdl

@@ -22,11 +22,12 @@ class SpriteCache {
   SpriteCache(SDL_Renderer* renderer, SpritePainter& painter)
       : renderer_(renderer), painter_(painter) {}
 
-  // The picture of sprite id of the bank painted at exactly width x height pixels.
-  Picture exact(const SpriteBank& bank, int id, int width, int height);
+  // The picture of sprite id of the bank painted at exactly width x height pixels, in
+  // shades of grey when greyed.
+  Picture exact(const SpriteBank& bank, int id, int width, int height, bool greyed = false);
   // The picture of sprite id of the bank for showing at scale times its recipe's size,
   // painted at the next step up.
-  Picture stepped(const SpriteBank& bank, int id, float scale);
+  Picture stepped(const SpriteBank& bank, int id, float scale, bool greyed = false);
   void clear() { entries_.clear(); }
   // How many sprite pictures were painted so far.
   int paints() const { return paints_; }
