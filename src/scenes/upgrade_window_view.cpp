@@ -83,6 +83,7 @@ void BuildUpgradePanel(engine::Object& panel, UpgradeZooTile& window) {
   BuildLevelBar(upgrade, window);
   BuildAmountButtons(upgrade, window);
   window.txtAmountCost = &BuildBuyButton(upgrade, "Buy", LString::UPGRADE, {0, -365, 0}, window, 0);
+  window.goAmountCoin = window.btnsBuy[0]->object().find("Coin");
 }
 
 void BuildRestorePanel(engine::Object& panel, UpgradeZooTile& window) {

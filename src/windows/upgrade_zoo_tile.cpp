@@ -109,7 +109,9 @@ void UpgradeZooTile::CheckButtonColor() {
 }
 
 void UpgradeZooTile::CheckButtonByLevel(int lvl) {
-  if (lvl < Defines::MAX_LEVEL) return;
+  const bool atTop = lvl >= Defines::MAX_LEVEL;
+  ShowObject(goAmountCoin, !atTop);
+  if (!atTop) return;
   SetText(txtPrice, kMaxText);
   SetText(txtAmountCost, kMaxText);
   SetBuyFaces(false);

@@ -21,6 +21,8 @@ class UpgradeZooTile : public engine::Behaviour {
   engine::Object* _goRestore = nullptr;
   engine::Label* txtPrice = nullptr;
   engine::Label* txtAmountCost = nullptr;
+  // The coin beside the upgrade price; "MAX" is no amount, so it hides at the top level.
+  engine::Object* goAmountCoin = nullptr;
   // Buy-button faces: [0] affordable, [1] not affordable.
   std::array<engine::Sprite, 2> sprButtons;
   // One buy button in the upgrade panel, one in the restore panel.

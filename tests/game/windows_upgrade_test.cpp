@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UpgradeWindowTest, AtTheTopLevelTheLabelsReadMaxAndNothingIsSold) {
   setMoney(0, 500, 15);
+  setLevel(0, kZebra, 10);
   loadFirstZoo(245);
   openHabitat(kPenguin);
   tapUpgrade(kMax);
@@ -109,7 +110,13 @@ TEST_F(UpgradeWindowTest, AtTheTopLevelTheLabelsReadMaxAndNothingIsSold) {
   EXPECT_EQ(money(), before);
   EXPECT_EQ(window.txtPrice->text, "MAX");
   EXPECT_EQ(window.txtAmountCost->text, "MAX");
+  EXPECT_FALSE(window.goAmountCoin->activeSelf());
   EXPECT_EQ(window.btnsBuy[0]->object().get<engine::Image>()->sprite, window.sprButtons[1]);
+
+  // A habitat below the top shows its price with the coin again.
+  tapUpgrade("Panel/Next");
+  EXPECT_NE(window.txtAmountCost->text, "MAX");
+  EXPECT_TRUE(window.goAmountCoin->activeSelf());
 }
 
 class UpgradeWindowNearTop : public WindowsTest, public ::testing::WithParamInterface<int> {};
