@@ -8,6 +8,7 @@
 #include "text/lstring.h"
 #include "windows/research_items.h"
 #include "windows/unlock_habitat.h"
+#include "windows/window_controls.h"
 #include "windows/window_fade.h"
 #include "windows/window_texts.h"
 #include "zoo/game.h"
@@ -25,14 +26,6 @@ constexpr int kVisitorsPerLevel = 25;
 constexpr int kTapPercentPerLevel = 2;
 // Fixed text of the fourth tab, the same in every language.
 constexpr const char* kBusStopTab = "BUS STOP";
-
-void ShowObject(engine::Object* object, bool shown) {
-  if (object) object->setActive(shown);
-}
-
-void SetText(engine::Label* label, std::string text) {
-  if (label) label->text = std::move(text);
-}
 
 template <class T>
 T* At(const std::vector<T*>& items, int i) {

@@ -5,6 +5,7 @@
 #include "core/defines.h"
 #include "engine/engine.h"
 #include "text/lstring.h"
+#include "windows/window_controls.h"
 #include "windows/window_fade.h"
 #include "windows/window_texts.h"
 #include "zoo/game.h"
@@ -17,14 +18,6 @@ constexpr float kRestoreHeight = 825;
 constexpr int kTileCount = 14;
 // Fixed text, the same in every language.
 constexpr const char* kMaxText = "MAX";
-
-void SetText(engine::Label* label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
-void ShowObject(engine::Object* object, bool shown) {
-  if (object) object->setActive(shown);
-}
 
 void SetBackgroundHeight(engine::Object* back, float height) {
   if (back) back->size.y = height;
