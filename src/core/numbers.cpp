@@ -15,6 +15,7 @@ constexpr int kFastDecimals = 2;
 constexpr int kCutDigitLimit = 10000000;     // a cut mantissa below 10^7 is exact in float
 constexpr double kRoundedDigitLimit = 1e15;  // a rounded mantissa below 10^15 is exact in double
 constexpr double kNoDecimalsLeft = 1e16;     // from here on a double has no fraction to round
+constexpr int64_t kMaxScaledGap = 250;       // a float times 10^250 stays finite in double
 
 constexpr std::array<double, 12> kPowersOfTen = {1,   1e1, 1e2, 1e3, 1e4,  1e5,
                                                  1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
@@ -95,8 +96,15 @@ void Numbers::Reset() {
 }
 
 bool Numbers::IsGreater(const Numbers& n) const {
-  if (exp == n._fOutputExponent) return val >= n._fOutputValue;
-  return exp > n._fOutputExponent;
+  // The amounts are compared by value: a difference can leave a mantissa below 1 at a high
+  // exponent (0.49996K), so the exponent alone does not tell which amount is larger. The larger
+  // exponent's mantissa is scaled in double, which holds any float times 10^kMaxScaledGap.
+  const int64_t gap = static_cast<int64_t>(exp) - n._fOutputExponent;
+  const double scale = std::pow(
+      10.0, static_cast<double>(std::clamp<int64_t>(gap < 0 ? -gap : gap, 0, kMaxScaledGap)));
+  const double mine = gap > 0 ? static_cast<double>(val) * scale : val;
+  const double theirs = gap < 0 ? static_cast<double>(n._fOutputValue) * scale : n._fOutputValue;
+  return mine >= theirs;
 }
 
 void Numbers::Mul(float mul, bool bOverride) {

@@ -42,7 +42,8 @@ class Numbers {
   // The smaller of |e| and 9.
   static int UpdateExponent(int e);
   void Reset();
-  // This stored pair against n's output pair; true also when equal. The exponent decides first.
+  // This stored pair against n's output pair by value, whatever their normalisation; true also
+  // when equal.
   bool IsGreater(const Numbers& n) const;
   void Mul(float mul, bool bOverride = false);
   void Div(float div, bool bOverride = false);

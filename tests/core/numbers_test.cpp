@@ -163,14 +163,55 @@ TEST_F(NumbersTest, PercentageIsAtLeastOne) {
   }
 }
 
-TEST_F(NumbersTest, IsGreaterIncludesEqualAndLetsTheExponentDecide) {
-  EXPECT_TRUE(Numbers(5, 3, 2).IsGreater(Numbers(5, 3, 2)));
-  EXPECT_TRUE(Numbers(1, 3, 2).IsGreater(Numbers(999, 0, 2)));
-  EXPECT_FALSE(Numbers(999, 0, 2).IsGreater(Numbers(1, 3, 2)));
-  EXPECT_FALSE(Numbers(4.99f, 3, 2).IsGreater(Numbers(5, 3, 2)));
-  Numbers viewed(600, 0, 2);
-  viewed.Mul(2);  // the operand is read through its view: 1.2K
-  EXPECT_FALSE(Numbers(1.1f, 3, 2).IsGreater(viewed));
+struct ComparisonCase {
+  const char* name;
+  Numbers money;
+  Numbers price;
+  bool affordable;
+};
+
+// What a difference leaves: 1.2005M - 1.2M is 499.96, kept as 0.49996 at exponent 3.
+Numbers SmallRest() {
+  Numbers money(1.2005f, 6, 2);
+  money.Sub(Numbers(1.2f, 6, 2));
+  return money;
+}
+
+// The operand is read through its view: 600 viewed twice as 1.2K.
+Numbers Viewed(float v, float factor) {
+  Numbers n(v, 0, 2);
+  n.Mul(factor);
+  return n;
+}
+
+TEST_F(NumbersTest, IsGreaterComparesByValueWhateverTheNormalisation) {
+  const ComparisonCase cases[] = {
+      {"equal", Numbers(5, 3, 2), Numbers(5, 3, 2), true},
+      {"1K against 999", Numbers(1, 3, 2), Numbers(999, 0, 2), true},
+      {"999 against 1K", Numbers(999, 0, 2), Numbers(1, 3, 2), false},
+      {"4.99K against 5K", Numbers(4.99f, 3, 2), Numbers(5, 3, 2), false},
+      {"1.1K against a 1.2K view", Numbers(1.1f, 3, 2), Viewed(600, 2), false},
+      {"0.49996K against 542", SmallRest(), Numbers(542, 0, 2), false},
+      {"0.49996K against 999", SmallRest(), Numbers(999, 0, 2), false},
+      {"0.49996K against 499", SmallRest(), Numbers(499, 0, 2), true},
+      {"0K against 1", Numbers(0, 3, 2), Numbers(1, 0, 2), false},
+      {"0K against 0", Numbers(0, 3, 2), Numbers(0, 0, 2), true},
+      {"1000 unnormalised against 1K", Numbers(1000, 0, 2), Numbers(1, 3, 2), true},
+      {"-500 against 0", Numbers(-500, 0, 2), Numbers(0, 0, 2), false},
+      {"7Q against 1e36", Numbers(7, 18, 2), Numbers(1, 36, 2), false},
+      {"1e300 against 7Q", Numbers(1, 300, 2), Numbers(7, 18, 2), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.money.IsGreater(c.price), c.affordable);
+  }
+}
+
+TEST_F(NumbersTest, ASmallDifferenceKeepsItsText) {
+  Numbers money = SmallRest();
+  EXPECT_NEAR(money.val, 0.49996f, 1e-4f);
+  EXPECT_EQ(money.exp, 3);
+  EXPECT_EQ(money.GetNbAsString(), "0.49K");
 }
 
 TEST_F(NumbersTest, GetStringShowsAViewOnceThenTheStoredAmount) {
