@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/sdl/fonts.h"
+#include "engine/sdl/renderer_choice.h"
 
 namespace engine::sdl {
 
@@ -21,9 +22,6 @@ bool Window::open(const WindowOptions& options, Engine& engine) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Drawing in software, the window's own framebuffer shows the frame; no GL driver is loaded
-  // just to present it.
-  if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log_->error(std::string("cannot start SDL video: ") + SDL_GetError());
     return false;
@@ -36,15 +34,7 @@ bool Window::open(const WindowOptions& options, Engine& engine) {
   }
   ttfStarted_ = true;
   IMG_Init(IMG_INIT_PNG);
-  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window_) {
-    log_->error(std::string("cannot open a window: ") + SDL_GetError());
-    close();
-    return false;
-  }
-  if (!createRenderer(options)) {
+  if (!createWindow(options) || !createRenderer(options)) {
     close();
     return false;
   }
@@ -53,16 +43,35 @@ bool Window::open(const WindowOptions& options, Engine& engine) {
   return true;
 }
 
+bool Window::createWindow(const WindowOptions& options) {
+  renderer_.reset();
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) log_->error(std::string("cannot open a window: ") + SDL_GetError());
+  return window_ != nullptr;
+}
+
 bool Window::createRenderer(const WindowOptions& options) {
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  if (!options.software) {
+  if (!options.software && !PrefersSoftware()) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
-    if (!renderer_)
+    if (!renderer_) {
       log_->info(std::string("no accelerated renderer (") + SDL_GetError() +
                  "), drawing in software");
+    } else if (DrawsOnCpu(renderer_.get())) {
+      log_->info("the accelerated renderer draws on the CPU here, drawing in software");
+      // A new window lets the OpenGL driver go with the old one: its libraries alone take
+      // tens of megabytes.
+      if (!createWindow(options)) return false;
+    }
   }
-  if (!renderer_)
+  if (!renderer_) {
+    // Drawing in software, the window's own framebuffer shows the frame; no GL driver is
+    // loaded just to present it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | vsync));
+  }
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) {
     log_->error(std::string("cannot create a renderer: ") + SDL_GetError());

@@ -52,6 +52,7 @@ class Window {
   const std::string& rendererName() const { return rendererName_; }
 
  private:
+  bool createWindow(const WindowOptions& options);
   bool createRenderer(const WindowOptions& options);
   void render(const Engine& engine);
 
