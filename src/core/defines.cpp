@@ -22,6 +22,9 @@ GameData Defines::data;
 LevelData Defines::lvlData;
 int Defines::iSelectedLanguage;
 bool Defines::bMusic;
+bool Defines::bEffects;
+bool Defines::bEffectsApart;
+std::string Defines::strLanguage;
 std::string Defines::_sGlobalKey;
 int Defines::iStandMultiplicator;
 engine::DateTime Defines::_dt;
@@ -41,6 +44,10 @@ std::array<Numbers, Defines::RESEARCH_ITEMS> researchStartPrices() {
 
 void Defines::ResetToFirstUse() {
   bMusic = true;
+  bEffects = true;
+  bEffectsApart = false;
+  strLanguage.clear();
+  Numbers::SetNotation(core::Notation::Letters);
   nbStartCost = {Numbers(100, 9, 1), Numbers(50, 3, 1),  Numbers(400, 12, 1), Numbers(5, 9, 1),
                  Numbers(20, 9, 1),  Numbers(10, 12, 1), Numbers(50, 6, 1),   Numbers(300, 15, 1),
                  Numbers(100, 0, 1), Numbers(1, 9, 1),   Numbers(2, 3, 1),    Numbers(1, 6, 1)};

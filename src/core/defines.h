@@ -139,6 +139,11 @@ struct Defines {
   static LevelData lvlData;
   static int iSelectedLanguage;
   static bool bMusic;
+  // The sound effects follow the music switch until the player sets them apart.
+  static bool bEffects;
+  static bool bEffectsApart;
+  // The language the player chose (a text table code such as "de"); empty: the system's.
+  static std::string strLanguage;
   static std::string _sGlobalKey;
   static int iStandMultiplicator;
   static engine::DateTime _dt;  // start of the last wheel bonus; the minimum date means never
@@ -177,7 +182,13 @@ struct Defines {
   static void ResetMoneyPerZoo();
   static void SaveOutletEarning(const Numbers& n, int idx);
   static void SaveGlobals();
+  // Reads the sound switches, the notation and the chosen language from the preferences.
   static void LoadGlobals();
+  // The player's settings; each is kept in the preferences at once.
+  static void SetMusic(bool on);
+  static void SetEffects(bool on);
+  static void SetNotation(core::Notation notation);
+  static void SetLanguage(const std::string& code);
   static void ResetEarningsOutlet();
   static void ResetMainBuilding();
 

@@ -81,7 +81,37 @@ void Defines::SaveGlobals() {
 }
 
 void Defines::LoadGlobals() {
-  if (boundPrefs) bMusic = boundPrefs->getInt(_sGlobalKey, PrefKeys::MUSIC_DEFAULT) != 0;
+  if (!boundPrefs) return;
+  bMusic = boundPrefs->getInt(_sGlobalKey, PrefKeys::MUSIC_DEFAULT) != 0;
+  bEffectsApart = boundPrefs->hasKey(PrefKeys::EFFECTS);
+  bEffects = bEffectsApart ? boundPrefs->getInt(PrefKeys::EFFECTS, 1) != 0 : bMusic;
+  const int notation = boundPrefs->getInt(PrefKeys::NOTATION, PrefKeys::NOTATION_DEFAULT);
+  Numbers::SetNotation(notation >= 0 && notation < core::kNotationCount
+                           ? static_cast<core::Notation>(notation)
+                           : core::Notation::Letters);
+  strLanguage = boundPrefs->getString(PrefKeys::LANGUAGE, "");
+}
+
+void Defines::SetMusic(bool on) {
+  bMusic = on;
+  if (!bEffectsApart) bEffects = on;
+  SaveGlobals();
+}
+
+void Defines::SetEffects(bool on) {
+  bEffects = on;
+  bEffectsApart = true;
+  if (boundPrefs) boundPrefs->setInt(PrefKeys::EFFECTS, on ? 1 : 0);
+}
+
+void Defines::SetNotation(core::Notation notation) {
+  Numbers::SetNotation(notation);
+  if (boundPrefs) boundPrefs->setInt(PrefKeys::NOTATION, static_cast<int>(notation));
+}
+
+void Defines::SetLanguage(const std::string& code) {
+  strLanguage = code;
+  if (boundPrefs) boundPrefs->setString(PrefKeys::LANGUAGE, code);
 }
 
 void Defines::ResetEarningsOutlet() {

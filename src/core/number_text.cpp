@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <cmath>
 
 #include "core/defines.h"
 
@@ -42,6 +43,43 @@ void appendPadded(std::string& out, uint64_t value, int width) {
     value /= 10;
   }
   out.append(digits, static_cast<size_t>(width));
+}
+
+constexpr int kSignificantDigits = 3;
+constexpr int kShownUnit = 1000;  // 10^kSignificantDigits
+
+// The shortest decimal digits that read back as the positive finite `value`, and the power of
+// ten of the first of them: 1234.5f gives "12345" and 3. Platform independent, as to_chars is.
+int shortestDigits(float value, std::array<char, 16>& digits, int& count) {
+  std::array<char, 32> text{};
+  const char* const end =
+      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific)
+          .ptr;
+  const char* c = text.data();
+  count = 0;
+  for (; c != end && *c != 'e'; ++c)
+    if (*c != '.' && count < static_cast<int>(digits.size()))
+      digits[static_cast<size_t>(count++)] = *c;
+  if (c != end) ++c;
+  if (c != end && *c == '+') ++c;
+  int power = 0;
+  std::from_chars(c, end, power);
+  return power;
+}
+
+// The first three of `count` digits as a number 100..999, rounded on the rest when asked.
+// Returns 1000 when rounding carries into a fourth digit.
+int leadingDigits(const std::array<char, 16>& digits, int count, bool rounded) {
+  int lead = 0;
+  for (int i = 0; i < kSignificantDigits; ++i)
+    lead = lead * 10 + (i < count ? digits[static_cast<size_t>(i)] - '0' : 0);
+  if (!rounded || count <= kSignificantDigits) return lead;
+  const char next = digits[kSignificantDigits];
+  bool restAfterNext = false;
+  for (int i = kSignificantDigits + 1; i < count; ++i)
+    restAfterNext = restAfterNext || digits[static_cast<size_t>(i)] != '0';
+  if (next > '5' || (next == '5' && (restAfterNext || lead % 2 == 1))) ++lead;
+  return lead;
 }
 
 }  // namespace
@@ -91,6 +129,30 @@ void appendExponentSuffix(std::string& out, int exponent) {
   }
   out += 'e';
   appendInt(out, exponent);
+}
+
+bool appendInNotation(std::string& out, float mantissa, int exponent, Notation notation,
+                      bool rounded, bool plusSign, char separator) {
+  if (notation == Notation::Letters || !std::isfinite(mantissa) || mantissa == 0) return false;
+  std::array<char, 16> digits{};
+  int count = 0;
+  int64_t power = shortestDigits(std::fabs(mantissa), digits, count) + int64_t{exponent};
+  if (power < kSignificantDigits) return false;
+  int lead = leadingDigits(digits, count, rounded);
+  if (lead == kShownUnit) {
+    lead /= 10;
+    ++power;
+  }
+  // Engineering keeps one to three digits before the point, so the exponent steps by three.
+  const int64_t shift = notation == Notation::Engineering ? power % 3 : 0;
+  if (mantissa < 0)
+    out += '-';
+  else if (plusSign)
+    out += '+';
+  appendFixedPoint(out, lead, kSignificantDigits - 1 - static_cast<int>(shift), separator);
+  out += 'e';
+  appendInt(out, power - shift);
+  return true;
 }
 
 }  // namespace core

@@ -50,6 +50,11 @@ std::string Numbers::GetString() {
   const int stepRest = floorMod3(_fOutputExponent);
   const float x = _fOutputValue * static_cast<float>(iExpVal[static_cast<size_t>(stepRest)]);
   const int decimals = DecimalsIndex();
+  if (core::appendInNotation(sb, _fOutputValue, _fOutputExponent, notation_, true, true,
+                             decimalSeparator_)) {
+    SetOutputToStored();
+    return sb;
+  }
   if (decimals != 0 && exp != 0) {
     AppendRounded(x, decimals);
   } else {
@@ -223,18 +228,31 @@ void Numbers::RenewString() {
   BuildText(decimalSeparator_);
 }
 
+void Numbers::SetDisplay(core::Notation notation, char separator) {
+  notation_ = notation;
+  decimalSeparator_ = separator;
+  ++style_;
+}
+
 void Numbers::MarkTextStale() {
   textStale_ = true;
   textSeparator_ = decimalSeparator_;
 }
 
 void Numbers::SettleText() const {
-  if (textStale_) BuildText(textSeparator_);
+  if (textStyle_ != style_)
+    BuildText(decimalSeparator_);
+  else if (textStale_)
+    BuildText(textSeparator_);
 }
 
 void Numbers::BuildText(char separator) const {
   textStale_ = false;
+  textStyle_ = style_;
   _strNb.clear();
+  if (core::appendInNotation(_strNb, _fOutputValue, _fOutputExponent, notation_, false, false,
+                             separator))
+    return;
   const int decimals = DecimalsIndex();
   if (decimals != 0 && exp != 0) {
     const float scale = Defines::fDecNb[static_cast<size_t>(decimals)];

@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
+
+#include "core/number_text.h"
 
 // An amount of money far beyond any machine integer: a float mantissa times a power of ten that
 // moves in steps of 3, shown with a suffix letter per step (12.34K, 1.5M, 7Q).
@@ -26,6 +29,10 @@
 // - `dec` selects the scale in Defines::fDecNb; values outside that table are treated as its
 //   nearest end, so bad data never reads past it.
 // - The decimal separator is a setting of the whole program (SetDecimalSeparator), '.' by default.
+// - The notation is the player's setting (SetNotation), the letters by default: scientific and
+//   engineering write an amount of 1000 and more with three significant digits ("1.23e15",
+//   "12.3e15"), cut in the kept text and rounded by GetString. Changing it, or SetDisplay, makes
+//   every kept text read anew at its next read, so every label follows at once.
 class Numbers {
  public:
   static constexpr std::array<int, 10> iExpVal = {1,      10,      100,      1000,      10000,
@@ -56,6 +63,10 @@ class Numbers {
 
   static void SetDecimalSeparator(char separator) { decimalSeparator_ = separator; }
   static char DecimalSeparator() { return decimalSeparator_; }
+  static void SetNotation(core::Notation notation) { SetDisplay(notation, decimalSeparator_); }
+  static core::Notation CurrentNotation() { return notation_; }
+  // Both display settings at once; every kept text is built again when next read.
+  static void SetDisplay(core::Notation notation, char separator);
 
   std::string sb;  // text builder reused by GetString
   float val = 0;
@@ -81,6 +92,9 @@ class Numbers {
   mutable std::string _strNb = "NIL";
   mutable bool textStale_ = false;
   char textSeparator_ = '.';
+  mutable uint32_t textStyle_ = 0;  // the display settings' generation the text was built in
 
   static inline char decimalSeparator_ = '.';
+  static inline core::Notation notation_ = core::Notation::Letters;
+  static inline uint32_t style_ = 0;
 };

@@ -2,9 +2,17 @@
 
 // Every preference key of the game, with the value its readers use when the key is absent.
 struct PrefKeys {
-  // Music and sounds: 0 = off, any other value (or none) = on; written as 1 or 0.
+  // Music (and the effects while they follow it): 0 = off, any other value (or none) = on; written
+  // as 1 or 0.
   static constexpr const char* MUSIC = "MUSIC";
   static constexpr int MUSIC_DEFAULT = -1;
+  // Sound effects, 0 = off, 1 = on; absent until the player sets them apart from the music.
+  static constexpr const char* EFFECTS = "SFX";
+  // How amounts read: 0 the letters, 1 scientific, 2 engineering.
+  static constexpr const char* NOTATION = "notation";
+  static constexpr int NOTATION_DEFAULT = 0;
+  // The text table code the player chose ("de", "arb" ...); absent: the system's language.
+  static constexpr const char* LANGUAGE = "language";
 
   // Start of the last lucky-wheel bonus; "bwY" absent (MISSING_YEAR) means never won.
   static constexpr const char* BONUS_WHEEL_YEAR = "bwY";

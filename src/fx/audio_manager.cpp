@@ -47,7 +47,7 @@ void AudioManager::PlaySfxRightPosition() {
 }
 
 void AudioManager::PlaySfx(const std::string& ac) {
-  if (Defines::bMusic && sfx) sfx->playEffect(ac);
+  if (Defines::bEffects && sfx) sfx->playEffect(ac);
 }
 
 void AudioManager::playTrack(const std::string& clip) {

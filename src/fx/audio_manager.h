@@ -8,8 +8,8 @@ class Audio;
 }
 
 // The shared music and effects service. The first one created registers itself and survives
-// scene loads; a later copy only reloads the sound switch and stays inert. Everything is gated
-// by Defines::bMusic.
+// scene loads; a later copy only reloads the sound switches and stays inert. The music is gated
+// by Defines::bMusic, the effects by Defines::bEffects.
 class AudioManager : public engine::Behaviour {
  public:
   static AudioManager* instance;

@@ -16,6 +16,8 @@ void Pause::update(float) {
   if (!engine().input().backPressed()) return;
   if (_goAbout->activeSelf())
     CloseAbout();
+  else if (_goSettings && _goSettings->activeSelf())
+    CloseSettings();
   else if (_goMenu->activeSelf())
     CloseWindow();
 }
@@ -30,6 +32,7 @@ void Pause::OpenWindow() {
   object().setActive(true);
   _goMenu->setActive(true);
   _goAbout->setActive(false);
+  if (_goSettings) _goSettings->setActive(false);
 }
 
 void Pause::CloseWindow() {
@@ -46,8 +49,18 @@ void Pause::CloseAbout() {
   _goAbout->setActive(false);
 }
 
+void Pause::OpenSettings() {
+  _goMenu->setActive(false);
+  _goSettings->setActive(true);
+}
+
+void Pause::CloseSettings() {
+  _goMenu->setActive(true);
+  _goSettings->setActive(false);
+}
+
 void Pause::SwitchSounds() {
-  Defines::bMusic = !Defines::bMusic;
+  Defines::SetMusic(!Defines::bMusic);
   if (AudioManager* audio = AudioManager::instance) {
     if (Defines::bMusic)
       audio->PlayMusicGame();
@@ -55,7 +68,6 @@ void Pause::SwitchSounds() {
       audio->StopMusic();
   }
   _imgSound->sprite = _imgSound->sprite == _sprButtons[0] ? _sprButtons[1] : _sprButtons[0];
-  Defines::SaveGlobals();
 }
 
 void Pause::CallMenu() {
@@ -69,6 +81,7 @@ void Pause::CallRetry() {
   _rdScript->OpenDialog([this] { CloseMenu(); }, [this] { ReopenMenu(); });
   _goMenu->setActive(false);
   _goAbout->setActive(false);
+  if (_goSettings) _goSettings->setActive(false);
 }
 
 void Pause::CloseMenu() {

@@ -13,13 +13,15 @@ class UpgradeZooTile;
 class MainBuildingWindow;
 class BonusWheel;
 
-// The zoo's pause window: resume, about, the music switch, back to the map and the zoo reset
-// after a confirmation. The component sits on the pause window object itself, so its frame step
-// runs only while the window is shown.
+// The zoo's pause window: resume, about, the settings page (with the music switch), back to the map
+// and the zoo reset after a confirmation. The component sits on the pause window object itself, so
+// its frame step runs only while the window is shown.
 class Pause : public engine::Behaviour {
  public:
   engine::Object* _goMenu = nullptr;
   engine::Object* _goAbout = nullptr;
+  // The settings page: the music switch and the player's settings.
+  engine::Object* _goSettings = nullptr;
   // Music button: [1] while music is on, [0] while it is off.
   std::array<engine::Sprite, 2> _sprButtons;
   engine::Image* _imgSound = nullptr;
@@ -35,6 +37,8 @@ class Pause : public engine::Behaviour {
   void CloseWindow();
   void OpenAbout();
   void CloseAbout();
+  void OpenSettings();
+  void CloseSettings();
   void SwitchSounds();
   void CallMenu();
   void CallRetry();

@@ -52,16 +52,15 @@ void Submenu::CloseWindow() {
 }
 
 void Submenu::SwapSounds() {
-  Defines::bMusic = !Defines::bMusic;
+  Defines::SetMusic(!Defines::bMusic);
   if (AudioManager* audio = AudioManager::instance) {
     if (Defines::bMusic)
       audio->PlayMusic();
     else
       audio->StopMusic();
   }
+  // Kept at once (SetMusic saves), so the choice made on the map survives quitting from it.
   imgSounds->sprite = Defines::bMusic ? sprSounds[0] : sprSounds[1];
-  // Kept at once, so the choice made on the map survives quitting from the map.
-  Defines::SaveGlobals();
 }
 
 void Submenu::QuitGame() {

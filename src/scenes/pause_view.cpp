@@ -3,20 +3,22 @@
 #include "scenes/audio_view.h"
 #include "scenes/caption_button.h"
 #include "scenes/confirmation_view.h"
+#include "scenes/player_settings_view.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
+#include "zoo/game.h"
 
 using namespace widgets;
 
 namespace {
 
 constexpr engine::Vec2 kPanelSize{860, 1160};
+constexpr engine::Vec2 kSettingsSize{860, 1400};
 constexpr float kRowStep = 170;
 // Wide enough for the longer captions of every language on one line.
 constexpr engine::Vec2 kButtonSize{540, 130};
 
 void BuildMenu(engine::Object& root, Pause& pause) {
-  engine::Engine& engine = root.engine();
   engine::Object& menu =
       AddImage(root, "Menu", "ui/panel", {}, kPanelSize, kPanelFallback).object();
   pause._goMenu = &menu;
@@ -28,11 +30,8 @@ void BuildMenu(engine::Object& root, Pause& pause) {
   AddCaptionButton(menu, "About", "ui/button_blue", LString::ABOUT, {0, y, 0},
                    WithSound([&pause] { pause.OpenAbout(); }), kBlue, kButtonSize);
   y -= kRowStep;
-  AddTextLabel(menu, "MusicCaption", LString::MUSIC, true, {-120, y, 0}, {360, 90}, 52);
-  pause._sprButtons = {Find(engine, "ui/toggle_off"), Find(engine, "ui/toggle_on")};
-  engine::Button& music = AddButton(menu, "Music", "ui/toggle_on", {170, y, 0}, {160, 80}, kGreen,
-                                    WithSound([&pause] { pause.SwitchSounds(); }));
-  pause._imgSound = music.object().get<engine::Image>();
+  AddCaptionButton(menu, "Settings", "ui/button_blue", LString::SETTINGS, {0, y, 0},
+                   WithSound([&pause] { pause.OpenSettings(); }), kBlue, kButtonSize);
   y -= kRowStep;
   AddCaptionButton(menu, "ToMenu", "ui/button_blue", LString::TO_MENU, {0, y, 0},
                    WithSound([&pause] { pause.CallMenu(); }), kBlue, kButtonSize);
@@ -52,6 +51,24 @@ void BuildAbout(engine::Object& root, Pause& pause) {
   about.setActive(false);
 }
 
+void BuildSettings(engine::Object& root, Pause& pause) {
+  engine::Object& page =
+      AddImage(root, "Settings", "ui/panel", {}, kSettingsSize, kPanelFallback).object();
+  pause._goSettings = &page;
+  AddTextLabel(page, "Title", LString::SETTINGS, true, {0, 590, 0}, {700, 110}, 80);
+  pause._sprButtons = {Find(root.engine(), "ui/toggle_off"), Find(root.engine(), "ui/toggle_on")};
+  pause._imgSound = &settings_rows::AddSwitchRow(page, "Music", LString::MUSIC, 440,
+                                                 [&pause] { pause.SwitchSounds(); });
+  PlayerSettings& settings = settings_rows::AddPlayerSettings(page, 440 - settings_rows::kRowStep);
+  // The header stands still behind the pause window; it shows a new notation at once.
+  settings.aShownAgain = [] {
+    if (Game::instance) Game::instance->RefreshHeader();
+  };
+  AddCaptionButton(page, "Back", "ui/button_green", LString::OK, {0, -580, 0},
+                   WithSound([&pause] { pause.CloseSettings(); }));
+  page.setActive(false);
+}
+
 }  // namespace
 
 Pause& BuildPauseWindow(engine::Object& canvas, engine::Engine&) {
@@ -60,6 +77,7 @@ Pause& BuildPauseWindow(engine::Object& canvas, engine::Engine&) {
   pause._imgShadow = &AddShadow(root, nullptr);
   BuildMenu(root, pause);
   BuildAbout(root, pause);
+  BuildSettings(root, pause);
   root.setActive(false);
   pause._rdScript = &BuildConfirmationDialog(canvas, "ResetDialog", LString::RESTART_Q);
   return pause;

@@ -4,6 +4,7 @@
 #include "scenes/audio_view.h"
 #include "scenes/caption_button.h"
 #include "scenes/confirmation_view.h"
+#include "scenes/player_settings_view.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
 
@@ -11,25 +12,26 @@ using namespace widgets;
 
 namespace {
 
+constexpr engine::Vec2 kPanelSize{860, 1400};
+
 void Rewire(ResetDialog& dialog, const char* button, std::function<void()> onClick) {
   dialog.goSelf->find(button)->get<engine::Button>()->onClick = WithSound(std::move(onClick));
 }
 
 void BuildPanel(engine::Object& panel, Submenu& menu) {
   engine::Engine& engine = panel.engine();
-  AddTextLabel(panel, "Title", LString::SETTINGS, true, {0, 350, 0}, {560, 110}, 76);
-  AddButton(panel, "Close", "ui/close", {370, 390, 0}, {100, 100}, kGrey,
+  AddTextLabel(panel, "Title", LString::SETTINGS, true, {0, 590, 0}, {560, 110}, 76);
+  AddButton(panel, "Close", "ui/close", {370, 630, 0}, {100, 100}, kGrey,
             WithSound([&menu] { menu.CloseWindow(); }));
 
-  AddTextLabel(panel, "MusicCaption", LString::MUSIC, true, {-120, 170, 0}, {360, 90}, 52);
   menu.sprSounds = {Find(engine, "ui/toggle_on"), Find(engine, "ui/toggle_off")};
-  engine::Button& music = AddButton(panel, "Music", "ui/toggle_on", {170, 170, 0}, {160, 80},
-                                    kGreen, WithSound([&menu] { menu.SwapSounds(); }));
-  menu.imgSounds = music.object().get<engine::Image>();
+  menu.imgSounds = &settings_rows::AddSwitchRow(panel, "Music", LString::MUSIC, 440,
+                                                [&menu] { menu.SwapSounds(); });
+  settings_rows::AddPlayerSettings(panel, 440 - settings_rows::kRowStep);
 
-  AddTextLabel(panel, "VersionCaption", LString::VERSION_CODE, false, {0, 20, 0}, {600, 60}, 40);
-  menu.txtVersion = &AddLabel(panel, "Version", {0, -50, 0}, {600, 60}, 44);
-  AddCaptionButton(panel, "Quit", "ui/button_grey", LString::QUIT, {0, -290, 0},
+  AddTextLabel(panel, "VersionCaption", LString::VERSION_CODE, false, {0, -400, 0}, {600, 60}, 40);
+  menu.txtVersion = &AddLabel(panel, "Version", {0, -460, 0}, {600, 60}, 44);
+  AddCaptionButton(panel, "Quit", "ui/button_grey", LString::QUIT, {0, -580, 0},
                    WithSound([&menu] { menu.QuitGame(); }), kGrey);
 }
 
@@ -39,7 +41,7 @@ Submenu& BuildSettingsWindow(engine::Object& canvas, engine::Engine&) {
   engine::Object& holder = AddWindowRoot(canvas, "SettingsWindow");
   auto& menu = holder.add<Submenu>();
   menu.goShadow = &AddShadow(holder, nullptr).object();
-  menu.goSelf = &AddImage(holder, "Panel", "ui/panel", {}, {860, 900}, kPanelFallback).object();
+  menu.goSelf = &AddImage(holder, "Panel", "ui/panel", {}, kPanelSize, kPanelFallback).object();
   BuildPanel(*menu.goSelf, menu);
   menu.goShadow->setActive(false);
   menu.goSelf->setActive(false);

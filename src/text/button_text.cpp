@@ -7,7 +7,26 @@
 #include "text/text_manager.h"
 #include "text/upper_case.h"
 
+namespace {
+
+void RefreshUnder(engine::Object& object) {
+  for (const auto& component : object.components())
+    if (auto* text = dynamic_cast<ButtonText*>(component.get())) text->apply();
+  for (const auto& child : object.children()) RefreshUnder(*child);
+}
+
+}  // namespace
+
+void RefreshTexts(engine::Engine& engine) {
+  RefreshUnder(engine.sceneRoot());
+  RefreshUnder(engine.persistentRoot());
+}
+
 void ButtonText::start() {
+  apply();
+}
+
+void ButtonText::apply() {
   engine::Label* label = object().get<engine::Label>();
   if (!label) {
     engine().log().warning("ButtonText on " + object().path() + " has no label");

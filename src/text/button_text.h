@@ -5,6 +5,10 @@
 
 #include "engine/behaviour.h"
 
+namespace engine {
+class Engine;
+}
+
 // Gives the label on its object its text once, when the scene starts: strAdd followed by the
 // text of strId, that text upper-cased when bUpperCase is set (the prefix is left as it is).
 class ButtonText : public engine::Behaviour {
@@ -18,7 +22,13 @@ class ButtonText : public engine::Behaviour {
   std::string strAdd;
 
   void start() override;
+  // Sets the text again, in the current language.
+  void apply();
   std::unique_ptr<Component> copy() const override {
     return std::make_unique<ButtonText>(strId, bUpperCase, strAdd);
   }
 };
+
+// Every ButtonText in the scene and among the persistent objects sets its text again, after the
+// player chose another language.
+void RefreshTexts(engine::Engine& engine);

@@ -1,5 +1,6 @@
 #include "text/localization_manager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -17,6 +18,28 @@ constexpr std::string_view kResourceName = "localized_texts/text.xml";
 // The codes in the order of getIndexOfSelected.
 constexpr std::array<std::string_view, 7> kSelectableOrder{"en", "de", "es", "fr",
                                                            "it", "pt", "ru"};
+
+struct LanguageFacts {
+  std::string_view code, nativeName;
+  char decimalSeparator;
+};
+
+constexpr std::array<LanguageFacts, 8> kFacts{{
+    {"en", "English", '.'},
+    {"de", "Deutsch", ','},
+    {"fr", "Français", ','},
+    {"es", "Español", ','},
+    {"pt", "Português", ','},
+    {"it", "Italiano", ','},
+    {"ru", "Русский", ','},
+    {"arb", "العربية", '.'},
+}};
+
+const LanguageFacts* FactsOf(std::string_view code) {
+  for (const LanguageFacts& facts : kFacts)
+    if (facts.code == code) return &facts;
+  return nullptr;
+}
 
 // The file's bytes, or nothing with the reason in error.
 std::optional<std::string> ReadResource(const std::filesystem::path& path, std::string& error) {
@@ -123,6 +146,23 @@ int LocalizationManager::getIndexOfSelected() {
     if (kSelectableOrder[index] == _currentLanguage) return static_cast<int>(index);
   _currentLanguage = "en";
   return 0;
+}
+
+bool LocalizationManager::SetLanguage(std::string_view code) {
+  if (std::find(choosable.begin(), choosable.end(), code) == choosable.end() || !table(code))
+    return false;
+  _currentLanguage = code;
+  return true;
+}
+
+std::string_view LocalizationManager::NativeName(std::string_view code) {
+  const LanguageFacts* facts = FactsOf(code);
+  return facts ? facts->nativeName : code;
+}
+
+char LocalizationManager::DecimalSeparatorOf(std::string_view code) {
+  const LanguageFacts* facts = FactsOf(code);
+  return facts ? facts->decimalSeparator : '.';
 }
 
 const LocalizationManager::Table* LocalizationManager::table(std::string_view code) const {

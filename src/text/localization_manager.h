@@ -54,6 +54,14 @@ class LocalizationManager {
       {"Russian", "ru"},
   }};
 
+  // The languages a player can choose, in the order the settings offer them.
+  static constexpr std::array<std::string_view, 7> choosable{"en", "de", "fr", "es",
+                                                             "pt", "it", "ru"};
+  // A language's name in its own language ("Deutsch"); the code itself for an unknown one.
+  static std::string_view NativeName(std::string_view code);
+  // The decimal separator written in a language.
+  static char DecimalSeparatorOf(std::string_view code);
+
   // The shared instance, created on first use.
   static LocalizationManager& i();
   // Drops the shared instance so the next i() starts afresh. Tests only.
@@ -70,6 +78,9 @@ class LocalizationManager {
   // Index of the current language: en 0, de 1, es 2, fr 3, it 4, pt 5, ru 6. Any other
   // language (arb included) becomes "en" and gives 0.
   int getIndexOfSelected();
+  // Shows the texts of a choosable language whose table is loaded from now on; false (nothing
+  // changes) for any other code.
+  bool SetLanguage(std::string_view code);
 
   const std::string& currentLanguage() const { return _currentLanguage; }
   // The table of a language code, or null when it was not loaded.

@@ -18,8 +18,13 @@ void TextManager::awake() {
   object().keepAcrossScenes();
   LocalizationManager& texts = LocalizationManager::i();
   // Without tables the language stays English and its index 0.
-  if (texts.init(engine(), LocalizationManager::GetApplicationSystemLanguage(engine())))
-    Defines::iSelectedLanguage = texts.getIndexOfSelected();
+  if (!texts.init(engine(), LocalizationManager::GetApplicationSystemLanguage(engine()))) return;
+  // The player's own choice wins over the system's language.
+  Defines::LoadGlobals();
+  if (texts.SetLanguage(Defines::strLanguage))
+    Numbers::SetDisplay(Numbers::CurrentNotation(),
+                        LocalizationManager::DecimalSeparatorOf(Defines::strLanguage));
+  Defines::iSelectedLanguage = texts.getIndexOfSelected();
 }
 
 void TextManager::onDestroy() {

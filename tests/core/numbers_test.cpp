@@ -13,7 +13,7 @@ namespace {
 
 class NumbersTest : public ::testing::Test {
  protected:
-  void TearDown() override { Numbers::SetDecimalSeparator('.'); }
+  void TearDown() override { Numbers::SetDisplay(core::Notation::Letters, '.'); }
 };
 
 struct DisplayCase {
@@ -319,6 +319,58 @@ TEST_F(NumbersTest, TextsMatchTheGeneralDecimalForms) {
       ASSERT_EQ(n.GetString(), sign + full + "K") << v;
     }
   }
+}
+
+struct NotationCase {
+  float v;
+  int e;
+  const char* letters;  // kept text in each notation, then GetString in engineering
+  const char* scientific;
+  const char* engineering;
+  const char* engineeringShown;
+};
+
+// Three significant digits, cut in the kept text and rounded in the shown one; amounts below
+// 1000 read alike in every notation; the exponents past the letter table read the same way.
+TEST_F(NumbersTest, NotationsWriteEveryAmountTheirWay) {
+  const NotationCase cases[] = {
+      {999, 0, "999", "999", "999", "+999"},
+      {0.5f, 3, "0.5K", "0.5K", "0.5K", "+0.5K"},
+      {1, 3, "1K", "1e3", "1e3", "+1e3"},
+      {12.345f, 3, "12.34K", "1.23e4", "12.3e3", "+12.3e3"},
+      {999.99f, 3, "999.99K", "9.99e5", "999e3", "+1e6"},
+      {1.23f, 15, "1.23q", "1.23e15", "1.23e15", "+1.23e15"},
+      {12.3f, 15, "12.3q", "1.23e16", "12.3e15", "+12.3e15"},
+      {123.456f, 15, "123.45q", "1.23e17", "123e15", "+123e15"},
+      {1.15f, 6, "1.15M", "1.15e6", "1.15e6", "+1.15e6"},
+      {1.5f, 36, "1.5e36", "1.5e36", "1.5e36", "+1.5e36"},
+      {456.7f, 36, "456.7e36", "4.56e38", "456e36", "+457e36"},
+      {-1.5f, 3, "-1.5K", "-1.5e3", "-1.5e3", "-1.5e3"},
+      {-999.99f, 6, "-999.99M", "-9.99e8", "-999e6", "-1e9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.letters);
+    Numbers n(c.v, c.e, 2);
+    const std::pair<core::Notation, const char*> kept[] = {
+        {core::Notation::Letters, c.letters},
+        {core::Notation::Scientific, c.scientific},
+        {core::Notation::Engineering, c.engineering}};
+    for (const auto& [notation, text] : kept) {
+      Numbers::SetNotation(notation);
+      EXPECT_EQ(n.GetNbAsString(), text);
+    }
+    EXPECT_EQ(n.GetString(), c.engineeringShown);
+  }
+}
+
+// A kept text follows a change of notation or separator at its next read, with no operation.
+TEST_F(NumbersTest, KeptTextsFollowTheDisplaySettingsAtOnce) {
+  Numbers n(12.345f, 3, 2);
+  EXPECT_EQ(n.GetNbAsString(), "12.34K");
+  Numbers::SetDisplay(core::Notation::Scientific, ',');
+  EXPECT_EQ(n.GetNbAsString(), "1,23e4");
+  Numbers::SetDisplay(core::Notation::Letters, ',');
+  EXPECT_EQ(n.GetNbAsString(), "12,34K");
 }
 
 }  // namespace

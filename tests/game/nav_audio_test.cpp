@@ -75,7 +75,7 @@ TEST_F(AudioTest, ALaterCopyOnlyReloadsTheSwitch) {
   EXPECT_EQ(AudioManager::instance, first) << "the service outlives the scenes";
 }
 
-TEST_F(AudioTest, ButtonsSoundTheirEffectOnlyWhileTheSoundIsOn) {
+TEST_F(AudioTest, ButtonsSoundTheirEffectOnlyWhileTheEffectsAreOn) {
   struct Case {
     bool soundOn;
     std::vector<std::string> heard;
@@ -89,7 +89,7 @@ TEST_F(AudioTest, ButtonsSoundTheirEffectOnlyWhileTheSoundIsOn) {
     SCOPED_TRACE(c.soundOn);
     h.audio.effects.clear();
     openMap();
-    Defines::bMusic = c.soundOn;
+    Defines::bEffects = c.soundOn;
     tap("Canvas/Map/Zoo0/Button");
     e.frame(kFrame);
     tap("Canvas/BonusWheel/Button");

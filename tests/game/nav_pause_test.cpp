@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view kAbout = "Canvas/Pause/Menu/About";
 constexpr std::string_view kRestart = "Canvas/Pause/Menu/Restart";
 constexpr std::string_view kToMenu = "Canvas/Pause/Menu/ToMenu";
-constexpr std::string_view kMusic = "Canvas/Pause/Menu/Music";
+constexpr std::string_view kSettings = "Canvas/Pause/Menu/Settings";
+constexpr std::string_view kMusic = "Canvas/Pause/Settings/Music";
 constexpr std::string_view kYes = "Canvas/ResetDialog/Window/Yes";
 constexpr std::string_view kNo = "Canvas/ResetDialog/Window/No";
 
@@ -31,28 +32,37 @@ class PauseTest : public RewardsTest {
 };
 
 TEST_F(PauseTest, BackKeySequence) {
-  enum class Act { Back, About, Restart };
+  enum class Act { Back, About, Settings, Restart };
   struct Step {
     Act act;
-    bool paused, menu, about, dialog;
+    bool paused, menu, about, settings, dialog;
   };
   const std::vector<Step> steps = {
-      {Act::Back, true, true, false, false}, {Act::Back, false, false, false, false},
-      {Act::Back, true, true, false, false}, {Act::About, true, false, true, false},
-      {Act::Back, true, true, false, false}, {Act::Back, false, false, false, false},
-      {Act::Back, true, true, false, false}, {Act::Restart, true, false, false, true},
-      {Act::Back, true, false, false, true}, {Act::Back, true, false, false, true},
+      {Act::Back, true, true, false, false, false},
+      {Act::Back, false, false, false, false, false},
+      {Act::Back, true, true, false, false, false},
+      {Act::About, true, false, true, false, false},
+      {Act::Back, true, true, false, false, false},
+      {Act::Settings, true, false, false, true, false},
+      {Act::Back, true, true, false, false, false},
+      {Act::Back, false, false, false, false, false},
+      {Act::Back, true, true, false, false, false},
+      {Act::Restart, true, false, false, false, true},
+      {Act::Back, true, false, false, false, true},
+      {Act::Back, true, false, false, false, true},
   };
   for (size_t i = 0; i < steps.size(); ++i) {
     const Step& s = steps[i];
     SCOPED_TRACE(testing::Message() << "step " << i);
     if (s.act == Act::Back) pressBack();
     if (s.act == Act::About) tap(kAbout);
+    if (s.act == Act::Settings) tap(kSettings);
     if (s.act == Act::Restart) tap(kRestart);
     settle();
     EXPECT_EQ(pause().IsActive(), s.paused);
     EXPECT_EQ(menuShown(), s.menu);
     EXPECT_EQ(aboutShown(), s.about);
+    EXPECT_EQ(shown("Canvas/Pause/Settings"), s.settings);
     EXPECT_EQ(dialogShown(), s.dialog);
   }
 }
@@ -124,6 +134,7 @@ TEST_F(PauseTest, MusicSwitchIsSavedAndDrivesTheZooTrack) {
   Pause& p = pause();
   EXPECT_EQ(p._imgSound->sprite, p._sprButtons[1]);
   const int starts = h.audio.musicStarts;
+  tap(kSettings);
 
   tap(kMusic);
   EXPECT_FALSE(Defines::bMusic);
@@ -137,6 +148,17 @@ TEST_F(PauseTest, MusicSwitchIsSavedAndDrivesTheZooTrack) {
   EXPECT_EQ(h.audio.musicStarts, starts + 1);
   EXPECT_EQ(p._imgSound->sprite, p._sprButtons[1]);
   EXPECT_EQ(h.prefs.getInt(PrefKeys::MUSIC, -1), 1);
+}
+
+TEST_F(PauseTest, ANotationChosenInThePauseWindowShowsInTheHeaderAtOnce) {
+  Defines::_nbTotalCoins = Numbers(25, 3, 2);
+  e.frame(kFrame);
+  EXPECT_EQ(game()._lblTotalCoins->text, "25K");
+  pressBack();
+  tap(kSettings);
+  tap("Canvas/Pause/Settings/Notation");
+  EXPECT_EQ(game()._lblTotalCoins->text, "2.5e4");
+  Numbers::SetNotation(core::Notation::Letters);
 }
 
 }  // namespace

@@ -87,6 +87,11 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     t.game().pScript->OpenWindow();
     t.runFor(0.3f);
   }
+  static void pauseSettings(SceneShotTest& t) {
+    pause(t);
+    t.game().pScript->OpenSettings();
+    t.runFor(0.1f);
+  }
   // Back after a quarter of an hour: the zoo offers what its habitats earned meanwhile.
   static void welcomeBack(SceneShotTest& t) {
     zooEarly(t);
@@ -217,6 +222,9 @@ const ShotCase kCases[] = {
     {"celebration", &SceneShotTest::celebration, {"Canvas/Celebration/Continue"}},
     {"new_zoo", &SceneShotTest::newZoo, {"Canvas/NewHabitat/Panel"}},
     {"pause", &SceneShotTest::pause, {"Canvas/Pause/Menu"}},
+    {"pause_settings",
+     &SceneShotTest::pauseSettings,
+     {"Canvas/Pause/Settings/Notation", "Canvas/Pause/Settings/Language"}},
     {"welcome_back", &SceneShotTest::welcomeBack, {"Canvas/WelcomeBack/Panel"}},
     {"wheel", &SceneShotTest::wheel, {"Canvas/BonusWheel/Window/Panel"}},
     {"tutorial",

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <functional>
+
+#include "engine/behaviour.h"
+#include "engine/sprites.h"
+
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
+// The player's settings shared by the map's settings window and the pause window's settings
+// page: the sound effects switch, how amounts read and the language. Every change is kept in
+// the preferences and shown at once.
+class PlayerSettings : public engine::Behaviour {
+ public:
+  // Effects switch: [0] while the effects are on, [1] while they are off.
+  std::array<engine::Sprite, 2> sprSwitch;
+  engine::Image* imgEffects = nullptr;
+  // Show a sample amount in the chosen notation, and the language's own name.
+  engine::Label* txtNotation = nullptr;
+  engine::Label* txtLanguage = nullptr;
+  // Run after the notation or the language changed, for what the scene shows outside the
+  // labels that follow by themselves.
+  std::function<void()> aShownAgain;
+
+  void start() override { Refresh(); }
+
+  void SwitchEffects();
+  // Steps to the next notation or language, round the list.
+  void NextNotation();
+  void NextLanguage();
+  // Shows the current settings.
+  void Refresh();
+};

@@ -1,0 +1,61 @@
+#include "scenes/player_settings_view.h"
+
+#include "scenes/audio_view.h"
+#include "scenes/window_widgets.h"
+#include "text/lstring.h"
+
+using namespace widgets;
+
+namespace settings_rows {
+namespace {
+
+constexpr float kCaptionX = -150;
+constexpr engine::Vec2 kCaptionSize{420, 90};
+constexpr float kControlX = 220;
+constexpr engine::Vec2 kSwitchSize{160, 80};
+constexpr engine::Vec2 kChoiceSize{300, 96};
+
+void AddCaption(engine::Object& panel, const std::string& name, std::string_view captionId,
+                float y) {
+  AddTextLabel(panel, name + "Caption", captionId, true, {kCaptionX, y, 0}, kCaptionSize, 48);
+}
+
+// A button that shows the current choice; a click steps to the next one.
+engine::Label& AddChoiceRow(engine::Object& panel, const std::string& name,
+                            std::string_view captionId, float y, std::function<void()> onClick) {
+  AddCaption(panel, name, captionId, y);
+  engine::Button& button = AddButton(panel, name, "ui/button_blue", {kControlX, y, 0}, kChoiceSize,
+                                     kBlue, WithSound(std::move(onClick)));
+  engine::Label& value = AddLabel(button.object(), "Value", {},
+                                  {kChoiceSize.x - 40, kChoiceSize.y - 24}, 42, kTextLight);
+  value.outline = true;
+  return value;
+}
+
+}  // namespace
+
+engine::Image& AddSwitchRow(engine::Object& panel, const std::string& name,
+                            std::string_view captionId, float y, std::function<void()> onClick) {
+  AddCaption(panel, name, captionId, y);
+  return *AddButton(panel, name, "ui/toggle_on", {kControlX, y, 0}, kSwitchSize, kGreen,
+                    WithSound(std::move(onClick)))
+              .object()
+              .get<engine::Image>();
+}
+
+PlayerSettings& AddPlayerSettings(engine::Object& panel, float top) {
+  auto& settings = panel.add<PlayerSettings>();
+  engine::Engine& engine = panel.engine();
+  settings.sprSwitch = {Find(engine, "ui/toggle_on"), Find(engine, "ui/toggle_off")};
+  settings.imgEffects = &AddSwitchRow(panel, "Effects", LString::SOUND_EFFECTS, top,
+                                      [&settings] { settings.SwitchEffects(); });
+  settings.txtNotation = &AddChoiceRow(panel, "Notation", LString::NOTATION, top - kRowStep,
+                                       [&settings] { settings.NextNotation(); });
+  settings.txtLanguage = &AddChoiceRow(panel, "Language", LString::LANGUAGE, top - 2 * kRowStep,
+                                       [&settings] { settings.NextLanguage(); });
+  // Shown from the first frame the panel is, before the component starts.
+  settings.Refresh();
+  return settings;
+}
+
+}  // namespace settings_rows

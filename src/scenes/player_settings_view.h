@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/components.h"
+#include "engine/object.h"
+#include "menus/player_settings.h"
+
+// The rows of a settings panel: a caption on the left, its control on the right.
+namespace settings_rows {
+
+inline constexpr float kRowStep = 125;
+
+// A caption and an on/off switch; returns the switch's image.
+engine::Image& AddSwitchRow(engine::Object& panel, const std::string& name,
+                            std::string_view captionId, float y, std::function<void()> onClick);
+
+// The effects switch, the notation and the language, from y = top down, one kRowStep apart.
+// The component sits on the panel.
+PlayerSettings& AddPlayerSettings(engine::Object& panel, float top);
+
+}  // namespace settings_rows

@@ -1,0 +1,91 @@
+#include <string>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/pref_keys.h"
+#include "engine/prefs.h"
+#include "game/headless_game_fixture.h"
+#include "text/localization_manager.h"
+
+namespace {
+
+constexpr std::string_view kPanel = "Canvas/SettingsWindow/Panel/";
+
+class PlayerSettingsTest : public HeadlessGameTest {
+ protected:
+  PlayerSettingsTest() {
+    h.prefs.setInt(PrefKeys::MAP_TUTORIAL, 1);
+    start();
+  }
+  void TearDown() override { Numbers::SetDisplay(core::Notation::Letters, '.'); }
+  // A start of the program as far as the map, its settings window open.
+  void start() {
+    TextManager::ResetForTests();
+    e.loadScene("Splash");
+    runUntilScene("MainMenu");
+    runFor(1.0f);
+    tap("Canvas/Settings");
+    runFor(0.2f);
+  }
+  void click(const std::string& name) { tap(std::string(kPanel) + name); }
+  std::string text(const std::string& path) {
+    return at(std::string(kPanel) + path).get<engine::Label>()->text;
+  }
+};
+
+TEST_F(PlayerSettingsTest, EffectsFollowTheMusicUntilThePlayerSetsThemApart) {
+  struct Step {
+    const char* click;
+    bool music, effects;
+    int savedEffects;  // -1: not kept, the effects follow the music
+  };
+  const Step steps[] = {
+      {"Music", false, false, -1}, {"Music", true, true, -1},   {"Effects", true, false, 0},
+      {"Music", false, false, 0},  {"Effects", false, true, 1}, {"Music", true, true, 1},
+      {"Music", false, true, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(testing::Message() << s.click << " -> music " << s.music);
+    click(s.click);
+    EXPECT_EQ(Defines::bMusic, s.music);
+    EXPECT_EQ(Defines::bEffects, s.effects);
+    EXPECT_EQ(h.prefs.getInt(PrefKeys::EFFECTS, -1), s.savedEffects);
+  }
+  Defines::ResetToFirstUse();
+  start();
+  EXPECT_FALSE(Defines::bMusic);
+  EXPECT_TRUE(Defines::bEffects) << "the effects switch set apart survives a new start";
+}
+
+TEST_F(PlayerSettingsTest, NotationStepsRoundItsChoicesAndIsKept) {
+  const char* shown[] = {"1.23e16", "12.3e15", "12.3q"};
+  for (int i = 0; i < 3; ++i) {
+    click("Notation");
+    EXPECT_EQ(text("Notation/Value"), shown[i]);
+    EXPECT_EQ(h.prefs.getInt(PrefKeys::NOTATION, -1), (i + 1) % 3);
+  }
+  click("Notation");
+  Defines::ResetToFirstUse();
+  start();
+  EXPECT_EQ(Numbers::CurrentNotation(), core::Notation::Scientific);
+  EXPECT_EQ(text("Notation/Value"), "1.23e16");
+}
+
+TEST_F(PlayerSettingsTest, TheChosenLanguageShowsAtOnceAndWinsOverTheSystemsNextTime) {
+  ASSERT_EQ(text("Title"), "SETTINGS");
+  click("Language");
+  EXPECT_EQ(text("Language/Value"), "Deutsch");
+  EXPECT_EQ(text("Title"), "EINSTELLUNGEN") << "labels already shown follow at once";
+  EXPECT_EQ(Numbers::DecimalSeparator(), ',');
+  EXPECT_EQ(h.prefs.getString(PrefKeys::LANGUAGE, ""), "de");
+
+  Defines::ResetToFirstUse();
+  start();  // the system still says English
+  EXPECT_EQ(LocalizationManager::i().currentLanguage(), "de");
+  EXPECT_EQ(text("Title"), "EINSTELLUNGEN");
+
+  for (size_t i = 1; i < LocalizationManager::choosable.size(); ++i) click("Language");
+  EXPECT_EQ(text("Language/Value"), "English") << "the list goes round";
+}
+
+}  // namespace
