@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -16,6 +17,10 @@ namespace engine {
 namespace {
 
 constexpr int kMaxAsideCopies = 1000;
+// Marks a write's temporary file: the target's name, this mark, then random letters.
+constexpr const char* kTemporaryMark = ".tmp-";
+constexpr int kTemporaryLetters = 8;
+constexpr int kTemporaryAttempts = 100;
 
 std::string errorText(int error) {
   return std::strerror(error);
@@ -41,6 +46,17 @@ class Descriptor {
  private:
   int fd_;
 };
+
+// A name beside the target that no other write uses, so two writers never share a temporary
+// file and nothing planted under a fixed name is ever opened.
+std::string temporaryName(const std::string& target) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937 draw{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  std::string name = target + kTemporaryMark;
+  for (int i = 0; i < kTemporaryLetters; ++i) name += kLetters[letter(draw)];
+  return name;
+}
 
 bool isPresent(const std::filesystem::path& p) {
   std::error_code ignored;
@@ -117,8 +133,8 @@ bool Files::write(const std::string& name, const std::string& content) {
   };
   std::error_code ignored;
   std::filesystem::create_directories(p.parent_path(), ignored);
-  const std::string temp = p.native() + ".tmp";
-  Descriptor fd(openFile(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  std::string temp;
+  Descriptor fd(openTemporary(p.native(), temp));
   if (fd.get() < 0) return fail(errno);
   if (!writeAll(fd.get(), content) || (durable_ && !sync(fd.get())) || !fd.close() ||
       !renameFile(temp.c_str(), p.c_str())) {
@@ -130,6 +146,21 @@ bool Files::write(const std::string& name, const std::string& content) {
   if (durable_ && !syncFolder(p.parent_path()))
     report(name, "saved " + name + " but could not flush its folder: " + errorText(errno));
   return true;
+}
+
+int Files::removeLeftoverTemporaries(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().native();
+    const auto mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0 ||
+        name.size() - mark != std::strlen(kTemporaryMark) + kTemporaryLetters)
+      continue;
+    std::error_code ignored;
+    removed += std::filesystem::remove(entry.path(), ignored) ? 1 : 0;
+  }
+  return removed;
 }
 
 bool Files::keepAside(const std::string& name, const std::string& reason) {
@@ -206,6 +237,17 @@ int Files::openFile(const char* path, int flags, mode_t mode) const {
   const bool forWriting = (flags & O_ACCMODE) != O_RDONLY;
   if (strikes(forWriting ? Call::OpenForWrite : Call::Open)) return -1;
   return ::open(path, flags, mode);
+}
+
+int Files::openTemporary(const std::string& target, std::string& temp) const {
+  // O_EXCL makes the name ours alone; O_NOFOLLOW refuses a link even then.
+  for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+    temp = temporaryName(target);
+    const int fd =
+        openFile(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 ssize_t Files::readSome(int fd, char* into, std::size_t size) const {

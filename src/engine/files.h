@@ -34,9 +34,10 @@ inline bool IsFailedRead(ReadFailure f) {
   return f == ReadFailure::Refused || f == ReadFailure::Error;
 }
 
-// Whole-file access inside the data directory. Writes are atomic: the content goes to a
-// temporary file in the same folder, which is closed and then renamed over the target, so a
-// crash leaves either the old or the new file, never a torn one.
+// Whole-file access inside the data directory. Writes are atomic: the content goes to a new
+// temporary file in the same folder (a fresh name for every write, created exclusively, never
+// through a link), which is closed and then renamed over the target, so a crash leaves either
+// the old or the new file, never a torn one.
 class Files {
  public:
   Files(std::filesystem::path dataDir, Log& log);
@@ -64,6 +65,10 @@ class Files {
   // Renames a damaged file to name + ".damaged" (or ".damaged-2", "-3" ... when that is taken)
   // so it is never overwritten, and logs one line with the reason. False when it cannot be moved.
   virtual bool keepAside(const std::string& name, const std::string& reason = "it is damaged");
+
+  // Removes from a folder the temporary files of writes that never finished (a copy killed
+  // mid-write); returns how many. Only safe while no other program writes there (FolderLock).
+  static int removeLeftoverTemporaries(const std::filesystem::path& folder);
 
   // When set, writes also fsync the file and then its folder, so the content survives a power
   // cut (used for the saves on pause, focus lost and quit; see DurableWrites).
@@ -99,6 +104,8 @@ class Files {
   bool strikes(Call call) const;
   bool counts(Call call) const;
   int openFile(const char* path, int flags, mode_t mode = 0) const;
+  // Creates a new temporary file beside target under a fresh name (into temp).
+  int openTemporary(const std::string& target, std::string& temp) const;
   ssize_t readSome(int fd, char* into, std::size_t size) const;
   ssize_t writeSome(int fd, const char* from, std::size_t size);
   bool writeAll(int fd, const std::string& content);

@@ -156,8 +156,7 @@ TEST_F(SavesTest, AFailedWriteKeepsThePreviousFile) {
   Defines::data.iZooData2[0][5] = 3;
   Defines::SaveData();
   const std::string before = ReadText(kGameDataFile);
-  // A folder where the temporary file would go makes the write fail, even for root.
-  std::filesystem::create_directory(PathOf("/save.gd.tmp"));
+  files.injectFault(engine::FileFault::WriteFails, 1);
 
   Defines::data.iZooData2[0][5] = 4;
   Defines::SaveData();
