@@ -10,6 +10,8 @@
 #include "app/script.h"
 #include "app/window_loop.h"
 #include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/folder_lock.h"
 #include "engine/sdl/platform.h"
 
 namespace app {
@@ -36,6 +38,14 @@ bool loadScript(const std::string& path, Script& script, std::ostream& err) {
   }
   script = std::move(*parsed);
   return true;
+}
+
+// Says why the game cannot start: on the error stream, and in a message box when it has a
+// window, since a player who double-clicked the icon sees no terminal.
+int refuseToStart(const Options& o, const std::string& message, std::ostream& err) {
+  err << "zoo: " << message << "\n";
+  if (!o.headless) engine::sdl::ShowErrorBox("Zoo", message);
+  return 1;
 }
 
 std::string assetDir(const Options& o) {
@@ -68,6 +78,18 @@ int RunApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "zoo: cannot use the data folder " << dataDir << "\n";
     return 1;
   }
+  // Held until the program ends: a second copy on the same folder would write its stale
+  // records over this one's progress.
+  const engine::FolderLock lock(dataDir);
+  if (lock.heldElsewhere())
+    return refuseToStart(*options,
+                         "The game is already running with the data folder " + dataDir.string() +
+                             ". Close the other copy first, or give this one another folder "
+                             "with --data-dir.",
+                         err);
+  // Without a lock file (a read-only folder) no copy can save, so none can spoil another's.
+  if (!lock.held()) err << "zoo: " << lock.problem() << "; going on without the folder lock\n";
+  engine::Files::removeLeftoverTemporaries(dataDir);
 
   engine::AppInfo info;
   info.version = ZOO_VERSION;

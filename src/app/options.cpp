@@ -60,7 +60,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--script")
       ok = value(o.script);
     else if (a == "--data-dir")
-      ok = value(o.dataDir);
+      ok = value(o.dataDir) && !o.dataDir.empty();  // "" would mean the real folder
     else if (a == "--lang")
       ok = value(o.language);
     else if (a == "--assets")

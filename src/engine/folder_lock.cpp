@@ -11,7 +11,10 @@ namespace engine {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
   const auto file = folder / kFileName;
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // A lock file that is there but not ours to write locks as well when opened for reading.
+  if (fd < 0 && (errno == EACCES || errno == EROFS))
+    fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     problem_ = "cannot open " + file.string() + ": " + std::strerror(errno);
     return;

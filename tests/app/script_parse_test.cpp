@@ -84,6 +84,7 @@ TEST(Options, ParsesAndRefuses) {
                                        {"--script"},
                                        {"--seed", "x"},
                                        {"--size", "10x10"},
+                                       {"--data-dir", ""},
                                        {"--fly"}}) {
     EXPECT_FALSE(app::ParseOptions(bad, error)) << bad[0];
   }

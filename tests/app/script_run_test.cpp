@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "core/defines.h"
+#include "engine/folder_lock.h"
 #include "engine/headless.h"
 
 namespace {
@@ -85,6 +86,24 @@ TEST_F(ScriptRun, TheDumpListsOnlyTheWindowsThatAreOpen) {
   EXPECT_EQ(d[1]["prices"][5], "110");
   EXPECT_EQ(d[1]["tap_gain"], "1");
   EXPECT_EQ(d[2]["windows"], nlohmann::json::array({"MainBuilding"}));
+}
+
+// A second copy on a folder that another copy plays on says so and ends at once, writing
+// nothing; once the other copy has ended, the folder is free again.
+TEST_F(ScriptRun, ASecondCopyOnTheSameFolderRefusesToStartAndWritesNothing) {
+  {
+    const engine::FolderLock otherCopy(data.path());
+    ASSERT_TRUE(otherCopy.held());
+    const Result r = play(std::string(kFirstHabitat) + "quit\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("already running with the data folder " + data.path().string()),
+              std::string::npos)
+        << r.err;
+    EXPECT_FALSE(saved("save.gd") || saved("save2.gd") || saved("prefs.json"));
+  }
+  const Result r = play(std::string(kFirstHabitat) + "quit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(saved("save.gd"));
 }
 
 struct FailingLine {

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "core/defines.h"
 #include "core/record_codec.h"
@@ -19,6 +21,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kKills = 220;
+constexpr int kKillsOfTwoCopies = 100;
 constexpr int kCycles = 6;  // zoo visits of the script
 constexpr int kBuysPerVisit = 12;
 
@@ -60,9 +63,11 @@ void CopyFiles(const fs::path& from, const fs::path& to) {
     fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
 }
 
-// The real program killed at moments spread over its saves: every time, both files hold a
-// complete record and the next start loads them without keeping anything aside.
-TEST(CrashTest, AKillAtAnyMomentLeavesCompleteFilesThatTheNextStartLoads) {
+// The real program killed at moments spread over its saves, with `copies` copies started on
+// the folder together: every time, both files hold a complete record and the next start loads
+// them without keeping anything aside. A second copy refuses to start, so it cannot leave an
+// empty or stale file either.
+void KillAtMomentsSpreadOverARun(int copies, int kills) {
   engine::TempDir start, work, scratch;
   SaveStartingGame(start.path(), 999, 30);
   const fs::path script = scratch.path() / "purchases.txt";
@@ -72,31 +77,45 @@ TEST(CrashTest, AKillAtAnyMomentLeavesCompleteFilesThatTheNextStartLoads) {
   const auto began = Clock::now();
   ASSERT_EQ(Program(script, work.path()).wait(), 0) << "the script runs to its end";
   const auto whole = Clock::now() - began;
-  RecordProperty(
+  ::testing::Test::RecordProperty(
       "script_ms",
       std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(whole).count()));
   GameData played{};
   ASSERT_EQ(core::decodeRecord(ReadFile(work.path() / "save.gd"), played), "");
   ASSERT_GT(played.iZooData2[0][GameRun::kPenguin], kCycles * kBuysPerVisit / 2) << "it buys";
 
-  for (int kill = 0; kill < kKills; ++kill) {
+  for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     CopyFiles(start.path(), work.path());
-    const auto delay = whole * (kill + 0.5) / kKills;
+    const auto delay = whole * (kill + 0.5) / kills;
     {
-      Program program(script, work.path());
+      std::vector<std::unique_ptr<Program>> running;
+      for (int copy = 0; copy < copies; ++copy)
+        running.push_back(std::make_unique<Program>(script, work.path()));
       std::this_thread::sleep_for(delay);
-      program.kill();
+      for (auto& program : running) program->kill();
     }
     ExpectCompleteRecord<GameData>(work.path() / "save.gd");
     ExpectCompleteRecord<LevelData>(work.path() / "save2.gd");
-    // The decoding above is what a start does with the files; now and then a real start too.
+    // The decoding above is what a start does with the files; now and then a real start too,
+    // which also finds the folder lock of the killed copies released.
     if (kill % 10 != 0) continue;
+    const fs::path quit = scratch.path() / "quit.txt";
+    std::ofstream(quit) << "quit\n";
+    EXPECT_EQ(Program(quit, work.path()).wait(), 0) << "the folder is free again";
     GameRun next(work.path());
     ASSERT_TRUE(next.reachMap());
     EXPECT_EQ(next.linesSince(0), std::vector<std::string>{});
     ExpectNothingKeptAside(work.path());
   }
+}
+
+TEST(CrashTest, AKillAtAnyMomentLeavesCompleteFilesThatTheNextStartLoads) {
+  KillAtMomentsSpreadOverARun(1, kKills);
+}
+
+TEST(CrashTest, TwoCopiesKilledTogetherLeaveCompleteFilesThatTheNextStartLoads) {
+  KillAtMomentsSpreadOverARun(2, kKillsOfTwoCopies);
 }
 
 }  // namespace

@@ -99,4 +99,12 @@ char DecimalSeparatorFor(const std::string& languageName) {
   return '.';
 }
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy")
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace engine::sdl

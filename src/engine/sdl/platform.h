@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// What the game asks the operating system for: the data folder and the player's language.
+// What the game asks the operating system for: the data folder, the player's language, and a
+// message box for errors before the window opens.
 namespace engine::sdl {
 
 // The per-user folder for saves and preferences (created if missing). When the system has
@@ -21,5 +22,9 @@ std::string LanguageNameForCode(std::string_view locale);
 
 // The decimal separator written in a language, by its English name: ',' or '.'.
 char DecimalSeparatorFor(const std::string& languageName);
+
+// Shows a message box with an error and waits until the player closes it. Shows nothing with
+// the offscreen and dummy video drivers, where nobody could close it.
+void ShowErrorBox(const std::string& title, const std::string& text);
 
 }  // namespace engine::sdl
