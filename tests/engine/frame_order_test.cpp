@@ -219,3 +219,53 @@ TEST_F(EngineTest, WorldPositionFollowsParentsAndCanBeSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a tween is started within a frame.
+enum class Starter { Update, Routine, TweenCompletion };
+
+struct TweenStartCase {
+  const char* name;
+  Starter starter;
+  int framesBeforeItMoves;  // after the frame that starts it
+};
+
+void PrintTo(const TweenStartCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TweenStart : public EngineTest, public ::testing::WithParamInterface<TweenStartCase> {};
+
+// Tweens advance after the updates and before the routines: a tween started by an update moves
+// in the same frame, one started by a routine or by another tween's end from the next frame on.
+TEST_P(TweenStart, MovesFromTheFrameTheOrderSays) {
+  const TweenStartCase& c = GetParam();
+  Object& mover = make("mover");
+  auto& starter = mover.add<Recorder>(calls, "starter");
+  const auto startTween = [&] { e.tweens().moveLocal(mover, 0, 100, 1); };
+  bool started = false;
+  starter.onUpdate = [&] {
+    if (started) return;
+    started = true;
+    if (c.starter == Starter::Update) startTween();
+    if (c.starter == Starter::Routine) e.routines().after(mover, 0, startTween);
+    if (c.starter == Starter::TweenCompletion)
+      e.tweens().value(mover, 0, 1, 0.05f).setOnComplete(startTween);
+  };
+  e.frame(0.1f);  // starts the move
+  for (int frame = 1; frame <= c.framesBeforeItMoves; ++frame) {
+    EXPECT_FLOAT_EQ(mover.localPosition.x, 0) << "frame " << frame;
+    e.frame(0.1f);
+  }
+  EXPECT_FLOAT_EQ(mover.localPosition.x, 10) << "one tenth of the way after its first frame";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starters, TweenStart,
+                         ::testing::Values(TweenStartCase{"Update", Starter::Update, 0},
+                                           TweenStartCase{"Routine", Starter::Routine, 1},
+                                           TweenStartCase{"TweenCompletion",
+                                                          Starter::TweenCompletion, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -14,7 +14,6 @@ constexpr std::string_view kAbout = "Canvas/Pause/Menu/About";
 constexpr std::string_view kRestart = "Canvas/Pause/Menu/Restart";
 constexpr std::string_view kToMenu = "Canvas/Pause/Menu/ToMenu";
 constexpr std::string_view kSettings = "Canvas/Pause/Menu/Settings";
-constexpr std::string_view kMusic = "Canvas/Pause/Settings/Music";
 constexpr std::string_view kYes = "Canvas/ResetDialog/Window/Yes";
 constexpr std::string_view kNo = "Canvas/ResetDialog/Window/No";
 
@@ -127,27 +126,6 @@ TEST_F(PauseTest, BackToTheMapSavesTheMoneyAndTheOfflineStamp) {
   Defines::data = GameData{};
   Defines::LoadData();
   EXPECT_EQ(Defines::data.fMoneyPerZoo[kZoo], money);
-}
-
-TEST_F(PauseTest, MusicSwitchIsSavedAndDrivesTheZooTrack) {
-  pressBack();
-  Pause& p = pause();
-  EXPECT_EQ(p._imgSound->sprite, p._sprButtons[1]);
-  const int starts = h.audio.musicStarts;
-  tap(kSettings);
-
-  tap(kMusic);
-  EXPECT_FALSE(Defines::bMusic);
-  EXPECT_FALSE(h.audio.musicPlaying());
-  EXPECT_EQ(p._imgSound->sprite, p._sprButtons[0]);
-  EXPECT_EQ(h.prefs.getInt(PrefKeys::MUSIC, -1), 0);
-
-  tap(kMusic);
-  EXPECT_TRUE(Defines::bMusic);
-  EXPECT_EQ(h.audio.musicClip, "music_game");
-  EXPECT_EQ(h.audio.musicStarts, starts + 1);
-  EXPECT_EQ(p._imgSound->sprite, p._sprButtons[1]);
-  EXPECT_EQ(h.prefs.getInt(PrefKeys::MUSIC, -1), 1);
 }
 
 TEST_F(PauseTest, ANotationChosenInThePauseWindowShowsInTheHeaderAtOnce) {

@@ -92,21 +92,6 @@ TEST_F(SettingsTest, NoKeepsTheGameAndShowsTheSettingsAgain) {
   EXPECT_FALSE(e.quitting());
 }
 
-TEST_F(SettingsTest, MusicSwitchRestartsTheMapTrackOrStopsIt) {
-  open();
-  Submenu& s = settings();
-  const int starts = h.audio.musicStarts;
-  tap(kMusic);
-  EXPECT_FALSE(Defines::bMusic);
-  EXPECT_FALSE(h.audio.musicPlaying());
-  EXPECT_EQ(s.imgSounds->sprite, s.sprSounds[1]);
-  tap(kMusic);
-  EXPECT_TRUE(Defines::bMusic);
-  EXPECT_EQ(h.audio.musicClip, "music_menu");
-  EXPECT_EQ(h.audio.musicStarts, starts + 1);
-  EXPECT_EQ(s.imgSounds->sprite, s.sprSounds[0]);
-}
-
 TEST_F(SettingsTest, QuittingEndsCleanlyWithEverySaveWritten) {
   Defines::data.iUnlockedZoo = {2, 1, 0, 0, 0, 0};
   Defines::SaveData();

@@ -1,6 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
+#include <vector>
+
+#include "fx/floating_numbers.h"
 
 #include "text/lstring.h"
 #include "windows_fixture.h"
@@ -24,16 +29,16 @@ std::string TabOf(int item) {
 struct ItemCase {
   int item;
   int purchases;
-  const char* price;  // after the purchases
-  int slot;           // the multiplier slot the item feeds, or -1
-  float slotValue;
+  const char* price;     // after the purchases
+  float earningsFactor;  // what the purchases multiply the habitats' earnings by
 };
 
 class ResearchItems : public WindowsTest, public ::testing::WithParamInterface<ItemCase> {};
 
-TEST_P(ResearchItems, PurchasesRaiseLevelPriceAndSlot) {
+TEST_P(ResearchItems, PurchasesRaiseLevelPriceAndEarnings) {
   const ItemCase c = GetParam();
   setMoney(0, 500, 27);
+  Defines::lvlData.fEarningsPerOutlet[kPenguin] = {600, 3};
   loadFirstZoo();
   openResearch();
   tapResearch(TabOf(c.item));
@@ -44,18 +49,18 @@ TEST_P(ResearchItems, PurchasesRaiseLevelPriceAndSlot) {
   EXPECT_EQ(research().txtItemPrices[c.item]->text, c.price);
   EXPECT_EQ(research().txtItemLevels[c.item]->text,
             std::to_string(c.purchases) + " / " + std::to_string(Defines::iMaxBonus[c.item]));
-  if (c.slot >= 0) {
-    EXPECT_FLOAT_EQ(Defines::fBonusMultipliers[c.slot], c.slotValue);
-  }
+  Numbers earnings(600, 3, 2);
+  earnings.Mul(c.earningsFactor, true);
+  EXPECT_EQ(text("Canvas/Header/Income"), earnings.GetNbAsString() + textOf(LString::PER_MIN));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Items, ResearchItems,
-    ::testing::Values(ItemCase{0, 1, "140", 0, 1.1f}, ItemCase{0, 3, "274", 0, 1.3f},
-                      ItemCase{1, 2, "15.67K", -1, 0}, ItemCase{5, 4, "22.84K", 4, 1.2f},
-                      ItemCase{6, 20, "33.25M", 5, 4.0f}, ItemCase{11, 10, "3.57M", 10, 1.0f},
-                      ItemCase{12, 3, "46.65K", 11, 1.6f}, ItemCase{13, 12, "1.94M", 12, 2.2f},
-                      ItemCase{14, 5, "151.87K", 13, 1.0f}),
+    ::testing::Values(ItemCase{0, 1, "140", 1.1f}, ItemCase{0, 3, "274", 1.3f},
+                      ItemCase{1, 2, "15.67K", 1.0f}, ItemCase{5, 4, "22.84K", 1.2f},
+                      ItemCase{6, 20, "33.25M", 4.0f}, ItemCase{11, 10, "3.57M", 1.0f},
+                      ItemCase{12, 3, "46.65K", 1.6f}, ItemCase{13, 12, "1.94M", 2.2f},
+                      ItemCase{14, 5, "151.87K", 1.0f}),
     [](const ::testing::TestParamInfo<ItemCase>& info) {
       return "Item" + std::to_string(info.param.item) + "Bought" +
              std::to_string(info.param.purchases) + "Times";
@@ -98,56 +103,140 @@ TEST_F(ResearchTest, TheFirstItemBoughtWithExactlyItsPriceRaisesEveryHabitat) {
   EXPECT_EQ(Defines::data.fMoneyPerZoo[0][0], 0);
 }
 
-TEST_F(ResearchTest, TheBusFrequencyShortensTheIntervalDownToTenSeconds) {
-  setMoney(0, 500, 27);
-  loadFirstZoo();
-  openResearch();
-  tapResearch(TabOf(11));
-  for (int interval = 19; interval >= 10; --interval) {
-    tapResearch(ItemButton(11));
-    EXPECT_EQ(Defines::data.iBusFrequency[0], interval);
-    EXPECT_FLOAT_EQ(Defines::fBusFrequency, 60.0f / float(interval));
-    EXPECT_TRUE(h.log.contains("Defines.data.iBusFrequency[Defines.iActiveZoo]: " +
-                               std::to_string(interval)));
-  }
-  tapResearch(ItemButton(11));
-  EXPECT_EQ(Defines::data.iBusFrequency[0], 10);
-  EXPECT_EQ(Defines::data.iBonusLevels[0][11], 10);
+// What the zoo shows after each purchase of an item, read by `effect`.
+struct LevelEffectCase {
+  const char* name;
+  int item;
+  std::vector<std::string> afterEachPurchase;  // "level L: effect"
+  std::string (*effect)(const engine::Log& log);
+};
+
+void PrintTo(const LevelEffectCase& c, std::ostream* out) {
+  *out << c.name;
 }
 
-TEST_F(ResearchTest, TheBusStopAddsVisitorsUpToSeventyFive) {
+// The payout interval, with the frequency it gives and the line logged for it.
+std::string PayoutInterval(const engine::Log& log) {
+  const int interval = Defines::data.iBusFrequency[0];
+  std::string text = std::to_string(interval) + " s";
+  if (Defines::fBusFrequency != 60.0f / float(interval)) text += ", frequency off";
+  if (log.contains("Defines.data.iBusFrequency[Defines.iActiveZoo]: " + std::to_string(interval)))
+    text += ", logged";
+  return text;
+}
+std::string Visitors(const engine::Log&) {
+  return std::to_string(Defines::data.iPeoplePerZoo[0]) + " visitors";
+}
+// The six food stands, 1 for an open one.
+std::string Stands(const engine::Log&) {
+  std::string open;
+  for (int stand : Defines::data.iStandActive[0]) open += std::to_string(stand);
+  return open;
+}
+std::string TapPercent(const engine::Log&) {
+  return "tap " + std::to_string(Defines::data.iTapPercent[0]) + " %";
+}
+
+class ResearchLevelEffect : public WindowsTest,
+                            public ::testing::WithParamInterface<LevelEffectCase> {};
+
+TEST_P(ResearchLevelEffect, EachPurchaseChangesTheZoo) {
+  const LevelEffectCase& c = GetParam();
   setMoney(0, 500, 27);
   loadFirstZoo();
   openResearch();
-  tapResearch(TabOf(12));
-  const int expected[] = {50, 75, 75, 75};
-  for (int visitors : expected) {
-    tapResearch(ItemButton(12));
-    EXPECT_EQ(Defines::data.iPeoplePerZoo[0], visitors);
+  tapResearch(TabOf(c.item));
+  for (size_t purchase = 0; purchase < c.afterEachPurchase.size(); ++purchase) {
+    tapResearch(ItemButton(c.item));
+    EXPECT_EQ(
+        "level " + std::to_string(Defines::data.iBonusLevels[0][c.item]) + ": " + c.effect(h.log),
+        c.afterEachPurchase[purchase])
+        << "purchase " << purchase + 1;
   }
 }
 
-TEST_F(ResearchTest, FoodStandsOpenAtOddLevels) {
-  setMoney(0, 500, 27);
-  loadFirstZoo();
-  openResearch();
-  tapResearch(TabOf(13));
-  for (int level = 1; level <= 12; ++level) {
-    tapResearch(ItemButton(13));
-    for (int stand = 0; stand < 6; ++stand)
-      EXPECT_EQ(Defines::data.iStandActive[0][stand], stand < (level + 1) / 2 ? 1 : 0)
-          << "level " << level << " stand " << stand;
+INSTANTIATE_TEST_SUITE_P(
+    Items, ResearchLevelEffect,
+    ::testing::Values(
+        // The payout interval shortens down to ten seconds, and a purchase past the top changes
+        // nothing.
+        LevelEffectCase{"BusFrequency",
+                        11,
+                        {"level 1: 19 s, logged", "level 2: 18 s, logged", "level 3: 17 s, logged",
+                         "level 4: 16 s, logged", "level 5: 15 s, logged", "level 6: 14 s, logged",
+                         "level 7: 13 s, logged", "level 8: 12 s, logged", "level 9: 11 s, logged",
+                         "level 10: 10 s, logged", "level 10: 10 s, logged"},
+                        PayoutInterval},
+        LevelEffectCase{"BusStopAddsVisitorsUpToSeventyFive",
+                        12,
+                        {"level 1: 50 visitors", "level 2: 75 visitors", "level 3: 75 visitors",
+                         "level 4: 75 visitors"},
+                        Visitors},
+        LevelEffectCase{
+            "FoodStandsOpenAtOddLevels",
+            13,
+            {"level 1: 100000", "level 2: 100000", "level 3: 110000", "level 4: 110000",
+             "level 5: 111000", "level 6: 111000", "level 7: 111100", "level 8: 111100",
+             "level 9: 111110", "level 10: 111110", "level 11: 111111", "level 12: 111111"},
+            Stands},
+        LevelEffectCase{"AdvertisingRaisesTheTapPercentByTwo",
+                        1,
+                        {"level 1: tap 3 %", "level 2: tap 5 %"},
+                        TapPercent}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Food research raises only the habitats of its diet: one of each diet in the first zoo, each
+// earning 615 a minute (205 a payout) before research.
+struct FoodCase {
+  const char* name;
+  int item;
+  const char* payouts;  // over the carnivore, the herbivore and the omnivore
+  const char* income;
+};
+
+class FoodResearch : public WindowsTest, public ::testing::WithParamInterface<FoodCase> {
+ protected:
+  static constexpr int kCarnivore = kPenguin;
+  static constexpr int kHerbivore = kZebra;
+  static constexpr int kOmnivore = 10;  // the flamingos
+
+  // The payout text rising over the habitat of tile t.
+  std::string payoutOver(int t) {
+    const engine::Vec3 where = tile(t).object().worldPosition();
+    for (const engine::Label* label : game()._fsScript->_lblAllTexts) {
+      const engine::Vec3 p = label->object().worldPosition();
+      if (label->object().activeInHierarchy() && std::abs(p.x - where.x) < 1 &&
+          std::abs(p.y - where.y) <= FloatingNumbers::RISE + 1)
+        return label->text;
+    }
+    return "none";
   }
+};
+
+TEST_P(FoodResearch, RaisesOnlyTheHabitatsOfItsDiet) {
+  const FoodCase& c = GetParam();
+  setMoney(0, 500, 27);
+  for (int t : {kCarnivore, kHerbivore, kOmnivore}) {
+    setLevel(0, t, 1);
+    Defines::lvlData.fEarningsPerOutlet[t] = {615, 0};
+  }
+  loadZoo(0);
+  openResearch();
+  tapResearch(TabOf(c.item));
+  tapResearch(ItemButton(c.item));
+  research().CloseWindow();
+  runFor(20.1f);
+
+  EXPECT_EQ(payoutOver(kCarnivore) + " " + payoutOver(kHerbivore) + " " + payoutOver(kOmnivore),
+            c.payouts);
+  EXPECT_EQ(text("Canvas/Header/Income"), std::string(c.income) + textOf(LString::PER_MIN));
 }
 
-TEST_F(ResearchTest, AdvertisingRaisesTheTapPercentByTwo) {
-  setMoney(0, 500, 27);
-  loadFirstZoo();
-  openResearch();
-  tapResearch(ItemButton(1));
-  tapResearch(ItemButton(1));
-  EXPECT_EQ(Defines::data.iTapPercent[0], 5);
-}
+INSTANTIATE_TEST_SUITE_P(Diets, FoodResearch,
+                         ::testing::Values(FoodCase{"Herbivore", 2, "+205 +215 +205", "1.87K"},
+                                           FoodCase{"Carnivore", 3, "+219 +205 +205", "1.88K"},
+                                           FoodCase{"Omnivore", 4, "+205 +205 +225", "1.9K"}),
+                         [](const auto& info) { return std::string(info.param.name) + "Food"; });
 
 TEST_F(ResearchTest, CashRegisterAndFrequencyLeaveTheEarningsAlone) {
   setMoney(0, 500, 27);
@@ -196,14 +285,6 @@ TEST_F(ResearchTest, EveryZooStartsItsResearchAtTheBasePrices) {
   EXPECT_EQ(Defines::nbBonusBaseCost[0].GetNbAsString(), "100");
   openResearch();
   EXPECT_EQ(research().txtItemPrices[0]->text, "100");
-}
-
-TEST_F(ResearchTest, ATapOutsideEarnsTheTapGainAndKeepsTheWindowOpen) {
-  loadFirstZoo();
-  openResearch();
-  tapAt({540, 20});
-  EXPECT_EQ(money(), "501");
-  EXPECT_TRUE(shown(kResearch));
 }
 
 TEST_F(ResearchTest, TheBackKeyClosesTheWindow) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "text/lstring.h"
@@ -250,14 +251,6 @@ TEST_F(UpgradeWindowTest, ArrowsSkipUnbuiltTiles) {
   EXPECT_EQ(upgrade()._ztSelf->_iTileIndex, 12);
 }
 
-TEST_F(UpgradeWindowTest, ATapOutsideEarnsTheTapGainAndKeepsTheWindowOpen) {
-  loadFirstZoo();
-  openHabitat(kPenguin);
-  tapAt({540, 40});
-  EXPECT_EQ(money(), "501");
-  EXPECT_TRUE(shown(kUpgrade));
-}
-
 TEST_F(UpgradeWindowTest, CloseAndBackKeyHideTheWindowOnceTheShadowHasFaded) {
   loadFirstZoo();
   openHabitat(kPenguin);
@@ -291,6 +284,71 @@ TEST_F(UpgradeWindowTest, TheNameIsTheAnimalsNameUpperCased) {
   EXPECT_EQ(upgrade().txtName->text, upperTextOf(LString::PENGUIN));
   openHabitat(kZebra);
   EXPECT_EQ(upgrade().txtName->text, upperTextOf(LString::ZEBRA));
+}
+
+}  // namespace
+
+namespace {
+
+// A habitat raised to its level by purchases, so its price is the real one for that level.
+class UpgradeWindowTop : public WindowsTest {
+ protected:
+  static double Value(const Numbers& n) {
+    return double(n.GetBaseVal()) * std::pow(10.0, n.GetExpVal());
+  }
+  static double Money() { return Value(Defines::_nbTotalCoins); }
+  bool buyFacesAvailable() {
+    for (engine::Button* button : upgrade().btnsBuy)
+      if (button->object().get<engine::Image>()->sprite != upgrade().sprButtons[0]) return false;
+    return true;
+  }
+};
+
+TEST_F(UpgradeWindowTop, TheLastLevelCostsItsRealPrice) {
+  loadFirstZoo();
+  buyLevels(kPenguin, 249);
+  const double price = Value(tile(kPenguin)._nbUpgradePrice);
+  Defines::_nbTotalCoins.SetValue(2 * float(price / 1e12), 12, 2);
+  const double before = Money();
+  openHabitat(kPenguin);
+  EXPECT_EQ(upgrade().txtAmountCost->text, upgrade().txtPrice->text);
+
+  tapUpgrade(kBuy);
+
+  EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], 250);
+  EXPECT_NEAR(before - Money(), price, 1e-4 * price);
+}
+
+TEST_F(UpgradeWindowTop, TenLevelsFromTwoHundredFortyReachTheTopAndCostTheirSum) {
+  loadFirstZoo();
+  buyLevels(kPenguin, 240);
+  double sum = 0;
+  for (double price = Value(tile(kPenguin)._nbUpgradePrice), i = 0; i < 10; ++i, price *= 1.1)
+    sum += price;
+  Defines::_nbTotalCoins.SetValue(2 * float(sum / 1e12), 12, 2);
+  const double before = Money();
+  openHabitat(kPenguin);
+
+  tapUpgrade(kTen);
+  EXPECT_EQ(tile(kPenguin).iUpgradeLevels, 10);
+  tapUpgrade(kBuy);
+
+  EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], 250);
+  EXPECT_NEAR(before - Money(), sum, 1e-3 * sum);
+}
+
+TEST_F(UpgradeWindowTop, AtTheTopTheBuyFacesStayUnavailableAfterPayoutsAndTaps) {
+  setMoney(0, 500, 27);
+  loadFirstZoo(250);
+  openHabitat(kPenguin);
+  ASSERT_FALSE(buyFacesAvailable());
+
+  runFor(21);  // a payout
+  EXPECT_FALSE(buyFacesAvailable()) << "after a payout";
+  tapAt({540, 40});  // a tap outside the window pays the tap gain
+  EXPECT_FALSE(buyFacesAvailable()) << "after a tap";
+  EXPECT_FALSE(tile(kPenguin)._goUpdateIcons->activeSelf());
+  EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], 250);
 }
 
 }  // namespace

@@ -121,4 +121,48 @@ TEST_P(FileFaultTest, TheGameGoesOnAndTheNextStartLoadsTheLastGoodFiles) {
 INSTANTIATE_TEST_SUITE_P(EveryCall, FileFaultTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A save made as the player leaves flushes the file itself before it replaces the previous one:
+// the first flush that fails is the file's own, so that save is refused and the previous file
+// stays, rather than a new file left unflushed.
+class LeavingFlushTest : public ::testing::TestWithParam<Moment> {};
+
+std::string MomentName(const ::testing::TestParamInfo<Moment>& info) {
+  switch (info.param) {
+    case Moment::Pause:
+      return "Pause";
+    case Moment::FocusLost:
+      return "FocusLost";
+    case Moment::Quit:
+      return "Quit";
+    default:
+      return "Other";
+  }
+}
+
+TEST_P(LeavingFlushTest, TheFirstFlushIsTheSavedFilesOwn) {
+  engine::TempDir dir;
+  SaveStartingGame(dir.path(), 10, 3);
+  GameRun run(dir.path());
+  ASSERT_TRUE(run.reachMap());
+  run.enterZoo(0);
+  run.run(21);  // a payout, so the money to save has changed
+  const std::size_t before = run.h.log.lines().size();
+  run.h.files.injectFault(FileFault::SyncFails, 1);
+
+  if (GetParam() == Moment::Pause) run.h.engine.setPaused(true);
+  if (GetParam() == Moment::FocusLost) run.h.engine.setFocus(false);
+  if (GetParam() == Moment::Quit) run.h.engine.quit();
+  run.run(0.1);
+
+  ASSERT_TRUE(run.h.files.faultStruck());
+  const auto lines = run.linesSince(before);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("cannot save"), std::string::npos) << lines.front();
+  EXPECT_EQ(lines.front().find("could not flush its folder"), std::string::npos) << lines.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeavingFlushTest,
+                         ::testing::Values(Moment::Pause, Moment::FocusLost, Moment::Quit),
+                         MomentName);
+
 }  // namespace
