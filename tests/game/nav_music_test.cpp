@@ -82,9 +82,9 @@ TEST_P(MusicSwitch, StopsOrRestartsTheTrackAndIsSaved) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, MusicSwitch,
-    ::testing::Values(MusicSwitchCase{"MapSettings", false, "Canvas/SettingsWindow/Panel/Music",
-                                      "music_menu"},
-                      MusicSwitchCase{"ZooPause", true, "Canvas/Pause/Settings/Music", "music_game"}),
+    ::testing::Values(
+        MusicSwitchCase{"MapSettings", false, "Canvas/SettingsWindow/Panel/Music", "music_menu"},
+        MusicSwitchCase{"ZooPause", true, "Canvas/Pause/Settings/Music", "music_game"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
