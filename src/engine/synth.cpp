@@ -7,11 +7,20 @@
 namespace engine::synth {
 
 Pcm render(std::string_view clip) {
-  static const std::pair<std::string_view, Pcm (*)()> kClips[] = {
-      {kMusicMenu, menuTheme}, {kMusicGame, gameTheme},         {kClick, clickEffect},
-      {kClick2, click2Effect}, {kRightPlace, rightPlaceEffect},
+  static const std::pair<std::string_view, Pcm (*)()> kMakers[] = {
+      {kMusicMenu, menuTheme},
+      {kMusicGame, gameTheme},
+      {kClick, clickEffect},
+      {kClick2, click2Effect},
+      {kRightPlace, rightPlaceEffect},
+      {kTap, tapEffect},
+      {kPurchase, purchaseEffect},
+      {kBuild, buildEffect},
+      {kCollect, collectEffect},
+      {kFanfare, fanfareEffect},
+      {kTick, tickEffect},
   };
-  for (const auto& [name, make] : kClips)
+  for (const auto& [name, make] : kMakers)
     if (name == clip) return make();
   return {};
 }

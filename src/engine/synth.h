@@ -26,6 +26,18 @@ inline constexpr std::string_view kMusicGame = "music_game";
 inline constexpr std::string_view kClick = "sfx_click";
 inline constexpr std::string_view kClick2 = "sfx_click2";
 inline constexpr std::string_view kRightPlace = "sfx_right_place";
+inline constexpr std::string_view kTap = "sfx_tap";
+inline constexpr std::string_view kPurchase = "sfx_purchase";
+inline constexpr std::string_view kBuild = "sfx_build";
+inline constexpr std::string_view kCollect = "sfx_collect";
+inline constexpr std::string_view kFanfare = "sfx_fanfare";
+inline constexpr std::string_view kTick = "sfx_tick";
+
+// Every clip the synthesiser knows, effects first.
+inline constexpr std::string_view kClips[] = {
+    kClick,   kClick2,  kRightPlace, kTap,       kPurchase,  kBuild,
+    kCollect, kFanfare, kTick,       kMusicMenu, kMusicGame,
+};
 
 // The samples of a named clip; empty for a name the synthesiser does not know. The music
 // tracks are seamless loops: their last sample leads straight into the first.

@@ -9,5 +9,11 @@ Pcm gameTheme();
 Pcm clickEffect();
 Pcm click2Effect();
 Pcm rightPlaceEffect();
+Pcm tapEffect();
+Pcm purchaseEffect();
+Pcm buildEffect();
+Pcm collectEffect();
+Pcm fanfareEffect();
+Pcm tickEffect();
 
 }  // namespace engine::synth

@@ -33,3 +33,83 @@ Pcm rightPlaceEffect() {
 }
 
 }  // namespace engine::synth
+
+namespace engine::synth {
+namespace {
+
+// A small metal coin: a bright strike with inharmonic overtones that die fast.
+Instrument coin(float ring) {
+  return {{{1, 1, ring}, {2.76f, .35f, ring / 3}, {5.4f, .12f, ring / 6}}, .001f, .05f};
+}
+
+}  // namespace
+
+// A soft, short coin for a tap on the zoo: low in level and quickly gone, so a hundred taps in
+// a row stay pleasant.
+Pcm tapEffect() {
+  MixBuffer mix(0.22, false);
+  playNote(mix, coin(.05f), 0, .02, midiToHz(88), .6f, 0);      // E6
+  playNote(mix, coin(.06f), .045, .02, midiToHz(95), .45f, 0);  // B6
+  return mix.toPcm(.55f);
+}
+
+// A brighter coin for a purchase: two coins a fifth apart with a short shimmer over them.
+Pcm purchaseEffect() {
+  MixBuffer mix(0.5, false);
+  playNote(mix, coin(.12f), 0, .03, midiToHz(91), .8f, -.2f);   // G6
+  playNote(mix, coin(.16f), .07, .03, midiToHz(98), .7f, .2f);  // D7
+  Noise noise(0xc01d);
+  hat(mix, .07, .25f, .08f, .1f, noise);
+  return mix.toPcm(.8f);
+}
+
+// A new habitat: a wooden knock, then a plucked rising triad.
+Pcm buildEffect() {
+  MixBuffer mix(0.8, false);
+  kick(mix, 0, .5f);
+  const Instrument pluck{{{1, 1, .25f}, {2, .45f, .12f}, {3, .2f, .07f}}, .003f, .1f};
+  const int triad[] = {72, 76, 79, 84};  // C5 E5 G5 C6
+  for (int i = 0; i < 4; ++i)
+    playNote(mix, pluck, .06 + .07 * i, .12, midiToHz(triad[i]), .5f, -.3f + .2f * float(i));
+  return mix.toPcm(.8f);
+}
+
+// Money collected: a run of coins falling into a heap, each a little lower.
+Pcm collectEffect() {
+  MixBuffer mix(0.7, false);
+  const int pitches[] = {96, 93, 91, 88, 86};  // C7 A6 G6 E6 D6
+  for (int i = 0; i < 5; ++i)
+    playNote(mix, coin(.1f), .055 * i, .02, midiToHz(pitches[i]), .7f - .08f * float(i),
+             i % 2 ? .25f : -.25f);
+  return mix.toPcm(.8f);
+}
+
+// A celebration: a brass call G4 C5 E5 rising into a held G5 over a C major chord and a
+// cymbal swell.
+Pcm fanfareEffect() {
+  MixBuffer mix(2.0, false);
+  const Instrument brass{
+      {{1, 1, 0}, {2, .6f, 0}, {3, .4f, 0}, {4, .22f, 0}, {5, .1f, 0}}, .03f, .25f, .12f, 5.5f};
+  const Instrument bell{{{1, 1, .5f}, {2, .3f, .25f}, {3.01f, .15f, .12f}}, .002f, .5f};
+  const struct {
+    int pitch;
+    double at, length;
+  } call[] = {{67, 0, .12}, {72, .15, .12}, {76, .3, .12}, {79, .45, .85}};
+  for (const auto& n : call) playNote(mix, brass, n.at, n.length, midiToHz(n.pitch), .4f, 0);
+  for (int pitch : {60, 64, 67}) playNote(mix, brass, .45, .85, midiToHz(pitch), .15f, -.3f);
+  for (int pitch : {84, 88, 91}) playNote(mix, bell, .45, .1, midiToHz(pitch), .12f, .3f);
+  kick(mix, .45, .4f);
+  Noise noise(0xfa4f);
+  hat(mix, .45, 1.2f, .12f, 0, noise);
+  return mix.toPcm(.8f);
+}
+
+// The wheel's pointer passing a peg: a tiny plastic tick.
+Pcm tickEffect() {
+  MixBuffer mix(0.04, false);
+  const Instrument flap{{{1, 1, .004f}, {3.3f, .4f, .002f}}, .0005f, .02f};
+  playNote(mix, flap, 0, .003, 2200, 1, 0);
+  return mix.toPcm(.5f);
+}
+
+}  // namespace engine::synth

@@ -47,7 +47,23 @@ void AudioManager::PlaySfxRightPosition() {
 }
 
 void AudioManager::PlaySfx(const std::string& ac) {
-  if (Defines::bEffects && sfx) sfx->playEffect(ac);
+  if (Defines::bEffects && sfx && takeStart(ac)) sfx->playEffect(ac);
+}
+
+void AudioManager::Play(std::string_view clip) {
+  if (instance) instance->PlaySfx(std::string(clip));
+}
+
+void AudioManager::update(float dt) {
+  now_ += dt;
+}
+
+bool AudioManager::takeStart(const std::string& clip) {
+  std::deque<double>& starts = recentStarts_[clip];
+  while (!starts.empty() && now_ - starts.front() >= kBurstSeconds) starts.pop_front();
+  if (int(starts.size()) >= kBurstStarts) return false;
+  starts.push_back(now_);
+  return true;
 }
 
 void AudioManager::playTrack(const std::string& clip) {

@@ -91,6 +91,9 @@ BonusWheel& BuildBonusWheel(engine::Object& canvas, engine::Engine& engine) {
   caption.text = "\u25B6";
   caption.outline = true;
   wheel.imgButton = spin.object().get<engine::Image>();
+  wheel.txtResult = &AddLabel(panel, "Result", {0, -385, 0}, {900, 90}, 58, kAmount);
+  wheel.txtResult->outline = true;
+  wheel.txtResult->object().setActive(false);
   window.setActive(false);
   return wheel;
 }

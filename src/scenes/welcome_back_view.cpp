@@ -1,17 +1,12 @@
 #include "scenes/welcome_back_view.h"
 
-#include "scenes/audio_view.h"
 #include "scenes/caption_button.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
 
 using namespace widgets;
 
-namespace {
-
-constexpr engine::Color kAmount{0.98f, 0.62f, 0.13f, 1};
-
-}  // namespace
+namespace {}  // namespace
 
 WelcomeBack& BuildWelcomeBackWindow(engine::Object& canvas, engine::Engine&) {
   engine::Object& root = AddWindowRoot(canvas, "WelcomeBack");
@@ -28,9 +23,8 @@ WelcomeBack& BuildWelcomeBackWindow(engine::Object& canvas, engine::Engine&) {
   AddImage(panel, "Coin", "icon/coin", {0, -30, 0}, {100, 100}, kBarFill);
   window.txtEarning = &AddLabel(panel, "Amount", {0, -150, 0}, {800, 120}, 96, kAmount);
   window.txtEarning->outline = true;
-  AddCaptionButton(
-      panel, "Collect", "ui/button_green", LString::OK, {0, -350, 0},
-      WithSound([&window] { window.CloseWindow(); }, &AudioManager::PlaySfxRightPosition));
+  AddCaptionButton(panel, "Collect", "ui/button_green", LString::OK, {0, -350, 0},
+                   [&window] { window.CloseWindow(); });
   root.setActive(false);
   return window;
 }

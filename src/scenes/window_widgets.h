@@ -17,6 +17,8 @@ inline constexpr engine::Color kPanelFallback{0.99f, 0.95f, 0.86f, 1};
 inline constexpr engine::Color kRowFallback{1.0f, 0.99f, 0.94f, 1};
 inline constexpr engine::Color kTextDark{0.36f, 0.22f, 0.12f, 1};
 inline constexpr engine::Color kTextLight{1, 1, 1, 1};
+// Amounts of money won, in the orange of the coins.
+inline constexpr engine::Color kAmount{0.98f, 0.62f, 0.13f, 1};
 inline constexpr engine::Color kGreen{0.35f, 0.75f, 0.25f, 1};
 inline constexpr engine::Color kGrey{0.6f, 0.6f, 0.6f, 1};
 inline constexpr engine::Color kBlue{0.25f, 0.55f, 0.9f, 1};

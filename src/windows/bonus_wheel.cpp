@@ -6,12 +6,17 @@
 #include <numbers>
 
 #include "core/defines.h"
+#include "core/numbers.h"
 #include "core/pref_keys.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
+#include "engine/synth.h"
+#include "fx/audio_manager.h"
+#include "text/lstring.h"
+#include "windows/window_texts.h"
 #include "zoo/game.h"
 
 namespace {
@@ -21,6 +26,10 @@ constexpr int kSegments = 20;
 constexpr float kSegmentDegrees = 18;
 constexpr float kDotRadius = 335;
 constexpr float kLabelRadius = 200;
+// The pointer rests at least this far from a segment border.
+constexpr float kBorderMargin = 2;
+constexpr float kClearStep = 0.0004f;
+constexpr int kClearTries = 100;
 
 bool BonusRunning() {
   return !(Defines::_dt == engine::DateTime::minValue());
@@ -43,11 +52,37 @@ void UpdateZooEarning() {
 
 int BonusWheel::SegmentAt(float angle) {
   const int d = std::abs(static_cast<int>(std::fmod(angle, 360.0f)));
-  return std::clamp((d + 9) / 18, 0, kSegments - 1);
+  // The last half segment before a full turn is the first segment again.
+  return (d + 9) / 18 % kSegments;
+}
+
+float BonusWheel::RestAngle(float angle, float increment) {
+  for (; increment > 0; increment -= kStepSeconds) angle -= increment;
+  return angle;
+}
+
+bool BonusWheel::ClearOfBorders(float angle, float margin) {
+  const float within = std::fmod(std::fabs(angle) + kSegmentDegrees / 2, kSegmentDegrees);
+  return within >= margin && within <= kSegmentDegrees - margin;
+}
+
+float BonusWheel::ClearIncrement(float angle, float increment) {
+  // The rest angle moves about 60 * increment degrees for a unit of increment, so a change far
+  // below one hundredth moves it across a border's margin; such a change is not visible.
+  // Tries ever larger changes, up and down in turn.
+  for (int k = 0; k <= kClearTries; ++k) {
+    const float change = (k % 2 ? 1.0f : -1.0f) * float((k + 1) / 2) * kClearStep;
+    if (ClearOfBorders(RestAngle(angle, increment + change), kBorderMargin))
+      return increment + change;
+  }
+  return increment;
 }
 
 void BonusWheel::start() {
   _iBonusTime = kBonusSeconds;
+  // A drawn starting angle, so the first spin in a zoo can land on any segment.
+  _fWheelAngle = -float(engine().random().between(0, 359));
+  vecWheelAngle.z = _fWheelAngle;
   RestoreBonus();
   txtPercent->object().setActive(false);
   txtTimer->object().setActive(false);
@@ -91,6 +126,7 @@ void BonusWheel::OpenWindow() {
   imgButton->sprite = sprPlayButton[0];
   if (auto* button = imgButton->object().get<engine::Button>()) button->enabled = true;
   txtTimer->object().setActive(false);
+  if (txtResult) txtResult->object().setActive(false);
   goSelf->setActive(true);
 }
 
@@ -101,7 +137,8 @@ void BonusWheel::Spin() {
   if (auto* button = imgButton->object().get<engine::Button>()) button->enabled = false;
   const int r = engine().random().between(1, 3);
   iSelectedBonus = -1;
-  increment = 4 + 0.5f * r;
+  increment = ClearIncrement(_fWheelAngle, 4 + 0.5f * r);
+  stepTime = 0;
   bSpin = true;
 }
 
@@ -109,6 +146,7 @@ void BonusWheel::CloseWindow() {
   // The window stays open while the wheel turns.
   if (iSelectedBonus == -1) return;
   if (bSpin) ApplyResult(iSelectedBonus);
+  resultTime = 0;
   goSelf->setActive(false);
   txtTimer->text = "00:00:00";
   txtTimer->object().setActive(BonusRunning());
@@ -166,13 +204,45 @@ void BonusWheel::SwapLights() {
 }
 
 void BonusWheel::UpdateWheel() {
+  if (resultTime > 0) {
+    resultTime -= engine().deltaTime();
+    if (resultTime <= 0) CloseWindow();
+  }
   if (increment <= 0) return;
-  _fWheelAngle -= increment;
-  vecWheelAngle.z = _fWheelAngle;
+  stepTime += engine().deltaTime();
+  while (increment > 0 && stepTime >= kStepSeconds) {
+    stepTime -= kStepSeconds;
+    Step();
+  }
+  // Between steps the disc is drawn where the running step has brought it so far.
+  vecWheelAngle.z =
+      increment > 0 ? _fWheelAngle - increment * stepTime / kStepSeconds : _fWheelAngle;
   tWheel->localEuler = vecWheelAngle;
-  increment -= engine().deltaTime();
   SwapLights();
-  if (increment <= 0) iSelectedBonus = SegmentAt(_fWheelAngle);
+}
+
+void BonusWheel::Step() {
+  const int before = SegmentAt(_fWheelAngle);
+  _fWheelAngle -= increment;
+  increment -= kStepSeconds;
+  if (SegmentAt(_fWheelAngle) != before) AudioManager::Play(engine::synth::kTick);
+  if (increment <= 0) {
+    iSelectedBonus = SegmentAt(_fWheelAngle);
+    AnnounceResult();
+  }
+}
+
+void BonusWheel::AnnounceResult() {
+  AudioManager::Play(engine::synth::kRightPlace);
+  resultTime = kResultSeconds;
+  if (!txtResult) return;
+  const int tenths = static_cast<int>(std::lround(fPerc[iSelectedBonus] * 10));
+  std::string factor = "x" + std::to_string(tenths / 10);
+  factor += Numbers::DecimalSeparator();
+  factor += std::to_string(tenths % 10);
+  const std::string lasts = std::to_string(kBonusSeconds / 60) + ":00";
+  txtResult->text = WindowUpperText(LString::EARNINGS) + " " + factor + " \u00B7 " + lasts;
+  txtResult->object().setActive(true);
 }
 
 void BonusWheel::UpdateBonusTime() {

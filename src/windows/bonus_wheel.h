@@ -31,13 +31,22 @@ class BonusWheel : public engine::Behaviour {
   engine::Image* imgWheelButton = nullptr;
   engine::Label* txtPercent = nullptr;
   engine::Label* txtTimer = nullptr;
+  // The result announced in the window once the wheel rests.
+  engine::Label* txtResult = nullptr;
   engine::Object* goSelf = nullptr;
   std::array<engine::Sprite, 2> sprDots;
 
   float _fWheelAngle = 0;
   engine::Vec3 vecWheelAngle;
-  // Degrees turned per frame; above 0 only while the wheel turns.
+  // Degrees turned per step of kStepSeconds; above 0 only while the wheel turns. It falls by
+  // one per second of turning, so the wheel turns and slows the same at any frame rate.
   float increment = 0;
+  static constexpr float kStepSeconds = 1.0f / 60;
+  // Time not yet turned, below one step.
+  float stepTime = 0;
+  // How long the result stays announced before the window closes by itself.
+  static constexpr float kResultSeconds = 2.5f;
+  float resultTime = 0;
   static constexpr std::array<int, 20> iPerc{10, 20, 30, 40, 50, 60, 70, 80, 90, 100,
                                              10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
   static constexpr std::array<float, 20> fPerc{1.1f, 1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f,
@@ -75,11 +84,19 @@ class BonusWheel : public engine::Behaviour {
 
   // The segment under the pointer for a wheel angle in degrees.
   static int SegmentAt(float angle);
+  // Where a wheel at angle turning with increment comes to rest.
+  static float RestAngle(float angle, float increment);
+  // True when the pointer at angle is at least margin degrees from either border of its segment.
+  static bool ClearOfBorders(float angle, float margin);
+  // The increment nearest to `increment` whose rest angle is clear of the segment borders.
+  static float ClearIncrement(float angle, float increment);
 
  private:
   // Brings back a bonus stored in the preferences; a damaged entry counts as no bonus.
   void RestoreBonus();
   void ApplyResult(int segment);
+  void Step();
+  void AnnounceResult();
   // Bonus seconds left (negative once the bonus is over); updates ts.
   int64_t RemainingSeconds();
   const std::string& CountdownText(int64_t remaining);

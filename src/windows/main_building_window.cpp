@@ -5,6 +5,8 @@
 #include "core/defines.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/synth.h"
+#include "fx/audio_manager.h"
 #include "text/lstring.h"
 #include "windows/research_items.h"
 #include "windows/unlock_habitat.h"
@@ -123,6 +125,7 @@ void MainBuildingWindow::ClickOnButton(int idx) {
   if (ItemLevel(idx) >= Defines::iMaxBonus[idx] || !Defines::_nbTotalCoins.IsGreater(price)) return;
   const int level = ++ItemLevel(idx);
   Defines::_nbTotalCoins.Sub(price);
+  AudioManager::Play(engine::synth::kPurchase);
   price.Mul(1 + Defines::_fBonusMultiplicators[idx], true);
   SetText(At(txtItemPrices, idx), price.GetNbAsString());
   SetText(At(txtItemLevels, idx), LevelText(idx));
@@ -210,6 +213,7 @@ void MainBuildingWindow::UnlockNewOutlet() {
   if (zoo < kLastZoo && ZooState(zoo + 1) == kZooLocked) ZooState(zoo + 1) = kZooUnlocked;
   Defines::SaveData();
   Defines::_nbTotalCoins.Sub(price);
+  AudioManager::Play(engine::synth::kFanfare);
   if (txtNewHabitatPrice && txtNewHabitatPrice->object().parent())
     txtNewHabitatPrice->object().parent()->setActive(false);
   Defines::SaveTotalCoins();

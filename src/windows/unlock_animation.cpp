@@ -1,6 +1,8 @@
 #include "windows/unlock_animation.h"
 
 #include "engine/engine.h"
+#include "engine/synth.h"
+#include "fx/audio_manager.h"
 #include "zoo/zoo_tile.h"
 
 namespace {
@@ -19,6 +21,8 @@ void UnlockAnimation::StartUpdateAnimation(ZooTile* zt, engine::Sprite spr) {
   // A celebration still open gives its tile back first, so no tile is left in this layer.
   if (_tmpZooTile) CloseWindow();
   _zt = zt;
+  // The first stage is a habitat just built; every later one is a celebration.
+  AudioManager::Play(zt->GetPictureStage() <= 1 ? engine::synth::kBuild : engine::synth::kFanfare);
   for (engine::Object* shine : _goShine)
     if (shine) shine->localScale = kZero;
   engine::Object& tile = zt->object();

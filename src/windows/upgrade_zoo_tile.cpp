@@ -4,6 +4,8 @@
 
 #include "core/defines.h"
 #include "engine/engine.h"
+#include "engine/synth.h"
+#include "fx/audio_manager.h"
 #include "text/lstring.h"
 #include "windows/window_controls.h"
 #include "windows/window_fade.h"
@@ -135,6 +137,8 @@ void UpgradeZooTile::Buy(bool charge) {
   if (chosen && affordable &&
       _ztSelf->UpgradeOutlet(_bCloseWindowAfterUpgrade, _ztSelf->iUpgradeLevels)) {
     if (charge) Defines::_nbTotalCoins.Sub(_ztSelf->_nbFinalUpgradeCost);
+    // A new picture stage sounds its celebration instead.
+    if (!_bCloseWindowAfterUpgrade) AudioManager::Play(engine::synth::kPurchase);
     _ztSelf->UpdatePrice();
     UpdateEarningText();
     if (Game::instance) Game::instance->UpdateZooEarning();

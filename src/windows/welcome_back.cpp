@@ -7,6 +7,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/synth.h"
+#include "fx/audio_manager.h"
 
 namespace {
 
@@ -86,6 +88,7 @@ void WelcomeBack::CloseWindow() {
   SaveTime();
   goSelf->setActive(false);
   Defines::_nbTotalCoins.Add(_nbOfflineEarning);
+  AudioManager::Play(engine::synth::kCollect);
   // The stamp above already moved past this absence, so the payout must reach the file too.
   Defines::SaveTotalCoins();
 }

@@ -4,6 +4,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/synth.h"
 #include "fx/audio_manager.h"
 #include "fx/floating_numbers.h"
 #include "menus/pause.h"
@@ -154,6 +155,7 @@ void Game::CheckUpgrades() {
 
 void Game::ClickForGain() {
   Defines::_nbTotalCoins.Add(Defines::TAP_GAIN);
+  AudioManager::Play(engine::synth::kTap);
   if (_ztAllTiles[0]) _ztAllTiles[0]->UpdateTexts();
   if (_fsScript) {
     const engine::Vec2 at = engine().input().pointer();
@@ -165,6 +167,7 @@ void Game::GainUpgrade(engine::Vec2 vec) {
   CopyNumber(Defines::nbGainPerMinute, _nbStandsAmount, 2);
   _nbStandsAmount.Mul(float(Defines::iStandMultiplicator), true);
   Defines::_nbTotalCoins.Add(_nbStandsAmount);
+  AudioManager::Play(engine::synth::kCollect);
   if (_fsScript) _fsScript->EmitText(_nbStandsAmount.GetNbAsString(), {vec.x, vec.y, 0});
 }
 

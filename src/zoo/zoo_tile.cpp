@@ -6,6 +6,8 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/synth.h"
+#include "fx/audio_manager.h"
 #include "fx/floating_numbers.h"
 #include "windows/upgrade_zoo_tile.h"
 #include "zoo/number_copy.h"
@@ -114,6 +116,7 @@ void ZooTile::ClickOnTile() {
     return;
   }
   Defines::_nbTotalCoins.Add(Defines::TAP_GAIN);
+  AudioManager::Play(engine::synth::kTap);
   if (_uzgScript) _uzgScript->CheckButtonColor();
   if (_fsScript) {
     const engine::Vec2 at = engine().input().pointer();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace synth = engine::synth;
 
@@ -54,12 +55,14 @@ TEST_P(SynthClipTest, RendersTheSameSamplesEveryTime) {
   EXPECT_EQ(synth::render(GetParam().name).samples, synth::render(GetParam().name).samples);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllClips, SynthClipTest,
-                         ::testing::Values(ClipCase{synth::kMusicMenu, 24, 24},
-                                           ClipCase{synth::kMusicGame, 30, 30},
-                                           ClipCase{synth::kClick, 0.02, 0.3},
-                                           ClipCase{synth::kClick2, 0.02, 0.3},
-                                           ClipCase{synth::kRightPlace, 0.3, 1.5}));
+INSTANTIATE_TEST_SUITE_P(
+    AllClips, SynthClipTest,
+    ::testing::Values(ClipCase{synth::kMusicMenu, 24, 24}, ClipCase{synth::kMusicGame, 30, 30},
+                      ClipCase{synth::kClick, 0.02, 0.3}, ClipCase{synth::kClick2, 0.02, 0.3},
+                      ClipCase{synth::kRightPlace, 0.3, 1.5}, ClipCase{synth::kTap, 0.05, 0.3},
+                      ClipCase{synth::kPurchase, 0.1, 0.6}, ClipCase{synth::kBuild, 0.2, 1},
+                      ClipCase{synth::kCollect, 0.2, 1}, ClipCase{synth::kFanfare, 1, 2.5},
+                      ClipCase{synth::kTick, 0.01, 0.06}));
 
 TEST(SynthTest, MusicTracksLoopWithoutASeam) {
   for (auto name : {synth::kMusicMenu, synth::kMusicGame}) {
@@ -72,13 +75,22 @@ TEST(SynthTest, MusicTracksLoopWithoutASeam) {
   }
 }
 
-TEST(SynthTest, TracksAndEffectsDiffer) {
-  EXPECT_NE(synth::render(synth::kMusicMenu).samples, synth::render(synth::kMusicGame).samples);
-  EXPECT_NE(synth::render(synth::kClick).samples, synth::render(synth::kClick2).samples);
+bool isMusic(std::string_view clip) {
+  return clip == synth::kMusicMenu || clip == synth::kMusicGame;
+}
+
+TEST(SynthTest, EveryClipSoundsDifferent) {
+  std::vector<synth::Pcm> rendered;
+  for (auto clip : synth::kClips) rendered.push_back(synth::render(clip));
+  for (size_t a = 0; a < rendered.size(); ++a) {
+    for (size_t b = a + 1; b < rendered.size(); ++b)
+      EXPECT_NE(rendered[a].samples, rendered[b].samples) << synth::kClips[a] << synth::kClips[b];
+  }
 }
 
 TEST(SynthTest, EffectsFadeOutToSilence) {
-  for (auto name : {synth::kClick, synth::kClick2, synth::kRightPlace}) {
+  for (auto name : synth::kClips) {
+    if (isMusic(name)) continue;
     const synth::Pcm pcm = synth::render(name);
     EXPECT_LT(std::abs(pcm.samples[pcm.samples.size() - 1]), 200) << name;
     EXPECT_LT(std::abs(pcm.samples[0]), 2000) << name << " starts with a click";

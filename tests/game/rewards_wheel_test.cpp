@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "core/pref_keys.h"
@@ -32,8 +33,8 @@ const Stop kStops[] = {
     {"SeventeenAndAHalf", -17.5f, 1},
     {"OneNinetyPointTwo", -190.2f, 11},
     {"ThreeFortyTwo", -342, 19},
-    {"ThreeFiftyOneStaysOnTheLast", -351, 19},
-    {"AlmostAFullTurn", -359.5f, 19},
+    {"ThreeFiftyOneIsTheFirstAgain", -351, 0},
+    {"AlmostAFullTurnIsTheFirst", -359.5f, 0},
     {"ThreeTurnsAndSeventeenAndAHalf", -1097.5f, 1},
 };
 
@@ -79,6 +80,70 @@ class WheelTest : public RewardsTest {
   }
   double income() { return Value(Defines::nbGainPerMinute); }
 };
+
+struct SpinCase {
+  const char* name;
+  float hertz;
+};
+
+// A spin steps in sixtieths of a second whatever the frame rate, so every display turns the
+// same wheel to the same rest.
+TEST_F(WheelTest, TheSpinIsTheSameAtEveryFrameRate) {
+  const SpinCase rates[] = {{"30 Hz", 30}, {"60 Hz", 60}, {"120 Hz", 120}, {"uneven 47 Hz", 47}};
+  BonusWheel& w = wheel();
+  const float start = w._fWheelAngle;
+  w.OpenWindow();
+  w.Spin();
+  const float increment = w.increment;
+  const float rest = BonusWheel::RestAngle(start, increment);
+  for (const SpinCase& r : rates) {
+    SCOPED_TRACE(r.name);
+    w._fWheelAngle = start;
+    w.increment = increment;
+    w.stepTime = 0;
+    float turned = 0;
+    for (; w.increment > 0 && turned < 10; turned += 1 / r.hertz) e.frame(1 / r.hertz);
+    EXPECT_FLOAT_EQ(w._fWheelAngle, rest);
+    EXPECT_NEAR(turned, increment, 0.05f) << "the slow-down takes the same time";
+    EXPECT_EQ(w.iSelectedBonus, BonusWheel::SegmentAt(rest));
+  }
+}
+
+TEST_F(WheelTest, EverySegmentCanComeUpAndNoneOnABorder) {
+  std::set<int> segments;
+  for (int degrees = 0; degrees < 360; degrees += 7) {
+    for (int r = 1; r <= 3; ++r) {
+      const float start = -float(degrees);
+      const float rest =
+          BonusWheel::RestAngle(start, BonusWheel::ClearIncrement(start, 4 + 0.5f * float(r)));
+      EXPECT_TRUE(BonusWheel::ClearOfBorders(rest, 2)) << degrees << " " << r << ": " << rest;
+      segments.insert(BonusWheel::SegmentAt(rest));
+    }
+  }
+  EXPECT_EQ(segments.size(), 20u);
+}
+
+TEST_F(WheelTest, EachZooDrawsWhereTheWheelStarts) {
+  std::set<float> starts;
+  for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+    e.random().seed(seed);
+    loadZoo(kZoo);
+    starts.insert(wheel()._fWheelAngle);
+  }
+  EXPECT_GT(starts.size(), 2u);
+}
+
+TEST_F(WheelTest, TheRestAnnouncesTheResultThenTheWindowClosesByItself) {
+  spinTo(-36);  // segment 2
+  EXPECT_TRUE(shown("Canvas/BonusWheel/Window/Panel/Result"));
+  EXPECT_EQ(label("Canvas/BonusWheel/Window/Panel/Result").text, "EARNINGS x1.3 \u00B7 5:00");
+  EXPECT_TRUE(wheel().IsActive());
+  runFor(BonusWheel::kResultSeconds + 0.1f);
+  EXPECT_FALSE(wheel().IsActive());
+  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.3f);
+  tap(kWheelButton);
+  EXPECT_FALSE(wheel().IsActive()) << "no second spin while the bonus runs";
+}
 
 TEST_F(WheelTest, FirstRunHasNoBonus) {
   EXPECT_TRUE(wheelButtonReady());

@@ -1,5 +1,8 @@
 #include "engine/sdl/sdl_audio.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "engine/log.h"
@@ -26,8 +29,8 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
   Mix_ReserveChannels(1);
   Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, kEffectsGroup);
   Mix_Volume(kMusicChannel, kMusicVolume);
-  for (std::string_view clip :
-       {synth::kClick, synth::kClick2, synth::kRightPlace, synth::kMusicMenu, synth::kMusicGame}) {
+  Mix_SetPostMix(&SdlAudio::measure, this);
+  for (std::string_view clip : synth::kClips) {
     rendering_.emplace(std::string(clip),
                        std::async(std::launch::async, [clip] { return synth::render(clip); }));
   }
@@ -35,6 +38,7 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
 
 SdlAudio::~SdlAudio() {
   if (!device_) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   chunks_.clear();
   rendering_.clear();
@@ -81,6 +85,24 @@ void SdlAudio::playEffect(const std::string& clip) {
 
 void SdlAudio::stopEffects() {
   if (device_) Mix_HaltGroup(kEffectsGroup);
+}
+
+void SdlAudio::measure(void* self, Uint8* stream, int bytes) {
+  // Runs on the audio thread: the stream is 16-bit samples in the device's byte order.
+  int loudest = 0;
+  for (int at = 0; at + 1 < bytes; at += 2) {
+    int16_t sample;
+    std::memcpy(&sample, stream + at, sizeof sample);
+    loudest = std::max(loudest, std::abs(int(sample)));
+  }
+  auto& heard = static_cast<SdlAudio*>(self)->loudest_;
+  int before = heard.load();
+  while (loudest > before && !heard.compare_exchange_weak(before, loudest)) {
+  }
+}
+
+int SdlAudio::takeLoudest() {
+  return loudest_.exchange(0);
 }
 
 bool SdlAudio::effectsPlaying() const {

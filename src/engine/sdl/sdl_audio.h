@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <future>
 #include <map>
 #include <memory>
@@ -37,6 +38,10 @@ class SdlAudio : public Audio {
   void stopEffects() override;
   bool effectsPlaying() const override;
 
+  // The loudest sample the device was given since the last call (0 when it was silent); it
+  // is taken from the final mix, so it measures what the player hears.
+  int takeLoudest();
+
  private:
   struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -44,7 +49,10 @@ class SdlAudio : public Audio {
   // The loaded clip, or null (with one log line) for a name the synthesiser does not know.
   Mix_Chunk* chunk(const std::string& clip);
 
+  static void measure(void* self, Uint8* stream, int bytes);
+
   Log& log_;
+  std::atomic<int> loudest_{0};
   bool device_ = false;
   bool silentMusic_ = false;  // what would play without a device
   std::map<std::string, std::future<synth::Pcm>> rendering_;
