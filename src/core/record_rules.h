@@ -53,9 +53,20 @@ struct FiniteFloats {
   }
 };
 
-// Amount pairs: a finite mantissa and a whole exponent of sane size. Prices, earnings and income
-// are never negative; money may be, for the amount arithmetic can take a price whose exponent is
-// lower than the money's from money whose mantissa fell below 1 (0.5K less 611 is -111).
+// The exponent of an amount once its mantissa is below 1000, as the amount arithmetic brings it
+// in steps of 3 with the first sum (3e38 at exponent 1000 is 300 at exponent 1036).
+inline float NormalisedExponent(const AmountPair& p) {
+  float mantissa = std::fabs(p[0]);
+  float exponent = p[1];
+  for (; mantissa >= 1000; mantissa /= 1000) exponent += 3;
+  return exponent;
+}
+
+// Amount pairs: a finite mantissa and a whole exponent of sane size, also once the arithmetic has
+// normalised the amount, so that an amount that loads can be saved again. Prices, earnings and
+// income are never negative; money may be, for the amount arithmetic can take a price whose
+// exponent is lower than the money's from money whose mantissa fell below 1 (0.5K less 611 is
+// -111).
 struct Amounts {
   bool mayBeNegative = false;
   template <std::size_t N>
@@ -63,7 +74,8 @@ struct Amounts {
     for (const AmountPair& p : pairs) {
       const float e = p[1];
       if (!std::isfinite(p[0]) || (p[0] < 0 && !mayBeNegative) || !std::isfinite(e) ||
-          std::trunc(e) != e || std::fabs(e) > kMaxAmountExponent)
+          std::trunc(e) != e || std::fabs(e) > kMaxAmountExponent ||
+          NormalisedExponent(p) > kMaxAmountExponent)
         return false;
     }
     return true;

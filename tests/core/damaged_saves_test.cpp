@@ -50,6 +50,10 @@ std::vector<DamagedCase> DamagedCases() {
       {"infinite money", kGameDataFile, game("/fMoneyPerZoo/0/0", 1e300)},
       {"exponent not whole", kGameDataFile, game("/fMoneyPerZoo/0/1", 3.5)},
       {"exponent absurd", kGameDataFile, game("/fUpgrades/3/1", 1e9)},
+      // The first sum makes the mantissa 3e35 at exponent 1003, which no save would write.
+      {"money past the limit once normalised", kGameDataFile,
+       game("/fMoneyPerZoo/0", {3e38, 1000})},
+      {"price past the limit once normalised", kGameDataFile, game("/fUpgrades/3", {2e6, 996})},
       {"money as text", kGameDataFile, game("/fMoneyPerZoo/0/0", "500")},
       {"negative price", kGameDataFile, game("/fUpgrades/5/0", -1)},
       {"multiplier infinite", kGameDataFile, game("/fBonusMultiplicator/0/0", -1e300)},
