@@ -55,14 +55,20 @@ void ZooTile::SetTile(int idx, int tileIndex, engine::Sprite sprThumbnail,
   if (idx >= Defines::TILE_OUTLET) {
     const Numbers& base = Defines::nbBaseIncome[OutletType];
     CopyNumber(base, _baseGainAmount, 2);
+    _iAnimalType = Defines::iOutletAnimalClass[OutletType];
     const auto& earned = Defines::lvlData.fEarningsPerOutlet[r];
-    CopyNumber(earned[0] != 0 ? Defines::FromPair(earned) : base, _GainAmount, 2);
-    Defines::SaveOutletEarning(_GainAmount, r);
+    if (earned[0] == 0 && GetTileLevel() > 0) {
+      // A built habitat without stored earnings (the level record was damaged and set aside):
+      // they follow from its level, computed as a purchase computes them.
+      UpgradeEarnings(0, GetTileLevel());
+    } else {
+      CopyNumber(earned[0] != 0 ? Defines::FromPair(earned) : base, _GainAmount, 2);
+      Defines::SaveOutletEarning(_GainAmount, r);
+    }
     CopyNumber(_GainAmount, _nbGainByLevel, 2);
     CopyNumber(_GainAmount, _nbGainPerMinute, 2);
     CopyNumber(_nbGainPerMinute, _nbGainPerSecond, 2);
     _nbGainPerSecond.Div(3, true);
-    _iAnimalType = Defines::iOutletAnimalClass[OutletType];
   }
   if (pplScript) pplScript->PreparePoints(idx);
 }

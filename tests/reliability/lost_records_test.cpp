@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/defines.h"
+#include "engine/object.h"
+#include "reliability/game_run.h"
+#include "zoo/game.h"
+#include "zoo/zoo_tile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Closes the celebration of a tier reached, which stands in front of the board.
+void CloseCelebration(GameRun& run) {
+  const engine::Object* proceed = run.h.engine.find("Canvas/Celebration/Continue");
+  if (!proceed || !proceed->activeInHierarchy()) return;
+  const engine::Vec3 at = proceed->worldPosition();
+  run.h.engine.input().pointerDown({at.x, at.y});
+  run.h.engine.input().pointerUp({at.x, at.y});
+  run.run(0.5);
+}
+
+// A damaged level record costs nothing but its time stamps: every built habitat's earnings
+// follow from its level again, as its purchases computed them, in the first zoo and in a later
+// one (whose earnings carry the zoo's factor).
+TEST(LostRecordsTest, ADamagedLevelRecordLeavesEveryHabitatItsEarnings) {
+  for (const int zoo : {0, 2}) {
+    SCOPED_TRACE("zoo " + std::to_string(zoo));
+    engine::TempDir dir;
+    SaveStartingGame(dir.path(), 999, 30);
+    Numbers earned, income;
+    {
+      GameRun first(dir.path());
+      ASSERT_TRUE(first.reachMap());
+      Defines::data.iUnlockedZoo[static_cast<size_t>(zoo)] = 1;
+      first.enterZoo(zoo);
+      while (Defines::data.iZooData2[zoo][GameRun::kPenguin] < 26) {
+        first.buy(GameRun::kPenguin);
+        CloseCelebration(first);
+      }
+      ASSERT_EQ(Defines::data.iZooData2[zoo][GameRun::kPenguin], 26) << "past two tiers";
+      earned = Game::instance->_ztAllTiles[GameRun::kPenguin]->_GainAmount;
+      income = Defines::nbGainPerMinute;
+      first.h.engine.quit();
+      first.run(0.1);
+    }
+    std::ofstream(dir.path() / "save2.gd") << "damaged";
+
+    GameRun next(dir.path());
+    ASSERT_TRUE(next.reachMap());
+    next.enterZoo(zoo);
+
+    const Numbers& rebuilt = Game::instance->_ztAllTiles[GameRun::kPenguin]->_GainAmount;
+    EXPECT_EQ(rebuilt.GetNbAsString(), earned.GetNbAsString());
+    EXPECT_EQ(Defines::nbGainPerMinute.GetNbAsString(), income.GetNbAsString());
+    EXPECT_TRUE(fs::exists(dir.path() / "save2.gd.damaged"));
+  }
+}
+
+}  // namespace
