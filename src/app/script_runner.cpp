@@ -15,12 +15,17 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 
-// The data files as they were when the script began, to undo a failed script's saves.
+// The data files as they were when the script began, to undo a failed script's saves: a file
+// that was read is written back, one that was missing is removed again, and one that could not
+// be read is left alone, since what it held is not known.
 class SavedFiles {
  public:
   explicit SavedFiles(engine::Files& files) : files_(files) {
-    for (const char* name : {"/save.gd", "/save2.gd", "/prefs.json"})
-      before_[name] = files.read(name);
+    for (const char* name : {"/save.gd", "/save2.gd", "/prefs.json"}) {
+      auto content = files.read(name);
+      if (content || files.lastReadFailure() == engine::ReadFailure::Missing)
+        before_[name] = std::move(content);
+    }
   }
   void restore() {
     for (auto& [name, content] : before_) {
@@ -33,6 +38,7 @@ class SavedFiles {
 
  private:
   engine::Files& files_;
+  // Per file that was read or missing: its content, or nothing when it was missing.
   std::map<std::string, std::optional<std::string>> before_;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/script_runner.h"
 #include "core/defines.h"
 #include "engine/folder_lock.h"
 #include "engine/headless.h"
@@ -150,5 +151,33 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors,
                              if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                            return name;
                          });
+
+// A failed script puts back the files it read and removes those that were missing, but never
+// touches a file it could not read: its content is unknown, and it may be the only saved game.
+TEST(ScriptRestore, PutsBackOnlyWhatItReadAndDeletesNoFileItCouldNotRead) {
+  engine::TempDir dir;
+  engine::Headless h(dir.path());
+  const auto put = [&](const char* name, const char* text) { h.files.write(name, text); };
+  put("/save.gd", "unreadable for now");
+  put("/save2.gd", "levels");
+  h.files.injectFault(engine::FileFault::ReadFails, 1);  // the first read: save.gd
+  app::ScriptError error;
+  const auto script = app::ParseScript("clock 1\nclick NoSuchThing\n", error);
+  ASSERT_TRUE(script);
+  std::ostringstream out;
+  app::ScriptHost host{h.engine, out,
+                       [&](double) {
+                         put("/save.gd", "the game's own save");
+                         put("/save2.gd", "changed");
+                         put("/prefs.json", "new");
+                       },
+                       nullptr, nullptr};
+
+  EXPECT_FALSE(app::RunScript(*script, host, error));
+
+  EXPECT_EQ(h.files.read("/save.gd"), "the game's own save");
+  EXPECT_EQ(h.files.read("/save2.gd"), "levels");
+  EXPECT_FALSE(h.files.exists("/prefs.json"));
+}
 
 }  // namespace
