@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/pref_keys.h"
+#include "core/tally.h"
 
 std::array<Numbers, Defines::OUTLET_TYPES> Defines::nbStartCost;
 std::array<Numbers, Defines::OUTLET_TYPES> Defines::nbBaseIncome;
@@ -48,6 +49,7 @@ void Defines::ResetToFirstUse() {
   bEffectsApart = false;
   strLanguage.clear();
   Numbers::SetNotation(core::Notation::Letters);
+  Tally::record = Statistics{};
   nbStartCost = {Numbers(100, 9, 1), Numbers(50, 3, 1),  Numbers(400, 12, 1), Numbers(5, 9, 1),
                  Numbers(20, 9, 1),  Numbers(10, 12, 1), Numbers(50, 6, 1),   Numbers(300, 15, 1),
                  Numbers(100, 0, 1), Numbers(1, 9, 1),   Numbers(2, 3, 1),    Numbers(1, 6, 1)};

@@ -179,6 +179,9 @@ struct Defines {
   static void LoadGameData();
   static void SaveGameData();
   static void SaveTotalCoins();
+  // The statistics record (Tally::record) in its own file.
+  static void LoadStatistics();
+  static void SaveStatistics();
   static void ResetMoneyPerZoo();
   static void SaveOutletEarning(const Numbers& n, int idx);
   static void SaveGlobals();

@@ -4,6 +4,7 @@
 #include "core/defines.h"
 #include "core/pref_keys.h"
 #include "core/save_store.h"
+#include "core/tally.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 
@@ -54,6 +55,14 @@ void Defines::LoadGameData() {
 
 void Defines::SaveGameData() {
   if (saveStore) saveStore->save(core::kLevelDataFile, lvlData);
+}
+
+void Defines::LoadStatistics() {
+  if (saveStore) saveStore->load(core::kStatisticsFile, Tally::record);
+}
+
+void Defines::SaveStatistics() {
+  if (saveStore) saveStore->save(core::kStatisticsFile, Tally::record);
 }
 
 void Defines::SaveTotalCoins() {

@@ -46,6 +46,25 @@ void visitMembers(Record& r, Visitor& visit) {
   visit("iTimeSave", r.iTimeSave, TimeStamps{});
 }
 
+template <typename Record, typename Visitor>
+requires std::same_as<std::remove_const_t<Record>, Statistics>
+void visitMembers(Record& r, Visitor& visit) {
+  const IntsIn count{0, INT_MAX};
+  visit("iSecondsPlayed", r.iSecondsPlayed, count);
+  visit("iSecondsPerZoo", r.iSecondsPerZoo, count);
+  visit("fMoneyEarned", r.fMoneyEarned, Amount{});
+  visit("iTaps", r.iTaps, count);
+  visit("iLevelsBought", r.iLevelsBought, count);
+  visit("iResearchBought", r.iResearchBought, count);
+  visit("iHabitatsBuilt", r.iHabitatsBuilt, count);
+  visit("iZoosCompleted", r.iZoosCompleted, count);
+  visit("iWheelSpins", r.iWheelSpins, count);
+  visit("fBestWheelFactor", r.fBestWheelFactor, WheelFactor{});
+  visit("iLongestAwaySeconds", r.iLongestAwaySeconds, count);
+  visit("fMostPaidAway", r.fMostPaidAway, Amount{});
+  visit("iGameBegan", r.iGameBegan, DateOrNone{});
+}
+
 // Writing: hand-made JSON, since saves happen many times a minute.
 // Most values of a record are single digits (stages, flags, levels of research).
 void writeWhole(std::string& out, int value) {
@@ -279,6 +298,9 @@ int encodeRecord(const GameData& record, std::string& out) {
 int encodeRecord(const LevelData& record, std::string& out) {
   return encode(record, out);
 }
+int encodeRecord(const Statistics& record, std::string& out) {
+  return encode(record, out);
+}
 
 std::string decodeRecord(std::string_view text, GameData& record) {
   return decode(text, record);
@@ -286,11 +308,17 @@ std::string decodeRecord(std::string_view text, GameData& record) {
 std::string decodeRecord(std::string_view text, LevelData& record) {
   return decode(text, record);
 }
+std::string decodeRecord(std::string_view text, Statistics& record) {
+  return decode(text, record);
+}
 
 std::string recordProblem(const GameData& record) {
   return problemOf(record);
 }
 std::string recordProblem(const LevelData& record) {
+  return problemOf(record);
+}
+std::string recordProblem(const Statistics& record) {
   return problemOf(record);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/game_data.h"
+#include "core/statistics.h"
 
 // The save-file encoding of the records: one JSON object with a version number and one member
 // per record member, e.g. {"version":1,"iZooData":[[0,...],...],...}.
@@ -19,15 +20,18 @@ inline constexpr int kRecordVersion = 1;
 // as 0 (JSON has no NaN or infinity).
 int encodeRecord(const GameData& record, std::string& out);
 int encodeRecord(const LevelData& record, std::string& out);
+int encodeRecord(const Statistics& record, std::string& out);
 
 // Fills `record` from the text; members the text lacks keep the value `record` has (pass a new
 // record for their initial values). Returns an empty string on success, otherwise what is
 // wrong; `record` may then be partly filled and should be dropped.
 std::string decodeRecord(std::string_view text, GameData& record);
 std::string decodeRecord(std::string_view text, LevelData& record);
+std::string decodeRecord(std::string_view text, Statistics& record);
 
 // What decodeRecord would refuse in the record's text, or an empty string when it would load.
 std::string recordProblem(const GameData& record);
 std::string recordProblem(const LevelData& record);
+std::string recordProblem(const Statistics& record);
 
 }  // namespace core

@@ -82,6 +82,25 @@ struct Amounts {
   }
 };
 
+// One amount pair, never negative.
+struct Amount {
+  bool operator()(const AmountPair& pair) const {
+    return Amounts{}(std::array<AmountPair, 1>{pair});
+  }
+};
+
+// The best lucky-wheel factor: none yet (0) or a prize the wheel gives.
+struct WheelFactor {
+  bool operator()(float factor) const { return factor == 0 || (factor >= 1 && factor <= 2); }
+};
+
+// A calendar date {year, month, day}, or a year of 0 for none.
+struct DateOrNone {
+  bool operator()(const std::array<int, 3>& d) const {
+    return d[0] == 0 || engine::DateTime{d[0], d[1], d[2], 0, 0, 0}.isValid();
+  }
+};
+
 // Research levels: item i of every zoo from 0 to its highest level.
 struct ResearchLevels {
   bool operator()(const GameData::PerZoo<int, kResearchItems>& levels) const {

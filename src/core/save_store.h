@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_data.h"
+#include "core/statistics.h"
 
 namespace engine {
 class Files;
@@ -14,6 +15,7 @@ namespace core {
 
 inline constexpr const char* kGameDataFile = "/save.gd";
 inline constexpr const char* kLevelDataFile = "/save2.gd";
+inline constexpr const char* kStatisticsFile = "/stats.gd";
 // Records take a few KB; anything far larger is not one of ours and is not read into memory.
 inline constexpr std::size_t kMaxSaveBytes = 1 << 20;
 
@@ -35,6 +37,8 @@ class SaveStore {
   void load(const std::string& name, LevelData& record);
   void save(const std::string& name, const GameData& record);
   void save(const std::string& name, const LevelData& record);
+  void load(const std::string& name, Statistics& record);
+  void save(const std::string& name, const Statistics& record);
 
  private:
   template <typename Record>

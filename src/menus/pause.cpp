@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "fx/audio_manager.h"
+#include "menus/player_settings.h"
 #include "menus/reset_dialog.h"
 #include "windows/bonus_wheel.h"
 #include "windows/main_building_window.h"
@@ -14,6 +15,7 @@
 
 void Pause::update(float) {
   if (!engine().input().backPressed()) return;
+  if (_psScript && _psScript->HandleBack()) return;
   if (_goAbout->activeSelf())
     CloseAbout();
   else if (_goSettings && _goSettings->activeSelf())

@@ -9,6 +9,7 @@ class Object;
 class Image;
 }  // namespace engine
 class ResetDialog;
+class PlayerSettings;
 class UpgradeZooTile;
 class MainBuildingWindow;
 class BonusWheel;
@@ -22,6 +23,7 @@ class Pause : public engine::Behaviour {
   engine::Object* _goAbout = nullptr;
   // The settings page: the music switch and the player's settings.
   engine::Object* _goSettings = nullptr;
+  PlayerSettings* _psScript = nullptr;
   // Music button: [1] while music is on, [0] while it is off.
   std::array<engine::Sprite, 2> _sprButtons;
   engine::Image* _imgSound = nullptr;

@@ -6,6 +6,7 @@
 #include "core/defines.h"
 #include "core/numbers.h"
 #include "engine/components.h"
+#include "menus/statistics_window.h"
 #include "text/button_text.h"
 #include "text/localization_manager.h"
 
@@ -41,6 +42,16 @@ void PlayerSettings::NextLanguage() {
   RefreshTexts(engine());
   Refresh();
   if (aShownAgain) aShownAgain();
+}
+
+void PlayerSettings::OpenStatistics() {
+  if (_swScript) _swScript->OpenWindow();
+}
+
+bool PlayerSettings::HandleBack() {
+  if (!_swScript || !_swScript->IsActive()) return false;
+  _swScript->CloseWindow();
+  return true;
 }
 
 void PlayerSettings::Refresh() {

@@ -6,6 +6,7 @@
 #include "engine/object.h"
 #include "fx/animation_controller.h"
 #include "fx/audio_manager.h"
+#include "menus/player_settings.h"
 #include "menus/reset_dialog.h"
 
 namespace {
@@ -33,6 +34,7 @@ void Submenu::start() {
 
 void Submenu::update(float) {
   if (!engine().input().backPressed()) return;
+  if (_psScript && _psScript->HandleBack()) return;
   if (_rdScript->IsActive())
     DenyQuit();
   else if (goSelf->activeSelf())

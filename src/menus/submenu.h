@@ -10,6 +10,7 @@ class Image;
 class Label;
 }  // namespace engine
 class ResetDialog;
+class PlayerSettings;
 
 // The map's settings window: the music switch, the version and quitting after a confirmation.
 // Lives on an object that stays active, so the back key is handled whatever is shown.
@@ -23,6 +24,8 @@ class Submenu : public engine::Behaviour {
   engine::Image* imgSounds = nullptr;
   engine::Label* txtVersion = nullptr;
   ResetDialog* _rdScript = nullptr;
+  // The player's settings on the panel, which may have a page of their own open.
+  PlayerSettings* _psScript = nullptr;
 
   void start() override;
   void update(float dt) override;

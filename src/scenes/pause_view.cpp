@@ -51,7 +51,7 @@ void BuildAbout(engine::Object& root, Pause& pause) {
   about.setActive(false);
 }
 
-void BuildSettings(engine::Object& root, Pause& pause) {
+void BuildSettings(engine::Object& root, Pause& pause, engine::Object& canvas) {
   engine::Object& page =
       AddImage(root, "Settings", "ui/panel", {}, kSettingsSize, kPanelFallback).object();
   pause._goSettings = &page;
@@ -59,7 +59,9 @@ void BuildSettings(engine::Object& root, Pause& pause) {
   pause._sprButtons = {Find(root.engine(), "ui/toggle_off"), Find(root.engine(), "ui/toggle_on")};
   pause._imgSound = &settings_rows::AddSwitchRow(page, "Music", LString::MUSIC, 440,
                                                  [&pause] { pause.SwitchSounds(); });
-  PlayerSettings& settings = settings_rows::AddPlayerSettings(page, 440 - settings_rows::kRowStep);
+  PlayerSettings& settings =
+      settings_rows::AddPlayerSettings(page, 440 - settings_rows::kRowStep, canvas);
+  pause._psScript = &settings;
   // The header stands still behind the pause window; it shows a new notation at once.
   settings.aShownAgain = [] {
     if (Game::instance) Game::instance->RefreshHeader();
@@ -77,7 +79,7 @@ Pause& BuildPauseWindow(engine::Object& canvas, engine::Engine&) {
   pause._imgShadow = &AddShadow(root, nullptr);
   BuildMenu(root, pause);
   BuildAbout(root, pause);
-  BuildSettings(root, pause);
+  BuildSettings(root, pause, canvas);
   root.setActive(false);
   pause._rdScript = &BuildConfirmationDialog(canvas, "ResetDialog", LString::RESTART_Q);
   return pause;

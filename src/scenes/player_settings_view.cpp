@@ -1,6 +1,8 @@
 #include "scenes/player_settings_view.h"
 
 #include "scenes/audio_view.h"
+#include "scenes/caption_button.h"
+#include "scenes/statistics_view.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
 
@@ -43,7 +45,7 @@ engine::Image& AddSwitchRow(engine::Object& panel, const std::string& name,
               .get<engine::Image>();
 }
 
-PlayerSettings& AddPlayerSettings(engine::Object& panel, float top) {
+PlayerSettings& AddPlayerSettings(engine::Object& panel, float top, engine::Object& canvas) {
   auto& settings = panel.add<PlayerSettings>();
   engine::Engine& engine = panel.engine();
   settings.sprSwitch = {Find(engine, "ui/toggle_on"), Find(engine, "ui/toggle_off")};
@@ -53,6 +55,10 @@ PlayerSettings& AddPlayerSettings(engine::Object& panel, float top) {
                                        [&settings] { settings.NextNotation(); });
   settings.txtLanguage = &AddChoiceRow(panel, "Language", LString::LANGUAGE, top - 2 * kRowStep,
                                        [&settings] { settings.NextLanguage(); });
+  AddCaptionButton(panel, "Statistics", "ui/button_green", LString::STATISTICS,
+                   {0, top - 3 * kRowStep - 15, 0},
+                   WithSound([&settings] { settings.OpenStatistics(); }), kGreen, {540, 120});
+  settings._swScript = &BuildStatisticsWindow(canvas);
   // Shown from the first frame the panel is, before the component starts.
   settings.Refresh();
   return settings;

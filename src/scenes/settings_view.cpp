@@ -18,7 +18,7 @@ void Rewire(ResetDialog& dialog, const char* button, std::function<void()> onCli
   dialog.goSelf->find(button)->get<engine::Button>()->onClick = WithSound(std::move(onClick));
 }
 
-void BuildPanel(engine::Object& panel, Submenu& menu) {
+void BuildPanel(engine::Object& panel, Submenu& menu, engine::Object& canvas) {
   engine::Engine& engine = panel.engine();
   AddTextLabel(panel, "Title", LString::SETTINGS, true, {0, 590, 0}, {560, 110}, 76);
   AddButton(panel, "Close", "ui/close", {370, 630, 0}, {100, 100}, kGrey,
@@ -27,7 +27,7 @@ void BuildPanel(engine::Object& panel, Submenu& menu) {
   menu.sprSounds = {Find(engine, "ui/toggle_on"), Find(engine, "ui/toggle_off")};
   menu.imgSounds = &settings_rows::AddSwitchRow(panel, "Music", LString::MUSIC, 440,
                                                 [&menu] { menu.SwapSounds(); });
-  settings_rows::AddPlayerSettings(panel, 440 - settings_rows::kRowStep);
+  menu._psScript = &settings_rows::AddPlayerSettings(panel, 440 - settings_rows::kRowStep, canvas);
 
   AddTextLabel(panel, "VersionCaption", LString::VERSION_CODE, false, {0, -400, 0}, {600, 60}, 40);
   menu.txtVersion = &AddLabel(panel, "Version", {0, -460, 0}, {600, 60}, 44);
@@ -42,7 +42,7 @@ Submenu& BuildSettingsWindow(engine::Object& canvas, engine::Engine&) {
   auto& menu = holder.add<Submenu>();
   menu.goShadow = &AddShadow(holder, nullptr).object();
   menu.goSelf = &AddImage(holder, "Panel", "ui/panel", {}, kPanelSize, kPanelFallback).object();
-  BuildPanel(*menu.goSelf, menu);
+  BuildPanel(*menu.goSelf, menu, canvas);
   menu.goShadow->setActive(false);
   menu.goSelf->setActive(false);
 

@@ -1,5 +1,6 @@
 #include "scenes/splash_scene.h"
 
+#include "core/play_clock.h"
 #include "engine/character.h"
 #include "engine/components.h"
 #include "engine/engine.h"
@@ -28,6 +29,11 @@ engine::Image& AddPicture(engine::Object& parent, const std::string& name,
 void CreateServices(engine::Object& root) {
   if (!AudioManager::instance) BuildAudioManager(root);
   if (!TextManager::instance) root.addChild("Texts").add<TextManager>();
+  if (!root.engine().persistentRoot().find("PlayClock")) {
+    engine::Object& clock = root.addChild("PlayClock");
+    clock.add<PlayClock>();
+    clock.keepAcrossScenes();
+  }
 }
 
 void AddStandingCharacter(engine::Object& parent, const std::string& who, engine::Vec3 at) {

@@ -35,5 +35,5 @@ void ButtonText::apply() {
   std::string text = TextManager::instance ? TextManager::instance->GetString(strId) : "";
   if (!TextManager::instance)
     engine().log().warning("ButtonText \"" + strId + "\": no text service is running");
-  label->text = strAdd + (bUpperCase ? ToUpper(text) : text);
+  label->text = strAdd + (bUpperCase ? ToUpper(text) : text) + strAfter;
 }

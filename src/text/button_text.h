@@ -10,22 +10,25 @@ class Engine;
 }
 
 // Gives the label on its object its text once, when the scene starts: strAdd followed by the
-// text of strId, that text upper-cased when bUpperCase is set (the prefix is left as it is).
+// text of strId and strAfter, that text upper-cased when bUpperCase is set (the prefix and the
+// suffix are left as they are).
 class ButtonText : public engine::Behaviour {
  public:
   ButtonText() = default;
-  explicit ButtonText(std::string_view id, bool upperCase = false, std::string prefix = {})
-      : strId(id), bUpperCase(upperCase), strAdd(std::move(prefix)) {}
+  explicit ButtonText(std::string_view id, bool upperCase = false, std::string prefix = {},
+                      std::string suffix = {})
+      : strId(id), bUpperCase(upperCase), strAdd(std::move(prefix)), strAfter(std::move(suffix)) {}
 
   std::string strId;
   bool bUpperCase = false;
   std::string strAdd;
+  std::string strAfter;
 
   void start() override;
   // Sets the text again, in the current language.
   void apply();
   std::unique_ptr<Component> copy() const override {
-    return std::make_unique<ButtonText>(strId, bUpperCase, strAdd);
+    return std::make_unique<ButtonText>(strId, bUpperCase, strAdd, strAfter);
   }
 };
 

@@ -8,6 +8,7 @@
 #include "core/defines.h"
 #include "core/numbers.h"
 #include "core/pref_keys.h"
+#include "core/tally.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -159,6 +160,7 @@ void BonusWheel::ApplyResult(int k) {
   SetButton(*imgWheelButton, colInactive, false);
   SetTime(kBonusSeconds);
   Defines::fWheelBonusMultiplicator = fPerc[k];
+  Tally::WheelWon(fPerc[k]);
   bSpin = false;
   UpdateZooEarning();
   engine().prefs().setString(PrefKeys::BONUS_WHEEL_TEXT, Defines::strBonusWheelPerc);

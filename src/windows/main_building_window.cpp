@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/defines.h"
+#include "core/tally.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/synth.h"
@@ -126,6 +127,7 @@ void MainBuildingWindow::ClickOnButton(int idx) {
   const int level = ++ItemLevel(idx);
   Defines::_nbTotalCoins.Sub(price);
   AudioManager::Play(engine::synth::kPurchase);
+  Tally::ResearchBought();
   price.Mul(1 + Defines::_fBonusMultiplicators[idx], true);
   SetText(At(txtItemPrices, idx), price.GetNbAsString());
   SetText(At(txtItemLevels, idx), LevelText(idx));
@@ -210,6 +212,7 @@ void MainBuildingWindow::UnlockNewOutlet() {
   // through a direct call while the button is grey) would take the money for nothing.
   if (ZooState(zoo) == kZooCompleted || !Defines::_nbTotalCoins.IsGreater(price)) return;
   ZooState(zoo) = kZooCompleted;
+  Tally::ZooCompleted();
   if (zoo < kLastZoo && ZooState(zoo + 1) == kZooLocked) ZooState(zoo + 1) = kZooUnlocked;
   Defines::SaveData();
   Defines::_nbTotalCoins.Sub(price);

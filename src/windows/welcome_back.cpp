@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/defines.h"
+#include "core/tally.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -49,6 +50,7 @@ bool WelcomeBack::CheckWelcome(Numbers n) {
   const double exactSpan = dt.secondsSince(_dtLastTime);
   if (exactSpan < kMinimumAbsence) return false;
   const auto span = static_cast<int64_t>(exactSpan);  // whole seconds, toward zero
+  iSecondsAway = span;
 
   _nbOfflineEarning = Numbers(n.GetBaseVal(), n.GetExpVal(), 2);
   BuildTimeText(span);
@@ -89,6 +91,8 @@ void WelcomeBack::CloseWindow() {
   goSelf->setActive(false);
   Defines::_nbTotalCoins.Add(_nbOfflineEarning);
   AudioManager::Play(engine::synth::kCollect);
+  Tally::Earned(_nbOfflineEarning);
+  Tally::Away(iSecondsAway, _nbOfflineEarning);
   // The stamp above already moved past this absence, so the payout must reach the file too.
   Defines::SaveTotalCoins();
 }

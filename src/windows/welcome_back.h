@@ -18,6 +18,8 @@ class WelcomeBack : public engine::Behaviour {
  public:
   engine::Object* goSelf = nullptr;
   engine::Label* txtEarning = nullptr;
+  // The whole absence last offered, in seconds (the statistics keep the longest).
+  int64_t iSecondsAway = 0;
   engine::Label* txtTimeAway = nullptr;
   engine::DateTime dt;
   engine::DateTime _dtLastTime;

@@ -1,6 +1,7 @@
 #include "zoo/game.h"
 
 #include "core/defines.h"
+#include "core/tally.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -145,6 +146,7 @@ void Game::UpdateTime() {
       _fsScript->EmitText(tile->_nbGainPerSecond.GetString(), tile->object().worldPosition());
   }
   Defines::_nbTotalCoins.Add(Defines::_nbSum);
+  Tally::Earned(Defines::_nbSum);
   if (_ztAllTiles[0]) _ztAllTiles[0]->UpdateTexts();
 }
 
@@ -156,6 +158,8 @@ void Game::CheckUpgrades() {
 void Game::ClickForGain() {
   Defines::_nbTotalCoins.Add(Defines::TAP_GAIN);
   AudioManager::Play(engine::synth::kTap);
+  Tally::Earned(Defines::TAP_GAIN);
+  Tally::Tap();
   if (_ztAllTiles[0]) _ztAllTiles[0]->UpdateTexts();
   if (_fsScript) {
     const engine::Vec2 at = engine().input().pointer();
@@ -168,6 +172,7 @@ void Game::GainUpgrade(engine::Vec2 vec) {
   _nbStandsAmount.Mul(float(Defines::iStandMultiplicator), true);
   Defines::_nbTotalCoins.Add(_nbStandsAmount);
   AudioManager::Play(engine::synth::kCollect);
+  Tally::Earned(_nbStandsAmount);
   if (_fsScript) _fsScript->EmitText(_nbStandsAmount.GetNbAsString(), {vec.x, vec.y, 0});
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/defines.h"
+#include "core/tally.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -123,6 +124,8 @@ void ZooTile::ClickOnTile() {
   }
   Defines::_nbTotalCoins.Add(Defines::TAP_GAIN);
   AudioManager::Play(engine::synth::kTap);
+  Tally::Earned(Defines::TAP_GAIN);
+  Tally::Tap();
   if (_uzgScript) _uzgScript->CheckButtonColor();
   if (_fsScript) {
     const engine::Vec2 at = engine().input().pointer();

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/defines.h"
+#include "core/tally.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -74,7 +75,9 @@ bool ZooTile::UpgradeOutlet(bool& b, int lvls) {
   const int z = Defines::iActiveZoo;
   int& level = Defines::data.iZooData2[z][_iTileIndex];
   if (level >= Defines::MAX_LEVEL) return false;
+  const int before = level;
   level = std::min(level + lvls, Defines::MAX_LEVEL);
+  Tally::LevelsBought(before, level);
   int& stage = Defines::data.iZooData[z][_iTileIndex];
   if (stage <= 5 && level >= Defines::iLevelTier[stage]) {
     b = true;

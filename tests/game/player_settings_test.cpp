@@ -5,6 +5,7 @@
 #include "core/pref_keys.h"
 #include "engine/prefs.h"
 #include "game/headless_game_fixture.h"
+#include "menus/statistics_window.h"
 #include "text/localization_manager.h"
 
 namespace {
@@ -86,6 +87,23 @@ TEST_F(PlayerSettingsTest, TheChosenLanguageShowsAtOnceAndWinsOverTheSystemsNext
 
   for (size_t i = 1; i < LocalizationManager::choosable.size(); ++i) click("Language");
   EXPECT_EQ(text("Language/Value"), "English") << "the list goes round";
+}
+
+TEST(StatisticsPageTest, RowsReadInTheCurrentNotation) {
+  Statistics s;
+  s.iSecondsPlayed = 100000;
+  s.fMoneyEarned = {12.3f, 15};
+  s.fBestWheelFactor = 1.5f;
+  s.iGameBegan = {2026, 1, 9};
+  const auto letters = StatisticsWindow::Values(s);
+  ASSERT_EQ(letters.size(), size_t{StatisticsWindow::kRows});
+  EXPECT_EQ(letters[0], "27:46:40");
+  EXPECT_EQ(letters[7], "12.3q");
+  EXPECT_EQ(letters[14], "×1.5");
+  EXPECT_EQ(letters[17], "2026-01-09");
+  Numbers::SetNotation(core::Notation::Scientific);
+  EXPECT_EQ(StatisticsWindow::Values(s)[7], "1.23e16");
+  Numbers::SetNotation(core::Notation::Letters);
 }
 
 }  // namespace

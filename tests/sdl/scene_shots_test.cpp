@@ -3,8 +3,10 @@
 // hardly any others).
 #include <set>
 
+#include "core/tally.h"
 #include "menus/main_menu.h"
 #include "menus/pause.h"
+#include "menus/player_settings.h"
 #include "menus/submenu.h"
 #include "sdl/sdl_fixture.h"
 #include "windows/bonus_wheel.h"
@@ -90,6 +92,25 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
   static void pauseSettings(SceneShotTest& t) {
     pause(t);
     t.game().pScript->OpenSettings();
+    t.runFor(0.1f);
+  }
+  // A player's history after some days.
+  static void statistics(SceneShotTest& t) {
+    Tally::record = {.iSecondsPlayed = 200000,
+                     .iSecondsPerZoo = {90000, 70000, 30000, 0, 0, 0},
+                     .fMoneyEarned = {12.5f, 15},
+                     .iTaps = 4321,
+                     .iLevelsBought = 905,
+                     .iResearchBought = 160,
+                     .iHabitatsBuilt = 24,
+                     .iZoosCompleted = 2,
+                     .iWheelSpins = 37,
+                     .fBestWheelFactor = 2,
+                     .iLongestAwaySeconds = 52000,
+                     .fMostPaidAway = {340, 12},
+                     .iGameBegan = {2026, 1, 1}};
+    settings(t);
+    t.at("Canvas/SettingsWindow/Panel").get<PlayerSettings>()->OpenStatistics();
     t.runFor(0.1f);
   }
   // Back after a quarter of an hour: the zoo offers what its habitats earned meanwhile.
@@ -215,6 +236,7 @@ const ShotCase kCases[] = {
     {"splash_picture", &SceneShotTest::splashPicture, {"Canvas/Splash/Picture/Logo"}},
     {"map", &SceneShotTest::map, {"Canvas/Map/Zoo0", "Canvas/Map/Zoo5/Button", "Canvas/Settings"}},
     {"settings", &SceneShotTest::settings, {"Canvas/SettingsWindow/Panel"}},
+    {"statistics", &SceneShotTest::statistics, {"Canvas/Statistics/Panel"}},
     {"zoo_early", &SceneShotTest::zooEarly, {"Canvas/Header/Coin", "Canvas/Header/Settings"}},
     {"zoo_late", &SceneShotTest::zooLate, {"Canvas/Header/Money"}},
     {"upgrade", &SceneShotTest::upgrade, {"Canvas/UpgradeWindow/Panel"}},

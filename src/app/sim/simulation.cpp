@@ -9,6 +9,7 @@
 #include "app/sim/sim_player.h"
 #include "app/sim/sim_world.h"
 #include "core/defines.h"
+#include "core/tally.h"
 #include "engine/behaviour.h"
 #include "engine/object.h"
 #include "zoo/game.h"
@@ -143,6 +144,7 @@ class Run {
   bool end(std::string reason) {
     sample();
     result_.endReason = std::move(reason);
+    result_.statistics = Tally::record;
     return true;
   }
 

@@ -5,6 +5,7 @@
 
 #include "app/sim/milestones.h"
 #include "app/sim/sim_options.h"
+#include "core/statistics.h"
 
 namespace sim {
 
@@ -23,6 +24,7 @@ struct SimResult {
   double gameSeconds = 0;
   double wallSeconds = 0;  // the time the run took on this machine
   std::string endReason;
+  Statistics statistics;  // the player's history as the game counted it
 };
 
 // Plays the game from a fresh install (or from a later zoo) with the chosen strategy, in

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/behaviour.h"
+
+// Counts the time played, in each zoo and on the map, into the statistics, and keeps the
+// statistics record in its file: loaded when the first scene starts, saved every
+// kSaveSeconds of play and whenever the program is paused, loses the focus or quits.
+// Lives on an object that survives scene loads.
+class PlayClock : public engine::Behaviour {
+ public:
+  static constexpr float kSaveSeconds = 30;
+
+  void start() override;
+  void update(float dt) override;
+  void onFocus(bool focused) override;
+  void onPause(bool paused) override;
+  void onQuit() override;
+
+ private:
+  float fUncounted_ = 0;
+  float fSinceSave_ = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+#include "core/numbers.h"
+#include "core/statistics.h"
+#include "engine/clock.h"
+
+// Counts the player's history into the statistics record as the game goes: each count is a
+// few additions in memory; the record reaches its file through Defines::SaveStatistics.
+struct Tally {
+  static Statistics record;
+
+  static void Earned(const Numbers& amount);
+  static void Tap();
+  static void LevelsBought(int fromLevel, int toLevel);
+  static void ResearchBought();
+  static void ZooCompleted();
+  static void WheelWon(float factor);
+  static void Away(int64_t seconds, const Numbers& paid);
+  // Seconds of play, in zoo 0..5 or on the map (any other zoo).
+  static void Played(int seconds, int zoo);
+  // The day the game began, unless it is known already.
+  static void Began(const engine::DateTime& today);
+};
