@@ -79,6 +79,12 @@ struct Defines {
   static constexpr int ZOO_COUNT = core::kZooCount;
   static constexpr int RESEARCH_ITEMS = core::kResearchItems;
   static constexpr int OUTLET_TYPES = 12;
+  static constexpr int LAST_ZOO = ZOO_COUNT - 1;
+  // Tiles that hold the same thing in every layout.
+  static constexpr int PENGUIN_TILE = 5;  // the cheapest habitat, the one the tutorial builds
+  static constexpr int CENTER_TILE = 7;   // the main building
+  // The picture stage of the top level; a habitat's stage runs from 1 up to it, 0 = not built.
+  static constexpr int TOP_PICTURE_STAGE = 5;
   using Layout = std::array<int, TILES_PER_LEVEL>;
 
   // Suffix of the exponent 3 * index.

@@ -24,7 +24,7 @@ using nlohmann::json;
 template <typename Record, typename Visitor>
 requires std::same_as<std::remove_const_t<Record>, GameData>
 void visitMembers(Record& r, Visitor& visit) {
-  visit("iZooData", r.iZooData, IntsIn{0, 5});
+  visit("iZooData", r.iZooData, IntsIn{0, Defines::TOP_PICTURE_STAGE});
   visit("iZooData2", r.iZooData2, IntsIn{0, Defines::MAX_LEVEL});
   visit("iBonusLevels", r.iBonusLevels, ResearchLevels{});
   visit("iUnlockedZoo", r.iUnlockedZoo, IntsIn{0, 2});

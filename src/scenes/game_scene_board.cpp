@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/defines.h"
 #include "engine/engine.h"
 #include "fx/non_drawing_graphic.h"
 #include "scenes/board_layout.h"
@@ -91,7 +92,8 @@ void BuildTiles(engine::Object& content, Game& game) {
     AddTileBadges(tileObject, tile);
     game._ztAllTiles[i] = &tile;
   }
-  game._imgMainBuilding = game._ztAllTiles[7]->_goCenter->child(0).get<engine::Image>();
+  game._imgMainBuilding =
+      game._ztAllTiles[Defines::CENTER_TILE]->_goCenter->child(0).get<engine::Image>();
 }
 
 void BuildGround(engine::Object& content) {
@@ -146,7 +148,7 @@ void BuildEntrance(engine::Object& content, Game& game) {
 void BuildResearchIcon(engine::Object& content, Game& game) {
   Entrace& entrance = *game.entraceScript;
   engine::Object& anchor = content.addChild("ResearchAnchor");
-  const engine::Vec3 building = board::TilePosition(7);
+  const engine::Vec3 building = board::TilePosition(Defines::CENTER_TILE);
   anchor.localPosition = {building.x, building.y + 150 - entrance.vecDefaultPos.y, 0};
   engine::Image& icon =
       AddImage(anchor, "ResearchIcon", "icon/research", entrance.vecDefaultPos, {110, 110}, kGold);

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kLastZoo = 5;
 constexpr int kZooCompleted = 2;
 constexpr int kZooUnlocked = 1;
 constexpr int kZooLocked = 0;
@@ -84,7 +83,7 @@ void MainBuildingWindow::OpenWindow() {
   if (_goUpgradeHabitat && !_goUpgradeHabitat->activeSelf()) _goUpgradeHabitat->setActive(true);
   FadeWindowIn(*_imgShadow);
   SetText(txtNewHabitatCaption,
-          WindowText(Zoo() == kLastZoo ? LString::CONGRATULATIONS : LString::NEW_HABITAT));
+          WindowText(Zoo() == Defines::LAST_ZOO ? LString::CONGRATULATIONS : LString::NEW_HABITAT));
   CheckHabitatUpgradable();
   object().setActive(true);
   UpdateTexts();
@@ -213,14 +212,14 @@ void MainBuildingWindow::UnlockNewOutlet() {
   if (ZooState(zoo) == kZooCompleted || !Defines::_nbTotalCoins.IsGreater(price)) return;
   ZooState(zoo) = kZooCompleted;
   Tally::ZooCompleted();
-  if (zoo < kLastZoo && ZooState(zoo + 1) == kZooLocked) ZooState(zoo + 1) = kZooUnlocked;
+  if (zoo < Defines::LAST_ZOO && ZooState(zoo + 1) == kZooLocked) ZooState(zoo + 1) = kZooUnlocked;
   Defines::SaveData();
   Defines::_nbTotalCoins.Sub(price);
   AudioManager::Play(engine::synth::kFanfare);
   if (txtNewHabitatPrice && txtNewHabitatPrice->object().parent())
     txtNewHabitatPrice->object().parent()->setActive(false);
   Defines::SaveTotalCoins();
-  if (zoo < kLastZoo) {
+  if (zoo < Defines::LAST_ZOO) {
     if (_uhScript) _uhScript->OpenWindow(zoo);
     CloseWindow();
   }

@@ -8,6 +8,8 @@ inline constexpr int kTapItem = 1;
 inline constexpr int kFrequencyItem = 11;
 inline constexpr int kVisitorsItem = 12;
 inline constexpr int kStandsItem = 13;
+// Lengthens the absence the welcome back pays for.
+inline constexpr int kCashRegisterItem = 14;
 
 // The tab whose mark an affordable item lights.
 constexpr int TabOfItem(int item) {

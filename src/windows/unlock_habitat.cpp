@@ -6,11 +6,7 @@
 #include "text/lstring.h"
 #include "windows/window_texts.h"
 
-namespace {
-
-constexpr int kLastZoo = 5;
-
-}  // namespace
+namespace {}  // namespace
 
 UnlockHabitat::UnlockHabitat()
     : strAnimalsName{LString::LION, LString::ELEPHANT, LString::ICEBEAR, LString::GORILLA,
@@ -38,7 +34,7 @@ void UnlockHabitat::Stay() {
 
 void UnlockHabitat::NextZoo() {
   // There is no zoo after the last one; the window only ever opens in the others.
-  if (Defines::iActiveZoo >= kLastZoo) {
+  if (Defines::iActiveZoo >= Defines::LAST_ZOO) {
     CloseWindow();
     return;
   }

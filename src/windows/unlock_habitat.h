@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+
 #include <string_view>
+#include "core/game_data.h"
 
 #include "engine/behaviour.h"
 #include "engine/components.h"
@@ -10,7 +12,7 @@
 // stay or to go to the next zoo at once.
 class UnlockHabitat : public engine::Behaviour {
  public:
-  static constexpr int kAnimalCount = 5;
+  static constexpr int kAnimalCount = core::kZooCount - 1;  // one for each zoo after the first
   // Diet codes of this window.
   static constexpr int kHerbivore = 0, kCarnivore = 1, kOmnivore = 2;
 

@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kUpgradeHeight = 956;
 constexpr float kRestoreHeight = 825;
-constexpr int kTileCount = 14;
 // Fixed text, the same in every language.
 constexpr const char* kMaxText = "MAX";
 
@@ -177,7 +176,7 @@ void UpgradeZooTile::UpdateNameText() {
 
 void UpgradeZooTile::CheckArrows() {
   int built = 0;
-  for (int i = 0; i < kTileCount; ++i)
+  for (int i = 0; i < Defines::TILES_PER_LEVEL; ++i)
     if (PictureStage(i) != 0) ++built;
   for (engine::Object* arrow : goArrows) ShowObject(arrow, built > 1);
 }
@@ -210,7 +209,7 @@ void UpgradeZooTile::ScrollOutlet(int side) {
   const int start = _ztSelf->_iTileIndex;
   int i = start;
   do {
-    i = (i + side + kTileCount) % kTileCount;
+    i = (i + side + Defines::TILES_PER_LEVEL) % Defines::TILES_PER_LEVEL;
   } while (i != start && PictureStage(i) == 0);
   Game::instance->ClickOnTile(i);
 }

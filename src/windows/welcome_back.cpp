@@ -10,11 +10,11 @@
 #include "engine/object.h"
 #include "engine/synth.h"
 #include "fx/audio_manager.h"
+#include "windows/research_items.h"
 
 namespace {
 
 constexpr int kCapStepSeconds = 1800;
-constexpr int kCashRegisterItem = 14;
 constexpr double kMinimumAbsence = 5.0;
 
 }  // namespace
@@ -54,9 +54,9 @@ bool WelcomeBack::CheckWelcome(Numbers n) {
 
   _nbOfflineEarning = Numbers(n.GetBaseVal(), n.GetExpVal(), 2);
   BuildTimeText(span);
-  iMaxSeconds =
-      Defines::data.iBonusLevels[Defines::iActiveZoo][kCashRegisterItem] * kCapStepSeconds +
-      kCapStepSeconds;
+  iMaxSeconds = Defines::data.iBonusLevels[Defines::iActiveZoo][research::kCashRegisterItem] *
+                    kCapStepSeconds +
+                kCapStepSeconds;
   const int seconds = static_cast<int>(std::min<int64_t>(iMaxSeconds, span));
   _nbOfflineEarning.Mul(static_cast<float>(seconds), true);
   _nbOfflineEarning.Div(60, true);

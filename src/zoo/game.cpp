@@ -85,7 +85,7 @@ void Game::CreateZoo() {
   RegeneratePeoples();
   if (wbScript) wbScript->CloseWindow();
   if (tScript) tScript->CloseTutorial();
-  const bool penguinBuilt = Defines::data.iZooData[0][5] != 0;
+  const bool penguinBuilt = Defines::data.iZooData[0][Defines::PENGUIN_TILE] != 0;
   if (z != 0 || penguinBuilt) {
     if (wbScript && !(tScript && tScript->IsActive()))
       wbScript->CheckWelcome(Defines::nbGainPerMinute);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_data.h"
 #include "core/numbers.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
@@ -28,7 +29,7 @@ class ZooTile;
 // window left out (null) is skipped.
 class Game : public engine::Behaviour {
  public:
-  static constexpr int TILES_COUNT = 14;
+  static constexpr int TILES_COUNT = core::kTilesPerZoo;
   static constexpr int STANDS_COUNT = 6;
   static constexpr float PEOPLE_PERIOD = 3.0f;
   // Placement attempts per visitor and shuffle before it is left where it stands.

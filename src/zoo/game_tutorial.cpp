@@ -14,8 +14,7 @@
 
 namespace {
 
-constexpr int kTutorialTile = 5;  // the penguin habitat in every layout
-constexpr int kCenterTile = 7;    // the main building tile
+constexpr int kTutorialTile = Defines::PENGUIN_TILE;
 constexpr int kFirstResearch = 0;
 
 enum TextIndex { kWelcome = 0, kHabitat, kBuy, kMainBuilding, kResearch, kTapTap };
@@ -43,7 +42,8 @@ void Game::CheckTutorial() {
   const bool mainBuildingOpen = _mbScript && _mbScript->IsOpened();
   if (FirstResearchLevel() > 0 && !tScript->IsActive() && !mainBuildingOpen) {
     tScript->ShowTutorial(
-        false, [this] { Phase7Tutorial(); }, TargetOf(_ztAllTiles[kCenterTile]), kTapTap, false);
+        false, [this] { Phase7Tutorial(); }, TargetOf(_ztAllTiles[Defines::CENTER_TILE]), kTapTap,
+        false);
   }
 }
 

@@ -79,7 +79,7 @@ bool ZooTile::UpgradeOutlet(bool& b, int lvls) {
   level = std::min(level + lvls, Defines::MAX_LEVEL);
   Tally::LevelsBought(before, level);
   int& stage = Defines::data.iZooData[z][_iTileIndex];
-  if (stage <= 5 && level >= Defines::iLevelTier[stage]) {
+  if (stage <= Defines::TOP_PICTURE_STAGE && level >= Defines::iLevelTier[stage]) {
     b = true;
     stage = GetSpriteByLevel(level);
     const engine::Sprite next =
@@ -121,7 +121,7 @@ void ZooTile::UpgradeEarnings(int /*before*/, int after) {
     bonusesTiers[0].Mul(fLevelMultiplicator[0], true);
     nbFinalEarning.Add(bonusesTiers[0]);
   }
-  for (int tier = 1; tier <= 4; ++tier)
+  for (int tier = 1; tier < int(bonusesTiers.size()); ++tier)
     if (after >= Defines::iLevelTier[tier + 1])
       AddTier(tier, Defines::iLevelTier[tier + 1], fLevelMultiplicator[tier]);
   const float zooFactor = Defines::iActiveZoo > 0 ? std::pow(4.0f, float(Defines::iActiveZoo)) : 1;
@@ -132,13 +132,12 @@ void ZooTile::UpgradeEarnings(int /*before*/, int after) {
   Defines::SaveOutletEarning(_GainAmount, GetCurentIdxOfSave());
 }
 
+// Stage 1 below the first tier above 0, then one stage more for every tier reached.
 int ZooTile::GetSpriteByLevel(int level) {
-  if (level >= 500) return 6;
-  if (level >= 250) return 5;
-  if (level >= 100) return 4;
-  if (level >= 25) return 3;
-  if (level < 10) return 1;
-  return 2;
+  int stage = 1;
+  for (int tier = 1; tier < int(Defines::iLevelTier.size()); ++tier)
+    if (level >= Defines::iLevelTier[tier]) stage = tier + 1;
+  return stage;
 }
 
 void ZooTile::CheckUpgrade(int /*idx*/) {
@@ -146,7 +145,7 @@ void ZooTile::CheckUpgrade(int /*idx*/) {
     DisableUpgrade();
     return;
   }
-  if (GetPictureStage() <= 4 && GetTileLevel() < Defines::MAX_LEVEL &&
+  if (GetPictureStage() < Defines::TOP_PICTURE_STAGE && GetTileLevel() < Defines::MAX_LEVEL &&
       Defines::_nbTotalCoins.IsGreater(_nbUpgradeCost))
     EnableUpgrade();
   else

@@ -19,7 +19,7 @@
 class RewardsTest : public GameTest {
  protected:
   static constexpr int kZoo = 1;
-  static constexpr int kPenguinTile = 5;
+  static constexpr int kPenguinTile = Defines::PENGUIN_TILE;
 
   RewardsTest() {
     BuildAudioManager(e.sceneRoot());

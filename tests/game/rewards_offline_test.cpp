@@ -4,13 +4,14 @@
 #include <string>
 
 #include "game/rewards_fixture.h"
+#include "windows/research_items.h"
 
 namespace {
 
 constexpr std::string_view kTime = "Canvas/WelcomeBack/Panel/Time";
 constexpr std::string_view kAmount = "Canvas/WelcomeBack/Panel/Amount";
 constexpr std::string_view kCollect = "Canvas/WelcomeBack/Panel/Collect";
-constexpr int kCashRegister = 14;
+constexpr int kCashRegister = research::kCashRegisterItem;
 constexpr double kStartMoney = 500;
 
 std::array<int, 6> Stamp(const engine::DateTime& t) {

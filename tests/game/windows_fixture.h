@@ -14,8 +14,8 @@
 // records before the zoo is loaded, the way a saved game brings them.
 class WindowsTest : public GameTest {
  protected:
-  static constexpr int kPenguin = 5;  // the cheapest habitat (price 100), in every zoo
-  static constexpr int kZebra = 9;    // price 2K in the first zoo
+  static constexpr int kPenguin = Defines::PENGUIN_TILE;  // price 100
+  static constexpr int kZebra = 9;                        // price 2K in the first zoo
   static constexpr const char* kUpgrade = "Canvas/UpgradeWindow";
   static constexpr const char* kResearch = "Canvas/MainBuilding";
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kPenguinTile = 5;
+constexpr int kPenguinTile = Defines::PENGUIN_TILE;
 
 class ZooVisitors : public GameTest {
  protected:

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kGazelle = 0;
-constexpr int kPenguinTile = 5;
+constexpr int kPenguinTile = Defines::PENGUIN_TILE;
 // Prices do not depend on the zoo; the second zoo, which has the penguin habitat at the same
 // tile, has no tutorial to show while its penguin is not built.
 constexpr int kSecondZoo = 1;

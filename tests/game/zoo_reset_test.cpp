@@ -5,6 +5,7 @@
 #include "game/rewards_fixture.h"
 #include "text/lstring.h"
 #include "windows/main_building_window.h"
+#include "windows/research_items.h"
 
 namespace {
 
@@ -12,8 +13,6 @@ constexpr std::string_view kRestart = "Canvas/Pause/Menu/Restart";
 constexpr std::string_view kYes = "Canvas/ResetDialog/Window/Yes";
 constexpr std::string_view kToMenu = "Canvas/Pause/Menu/ToMenu";
 constexpr std::string_view kCollect = "Canvas/WelcomeBack/Panel/Collect";
-constexpr int kFrequencyItem = 11;
-constexpr int kCashRegisterItem = 14;
 
 // A zoo played for a while: its penguin habitat at level 30, research bought (a shorter payout
 // interval among it), and a welcome back collected a minute ago. Every zoo before it is
@@ -30,8 +29,8 @@ class ZooReset : public RewardsTest, public ::testing::WithParamInterface<int> {
     Defines::data.iZooData[z][kPenguinTile] = 3;
     Defines::data.fUpgrades[row(kPenguinTile)] = {1.5f, 3};
     Defines::data.iBonusLevels[z][0] = 4;
-    Defines::data.iBonusLevels[z][kFrequencyItem] = 8;
-    Defines::data.iBonusLevels[z][kCashRegisterItem] = 2;
+    Defines::data.iBonusLevels[z][research::kFrequencyItem] = 8;
+    Defines::data.iBonusLevels[z][research::kCashRegisterItem] = 2;
     Defines::data.iBusFrequency[z] = 12;
     Defines::data.iBonusLevels[other()][0] = 3;
     StampAgo(z, 600);
@@ -82,7 +81,7 @@ TEST_P(ZooReset, ReturnsTheZooToItsFirstState) {
   game()._mbScript->OpenWindow();
   runFor(0.2f);
   EXPECT_EQ(game()._mbScript->txtItemPrices[0]->text, "100");
-  EXPECT_EQ(game()._mbScript->txtItemLevels[kFrequencyItem]->text, "0 / 10");
+  EXPECT_EQ(game()._mbScript->txtItemLevels[research::kFrequencyItem]->text, "0 / 10");
 }
 
 TEST_P(ZooReset, TheNextEntryOffersNothingForTheIncomeBeforeTheReset) {

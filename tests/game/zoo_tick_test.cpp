@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kPenguinTile = 5;
+constexpr int kPenguinTile = Defines::PENGUIN_TILE;
 constexpr int kZebraTile = 9;
 constexpr int kParkTile = 2;
 const std::string kBoard = "Canvas/Zoo/Board/";

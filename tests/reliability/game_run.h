@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/defines.h"
 #include "engine/headless.h"
 
 // One run of the real game over a data directory, headless: the splash screen, the map, the
 // zoo. Destroying it without quit() is a run that ends without notice, as in a crash.
 class GameRun {
  public:
-  static constexpr int kPenguin = 5;  // the cheapest habitat of every zoo
+  static constexpr int kPenguin = Defines::PENGUIN_TILE;
 
   static inline const std::filesystem::path kAssets = ZOO_SOURCE_DIR "/assets";
 

@@ -12,7 +12,6 @@ namespace sim {
 namespace {
 
 constexpr int kCompleted = 2;
-constexpr int kHighestStage = 5;
 
 // Name text ids, by outlet index (tile type - first habitat type) and by research item.
 constexpr std::array<std::string_view, Defines::OUTLET_TYPES> kAnimals = {
@@ -72,7 +71,7 @@ void Milestones::observe(int zoo, double seconds) {
   const auto layout = Defines::ZooLayout(zoo);
   for (int t = 0; t < Defines::TILES_PER_LEVEL && !layout.empty(); ++t) {
     if (layout[t] < Defines::TILE_OUTLET) continue;
-    const int stage = std::min(Defines::data.iZooData[zoo][t], kHighestStage);
+    const int stage = std::min(Defines::data.iZooData[zoo][t], Defines::TOP_PICTURE_STAGE);
     int& seen = stagesSeen_[zoo][t];
     if (stage > 0 && !firstHabitatSeen_) {
       firstHabitatSeen_ = true;
@@ -109,7 +108,7 @@ std::vector<std::string> Milestones::AllIds() {
   for (int z = 0; z < Defines::ZOO_COUNT; ++z) {
     for (int type : Defines::ZooLayout(z))
       if (type >= Defines::TILE_OUTLET)
-        for (int s = 1; s <= kHighestStage; ++s) ids.push_back(StageId(z, type, s));
+        for (int s = 1; s <= Defines::TOP_PICTURE_STAGE; ++s) ids.push_back(StageId(z, type, s));
     for (int i = 0; i < Defines::RESEARCH_ITEMS; ++i) {
       ids.push_back(ResearchId(z, i, false));
       ids.push_back(ResearchId(z, i, true));

@@ -10,7 +10,6 @@
 namespace sim {
 namespace {
 
-constexpr int kCashRegisterItem = 14;
 constexpr double kCapStepMinutes = 30;
 constexpr double kPercent = 100;
 constexpr double kTapPercentPerLevel = 2;
@@ -101,8 +100,8 @@ double Valuation::worth(const Purchase& p) const {
     }
     case Strategy::Patient: {
       const double cap =
-          kCapStepMinutes * (Defines::data.iBonusLevels[Zoo()][kCashRegisterItem] + 1);
-      if (research && p.index == kCashRegisterItem)
+          kCapStepMinutes * (Defines::data.iBonusLevels[Zoo()][research::kCashRegisterItem] + 1);
+      if (research && p.index == research::kCashRegisterItem)
         return income * (patientShare(cap + kCapStepMinutes) - patientShare(cap));
       return p.incomeGain * patientShare(cap);
     }
