@@ -7,6 +7,7 @@
 
 #include "app/headless_loop.h"
 #include "app/options.h"
+#include "app/saved_files_check.h"
 #include "app/script.h"
 #include "app/window_loop.h"
 #include "engine/engine.h"
@@ -90,6 +91,8 @@ int RunApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   // Without a lock file (a read-only folder) no copy can save, so none can spoil another's.
   if (!lock.held()) err << "zoo: " << lock.problem() << "; going on without the folder lock\n";
   engine::Files::removeLeftoverTemporaries(dataDir);
+  if (const std::string unreadable = UnreadableSaveMessage(dataDir); !unreadable.empty())
+    return refuseToStart(*options, unreadable, err);
 
   engine::AppInfo info;
   info.version = ZOO_VERSION;

@@ -22,7 +22,7 @@ std::string_view BytesOf(const Record& record) {
 }  // namespace
 
 template <typename Record>
-void SaveStore::loadRecord(const std::string& name, Record& record) {
+bool SaveStore::loadRecord(const std::string& name, Record& record) {
   lastWritten_.erase(name);  // the file may have changed since
   writtenFrom_.erase(name);
   const auto text = files_.read(name, kMaxSaveBytes);
@@ -30,23 +30,32 @@ void SaveStore::loadRecord(const std::string& name, Record& record) {
   if (!text) {
     if (engine::IsUnusableFile(failure))
       setAside(name, "it is not a save file");
-    else if (engine::IsFailedRead(failure))
+    else if (engine::IsFailedRead(failure)) {
       // The file may well be good and only this read failed: keep it for the next start. The
       // read error is already logged.
       leftInPlace_[name] = true;
-    return;
+      return true;
+    }
+    return false;
   }
   Record decoded{};  // a member the file lacks takes its initial value
   const std::string problem = decodeRecord(*text, decoded);
   if (!problem.empty()) {
     setAside(name, "it is damaged: " + problem);
-    return;
+    return false;
   }
   record = decoded;
+  return false;
 }
 
 template <typename Record>
 void SaveStore::saveRecord(const std::string& name, const Record& record) {
+  if (!unreadGame_.empty() && name != unreadGame_) {
+    // The other records belong to the game that could not be read, not to the one in memory.
+    if (unreadLogged_.insert(name).second)
+      warn("not saving " + name + " in this run either: " + unreadGame_ + " could not be read");
+    return;
+  }
   const auto left = leftInPlace_.find(name);
   if (left != leftInPlace_.end()) {
     if (!left->second)
@@ -83,7 +92,7 @@ void SaveStore::saveRecord(const std::string& name, const Record& record) {
 }
 
 void SaveStore::load(const std::string& name, GameData& record) {
-  loadRecord(name, record);
+  if (loadRecord(name, record)) unreadGame_ = name;
 }
 void SaveStore::load(const std::string& name, LevelData& record) {
   loadRecord(name, record);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/game_data.h"
@@ -27,7 +28,8 @@ inline constexpr std::size_t kMaxSaveBytes = 1 << 20;
 // fail, or should reading fail for a reason that may pass (an I/O error), that file is left
 // alone: saves to it are refused for the rest of the run, and the next start tries it again.
 // A record that its own load would refuse is not saved, so the file keeps the last one that
-// loads.
+// loads. While the game record could not be read, no other record is saved either: they
+// belong to the game in that file, not to the new one in memory.
 class SaveStore {
  public:
   // log may be null (nothing is logged by the store itself).
@@ -41,8 +43,9 @@ class SaveStore {
   void save(const std::string& name, const Statistics& record);
 
  private:
+  // True when the file is there but could not be read (it is then left in place).
   template <typename Record>
-  void loadRecord(const std::string& name, Record& record);
+  bool loadRecord(const std::string& name, Record& record);
   template <typename Record>
   void saveRecord(const std::string& name, const Record& record);
   // A record its own load would refuse is not written; the reason is logged once per file.
@@ -54,6 +57,10 @@ class SaveStore {
   engine::Log* log_;
   // Files never to be overwritten in this run, and whether the refusal was logged.
   std::map<std::string, bool> leftInPlace_;
+  // The game record's file when it could not be read in this run, and the other files whose
+  // refusal for that reason was logged.
+  std::string unreadGame_;
+  std::set<std::string> unreadLogged_;
   // Per file, why its latest saves were refused (absent once a save is written again).
   std::map<std::string, std::string> refused_;
   std::string text_;  // reused by every save

@@ -58,6 +58,17 @@ std::string temporaryName(const std::string& target) {
   return name;
 }
 
+bool isLink(const std::filesystem::path& p) {
+  std::error_code ignored;
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(p, ignored));
+}
+
+std::string danglingLinkText(const std::filesystem::path& link) {
+  std::error_code ignored;
+  return "it is a link to " + std::filesystem::read_symlink(link, ignored).string() +
+         ", which does not exist";
+}
+
 bool isPresent(const std::filesystem::path& p) {
   std::error_code ignored;
   return std::filesystem::exists(std::filesystem::symlink_status(p, ignored));
@@ -96,8 +107,10 @@ bool Files::exists(const std::string& name) const {
 std::optional<std::string> Files::read(const std::string& name, std::size_t maxBytes) const {
   ReadFailure& why = lastReadFailure_;
   why = ReadFailure::None;
+  lastReadProblem_.clear();
   const auto fail = [&](ReadFailure reason, const std::string& text) {
     why = reason;
+    lastReadProblem_ = text;
     if (reason != ReadFailure::Missing) log_.error("cannot read " + name + ": " + text);
     return std::nullopt;
   };
@@ -106,11 +119,15 @@ std::optional<std::string> Files::read(const std::string& name, std::size_t maxB
     why = ReadFailure::Refused;
     return std::nullopt;
   }
-  // Non-blocking, so a pipe planted under the name cannot stall the game.
+  // Non-blocking, so a pipe planted under the name cannot stall the game. A link is followed.
   Descriptor fd(openFile(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (fd.get() < 0)
-    return fail(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Error,
-                errorText(errno));
+  if (fd.get() < 0) {
+    const int error = errno;
+    // A link that leads nowhere is not a missing file: what it led to may come back.
+    if (error == ENOENT && isLink(p)) return fail(ReadFailure::Error, danglingLinkText(p));
+    return fail(error == ENOENT || error == ENOTDIR ? ReadFailure::Missing : ReadFailure::Error,
+                errorText(error));
+  }
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
     return fail(ReadFailure::NotAFile, "not a regular file");
@@ -125,12 +142,18 @@ std::optional<std::string> Files::read(const std::string& name, std::size_t maxB
 }
 
 bool Files::write(const std::string& name, const std::string& content) {
-  const auto p = resolve(name, "write");
-  if (p.empty()) return false;
-  const auto fail = [&](int error) {
-    report(name, "cannot save " + name + ": " + errorText(error) + "; the previous file is kept");
+  const auto named = resolve(name, "write");
+  if (named.empty()) return false;
+  const auto refuse = [&](const std::string& why) {
+    report(name, "cannot save " + name + ": " + why + "; the previous file is kept");
     return false;
   };
+  const auto fail = [&](int error) { return refuse(errorText(error)); };
+  // A link stays a link: the file it leads to is replaced, beside itself.
+  std::error_code linkError;
+  const auto p = isLink(named) ? std::filesystem::canonical(named, linkError) : named;
+  if (linkError)
+    return refuse(linkError.value() == ENOENT ? danglingLinkText(named) : linkError.message());
   std::error_code ignored;
   std::filesystem::create_directories(p.parent_path(), ignored);
   std::string temp;

@@ -54,13 +54,18 @@ class Files {
 
   virtual bool exists(const std::string& name) const;
   // Empty when the file is missing (silently), unreadable or larger than maxBytes (logged);
-  // lastReadFailure then tells which.
+  // lastReadFailure then tells which. A link is read through; one that leads nowhere is an
+  // unreadable file (Error), not a missing one.
   virtual std::optional<std::string> read(const std::string& name,
                                           std::size_t maxBytes = kDefaultMaxRead) const;
   // Why the last read gave nothing (None after a read that gave content).
   ReadFailure lastReadFailure() const { return lastReadFailure_; }
+  // What was wrong with the last read, as its log line says it ("Permission denied").
+  const std::string& lastReadProblem() const { return lastReadProblem_; }
   // False (and a log line) when the write fails; the previous file is then left whole. The
   // same failure of the same file again is not logged again until a write of it succeeds.
+  // A name that is a link keeps it: the file the link leads to is replaced, atomically in its
+  // own folder. A link that leads nowhere (or into a loop) is not written through.
   virtual bool write(const std::string& name, const std::string& content);
   // Renames a damaged file to name + ".damaged" (or ".damaged-2", "-3" ... when that is taken)
   // so it is never overwritten, and logs one line with the reason. False when it cannot be moved.
@@ -120,6 +125,7 @@ class Files {
   bool durable_ = false;
   mutable std::optional<Fault> fault_;
   mutable ReadFailure lastReadFailure_ = ReadFailure::None;
+  mutable std::string lastReadProblem_;
   mutable std::map<std::string, std::string> lastFailure_;
 };
 

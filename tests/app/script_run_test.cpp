@@ -3,11 +3,15 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/app.h"
 #include "app/script_runner.h"
@@ -105,6 +109,51 @@ TEST_F(ScriptRun, ASecondCopyOnTheSameFolderRefusesToStartAndWritesNothing) {
   const Result r = play(std::string(kFirstHabitat) + "quit\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(saved("save.gd"));
+}
+
+// A saved file that is there but cannot be read stops the start with a message that names it:
+// a new game would otherwise be saved over the player's. Nothing is written or moved.
+TEST_F(ScriptRun, AnUnreadableSaveStopsTheStartAndChangesNothing) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a link that leads nowhere", "save.gd",
+       [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone", p); },
+       "which does not exist"},
+      {"a link loop", "save2.gd", [](const fs::path& p) { fs::create_symlink(p, p); },
+       "symbolic links"},
+      {"no permission", "save.gd",
+       [](const fs::path& p) {
+         std::ofstream(p) << "{}";
+         fs::permissions(p, fs::perms::none);
+       },
+       "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.reason) == "Permission denied" && geteuid() == 0) continue;  // root reads
+    fs::remove_all(data.path());
+    fs::create_directories(data.path());
+    c.make(data.path() / c.file);
+    std::ofstream(data.path() / "prefs.json") << R"({"tutorial":1})";
+
+    const Result r = play(std::string(kFirstHabitat) + "quit\n");
+
+    EXPECT_EQ(r.status, 1);
+    const std::string path = (data.path() / c.file).string();
+    EXPECT_NE(r.err.find("The saved game cannot be read: " + path + " ("), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_EQ(saved("prefs.json"), R"({"tutorial":1})");
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(data.path()))
+      left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{c.file, "prefs.json", "zoo.lock"}));
+  }
 }
 
 struct FailingLine {

@@ -156,6 +156,26 @@ TEST_F(SavesTest, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
   EXPECT_TRUE(Exists(kLevelDataFile)) << "the other file is saved as usual";
 }
 
+// A game record that is there but cannot be read (a link to a drive that is not mounted)
+// leaves a new game in memory: neither file is written over with it, and the link stays.
+TEST_F(SavesTest, AnUnreadableGameRecordKeepsBothFilesAsTheyWere) {
+  Defines::lvlData.iTimeSave[0] = {2026, 1, 2, 3, 4, 5, 0};
+  Defines::lvlData.fEarningsPerOutlet[5] = {412, 0};
+  Defines::SaveGameData();
+  const std::string levels = ReadText(kLevelDataFile);
+  std::filesystem::create_symlink("/nowhere/save.gd", PathOf(kGameDataFile));
+  Restart();
+
+  StartMap();
+  Defines::lvlData.fEarningsPerOutlet[5] = {33, 0};  // the new game's first habitat
+  Defines::SaveGameData();
+  Defines::SaveTotalCoins();
+
+  EXPECT_EQ(std::filesystem::read_symlink(PathOf(kGameDataFile)), "/nowhere/save.gd");
+  EXPECT_EQ(ReadText(kLevelDataFile), levels);
+  EXPECT_TRUE(log.contains("not saving /save2.gd in this run either: /save.gd could not be read"));
+}
+
 TEST_F(SavesTest, AFailedWriteKeepsThePreviousFile) {
   Defines::data.iZooData2[0][5] = 3;
   Defines::SaveData();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -77,6 +78,51 @@ TEST_F(FilesTest, LeftoverTemporariesAreRemovedAndNothingElse) {
 
   EXPECT_EQ(names(), (std::set<std::string>{"save.gd", "save.gd.tmp", ".tmp-abcdefgh",
                                             "save.gd.tmp-short", "save.gd.damaged"}));
+}
+
+// A save file that is a link stays one: the file it leads to is replaced, in its own folder.
+TEST_F(FilesTest, AWriteThroughALinkReplacesTheFileItLeadsTo) {
+  engine::TempDir elsewhere;
+  const fs::path real = elsewhere.path() / "real.gd";
+  std::ofstream(real) << "old";
+  fs::create_symlink(real, at("save.gd"));
+
+  ASSERT_TRUE(files.write("/save.gd", "new"));
+
+  EXPECT_TRUE(fs::is_symlink(at("save.gd")));
+  EXPECT_EQ(Content(real), "new");
+  EXPECT_EQ(files.read("/save.gd"), "new");
+  EXPECT_EQ(names(), std::set<std::string>{"save.gd"});
+  EXPECT_EQ(fs::directory_iterator(elsewhere.path())->path(), real) << "no temporary left";
+}
+
+// A link that leads nowhere or into a loop is an unreadable file, not a missing one, and is
+// never written through or replaced: what it led to may come back.
+TEST_F(FilesTest, ABrokenLinkIsUnreadableAndNeverReplaced) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"dangling", [&] { fs::create_symlink(at("gone"), at("save.gd")); }, "which does not exist"},
+      {"loop", [&] { fs::create_symlink(at("save.gd"), at("save.gd")); }, "symbolic links"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(at("save.gd"));
+    c.make();
+    const auto target = fs::read_symlink(at("save.gd"));
+
+    EXPECT_FALSE(files.read("/save.gd"));
+    EXPECT_EQ(files.lastReadFailure(), engine::ReadFailure::Error);
+    EXPECT_NE(files.lastReadProblem().find(c.problem), std::string::npos)
+        << files.lastReadProblem();
+    EXPECT_FALSE(files.write("/save.gd", "new game"));
+
+    EXPECT_EQ(fs::read_symlink(at("save.gd")), target);
+    EXPECT_EQ(names(), std::set<std::string>{"save.gd"});
+  }
 }
 
 }  // namespace

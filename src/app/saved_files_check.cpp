@@ -1,0 +1,25 @@
+#include "app/saved_files_check.h"
+
+#include "core/save_store.h"
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace app {
+
+std::string UnreadableSaveMessage(const std::filesystem::path& dataDir) {
+  engine::Log log;
+  log.setEcho(false);
+  engine::Files files(dataDir, log);
+  for (const char* name : {core::kGameDataFile, core::kLevelDataFile, "/prefs.json"}) {
+    if (files.read(name, core::kMaxSaveBytes) || !engine::IsFailedRead(files.lastReadFailure()))
+      continue;
+    return "The saved game cannot be read: " + files.pathOf(name).string() + " (" +
+           files.lastReadProblem() +
+           "). Nothing was changed, so the progress it holds is not lost. Make the file readable "
+           "for your user again (or restore what its link leads to) and start the game again; "
+           "to begin a new game instead, move the file elsewhere.";
+  }
+  return {};
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace app {
+
+// A message for the player when a file of the saved game (the two records, the preferences) is
+// there but cannot be read now: no permission, a link that leads nowhere or into a loop, an I/O
+// error. The game must then not start, or its new game would be saved over the player's. Empty
+// when every file can be read or is missing.
+std::string UnreadableSaveMessage(const std::filesystem::path& dataDir);
+
+}  // namespace app
