@@ -13,6 +13,7 @@ constexpr float kPanelWidth = 960;
 constexpr float kPanelHeight = 956;
 constexpr float kBarWidth = 700;
 constexpr float kBarHeight = 50;
+constexpr engine::Color kGainText{0.18f, 0.52f, 0.12f, 1};
 
 void BuildHeader(engine::Object& panel, UpgradeZooTile& window) {
   window.txtName = &AddLabel(panel, "Name", {0, 340, 0}, {700, 80}, 64);
@@ -60,7 +61,9 @@ void BuildAmountButtons(engine::Object& upgrade, UpgradeZooTile& window) {
         AddButton(upgrade, names[i], "ui/button_blue", {(i - 1) * 250.0f, -215, 0}, {220, 100},
                   kBlue, [&window, i] { window.ChangeMultiplier(i); });
     window.imgButtons[i] = button.object().get<engine::Image>();
-    AddLabel(button.object(), "Caption", {}, {200, 80}, 44, kTextLight).text = captions[i];
+    engine::Label& caption = AddLabel(button.object(), "Caption", {}, {200, 80}, 44, kTextLight);
+    caption.text = captions[i];
+    if (i == UpgradeZooTile::kMaxChoice) window.txtMaxCaption = &caption;
   }
 }
 
@@ -74,6 +77,9 @@ engine::Label& BuildBuyButton(engine::Object& panel, const std::string& name, st
   AddTextLabel(buy.object(), "Caption", id, true, {0, 28, 0}, {380, 50}, 40, kTextLight).outline =
       true;
   AddImage(buy.object(), "Coin", "icon/money", {-110, -28, 0}, {44, 44}, kBarFill);
+  // What the purchase adds, beside the button.
+  window.txtGains[index] =
+      &AddLabel(panel, name + "Gain", {pos.x + 335, pos.y, 0}, {230, 60}, 38, kGainText);
   return AddLabel(buy.object(), "Price", {20, -28, 0}, {260, 50}, 40, kTextLight);
 }
 

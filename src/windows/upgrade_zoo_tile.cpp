@@ -88,18 +88,42 @@ void UpgradeZooTile::ChangeMultiplier(int idx) {
   _iActiveMultiplier = idx;
   for (int i = 0; i < int(imgButtons.size()); ++i)
     if (imgButtons[i]) imgButtons[i]->color = i == idx ? engine::kWhite : colButtonInactive;
-  _ztSelf->CanBeUpgraded(iBuyMultiplicator[idx]);
+  ShowChoice();
+}
+
+void UpgradeZooTile::ShowChoice() {
+  _ztSelf->CanBeUpgraded(iBuyMultiplicator[_iActiveMultiplier]);
   SetText(txtPrice, _ztSelf->_nbUpgradePrice.GetNbAsString());
   SetText(txtAmountCost, _ztSelf->_nbFinalUpgradeCost.GetNbAsString());
-  CheckButtonColor();
-  CheckButtonByLevel(_ztSelf->GetTileLevel());
+  const int level = _ztSelf->GetTileLevel();
+  const bool atTop = level >= Defines::MAX_LEVEL;
+  SetText(txtMaxCaption,
+          atTop ? std::string(kMaxText)
+                : std::string(kMaxText) + " (" + std::to_string(_ztSelf->AffordableLevels()) + ")");
+  const int levels = _ztSelf->iUpgradeLevels;
+  const std::string gain =
+      levels > 0 && !atTop
+          ? "+" + _ztSelf->GainPerMinuteOf(levels).GetNbAsString() + WindowText(LString::PER_MIN)
+          : std::string();
+  for (engine::Label* label : txtGains) SetText(label, gain);
+  SetBuyFaces(ChoiceAvailable());
+  CheckButtonByLevel(level);
+}
+
+bool UpgradeZooTile::ChoiceAvailable() const {
+  // A MAX choice that covers no level buys nothing, whatever money arrives later.
+  return _ztSelf->iUpgradeLevels > 0 &&
+         Defines::_nbTotalCoins.IsGreater(_ztSelf->_nbFinalUpgradeCost) &&
+         _ztSelf->GetTileLevel() < Defines::MAX_LEVEL;
 }
 
 void UpgradeZooTile::CheckButtonColor() {
   if (!_ztSelf) return;
-  const bool available = Defines::_nbTotalCoins.IsGreater(_ztSelf->_nbFinalUpgradeCost) &&
-                         _ztSelf->GetTileLevel() < Defines::MAX_LEVEL;
-  SetBuyFaces(available);
+  // While the window shows MAX, its count and price follow the money.
+  if (object().activeSelf() && _iActiveMultiplier == kMaxChoice)
+    ShowChoice();
+  else
+    SetBuyFaces(ChoiceAvailable());
 }
 
 void UpgradeZooTile::CheckButtonByLevel(int lvl) {

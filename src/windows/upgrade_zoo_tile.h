@@ -37,6 +37,10 @@ class UpgradeZooTile : public engine::Behaviour {
   ZooTile* _ztSelf = nullptr;
   // Faces of the amount buttons x1, x10, MAX.
   std::array<engine::Image*, 3> imgButtons{};
+  // The MAX button's caption, with the number of levels the money covers: "MAX (7)".
+  engine::Label* txtMaxCaption = nullptr;
+  // Beside each buy button: what the chosen purchase adds to the earnings, "+96/min".
+  std::array<engine::Label*, 2> txtGains{};
   engine::Color colButtonInactive{0.6f, 0.6f, 0.6f, 1};
   engine::Label* txtLevel = nullptr;
   // [0] the lower and [1] the upper level bound of the bar.
@@ -47,6 +51,7 @@ class UpgradeZooTile : public engine::Behaviour {
 
   // The amounts offered; 1000 stands for as many levels as the money covers.
   static constexpr std::array<int, 3> iBuyMultiplicator{1, 10, 1000};
+  static constexpr int kMaxChoice = 2;
   static inline int _iActiveMultiplier = 0;
   // Set by the tile's purchase when it reached a new picture stage.
   bool _bCloseWindowAfterUpgrade = false;
@@ -75,6 +80,9 @@ class UpgradeZooTile : public engine::Behaviour {
  private:
   // The purchase, with or without taking the money.
   void Buy(bool charge);
+  // Prices the chosen amount and shows its cost, its gain, the MAX count and the buy faces.
+  void ShowChoice();
+  bool ChoiceAvailable() const;
   void SetBuyFaces(bool available);
   void UpdateZooEarningText();
 };

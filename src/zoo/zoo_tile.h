@@ -55,11 +55,8 @@ class ZooTile : public engine::Behaviour {
   int iUpgradeLevels = 1;
   Numbers _nbFinalUpgradeCost{0, 0, 2};
   Numbers _nbTmpUpgrade{0, 0, 1};
-  Numbers _nbTmpCount{0, 0, 1};
   float _fPriceMultiplier = 1.1f;
-  std::array<Numbers, 5> bonusesTiers{Numbers(0, 0, 2), Numbers(0, 0, 2), Numbers(0, 0, 2),
-                                      Numbers(0, 0, 2), Numbers(0, 0, 2)};
-  Numbers nbFinalEarning{0, 0, 2};
+  static constexpr int kTierCount = 5;
   static constexpr std::array<float, 6> fLevelMultiplicator{0.25f, 0.5f, 1.0f, 2.5f, 5.0f, 10.0f};
   // Where the icons rest and how far they bob.
   static constexpr float ICON_REST_Y = 125;
@@ -97,6 +94,14 @@ class ZooTile : public engine::Behaviour {
   void ClickOnUpgrade();
   void UpgradeOutletTutorial();
   bool CanBeUpgraded(int levelCount);
+  // How many more levels the money covers, one after the other at rising prices; their total
+  // price goes to cost when at least one level is covered.
+  int AffordableLevels(Numbers* cost = nullptr) const;
+  // The habitat's earnings per minute at a level, before research and wheel bonuses.
+  Numbers EarningsAtLevel(int level) const;
+  // What buying `levels` more levels (or building an unbuilt habitat with its first) adds to
+  // the zoo's earnings per minute, bonuses included.
+  Numbers GainPerMinuteOf(int levels) const;
   int GetUpgradableLevels() const { return iUpgradeLevels; }
   Numbers& GetMultipliedCost() { return _nbFinalUpgradeCost; }
   Numbers& GetUpgradeCost() { return _nbUpgradePrice; }
@@ -115,5 +120,4 @@ class ZooTile : public engine::Behaviour {
 
  private:
   void SetOutletPicture(engine::Sprite spr);
-  void AddTier(int tier, int level, float weight);
 };

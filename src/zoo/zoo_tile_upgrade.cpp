@@ -52,18 +52,24 @@ bool ZooTile::CanBeUpgraded(int levelCount) {
     iUpgradeLevels = 1;
     return Defines::_nbTotalCoins.IsGreater(_nbFinalUpgradeCost);
   }
-  CopyNumber(_nbUpgradePrice, _nbTmpUpgrade, 2);
-  _nbTmpCount.SetValue(0, 0, 2);
+  iUpgradeLevels = AffordableLevels(&_nbFinalUpgradeCost);
+  return false;
+}
+
+int ZooTile::AffordableLevels(Numbers* cost) const {
+  const int level = GetTileLevel();
+  Numbers price, total;
+  CopyNumber(_nbUpgradePrice, price, 2);
+  total.SetValue(0, 0, 2);
   int n = 0;
   while (level + n < Defines::MAX_LEVEL) {
-    _nbTmpCount.Add(_nbTmpUpgrade);
-    if (!Defines::_nbTotalCoins.IsGreater(_nbTmpCount)) break;
-    CopyNumber(_nbTmpCount, _nbFinalUpgradeCost, 2);
-    _nbTmpUpgrade.Mul(_fPriceMultiplier, true);
+    total.Add(price);
+    if (!Defines::_nbTotalCoins.IsGreater(total)) break;
+    if (cost) CopyNumber(total, *cost, 2);
+    price.Mul(_fPriceMultiplier, true);
     ++n;
   }
-  iUpgradeLevels = n;
-  return false;
+  return n;
 }
 
 std::string ZooTile::getCostString() const {
@@ -100,34 +106,53 @@ void ZooTile::UpdatePrice() {
   Defines::SaveData();
 }
 
-// Adds the bonus of level tier `tier` (reached at `level` levels) to the earnings: the base
-// times the tier's level, plus every lower tier's bonus, weighted as a view.
-void ZooTile::AddTier(int tier, int level, float weight) {
-  Numbers& amount = bonusesTiers[tier];
-  amount.Mul(float(level), true);
-  for (int lower = 0; lower < tier; ++lower) amount.Add(bonusesTiers[lower]);
-  amount.Mul(weight, false);
-  nbFinalEarning.Add(amount);
+Numbers ZooTile::EarningsAtLevel(int level) const {
+  const Numbers base(_baseGainAmount.GetBaseVal(), _baseGainAmount.GetExpVal(), 2);
+  std::array<Numbers, kTierCount> tiers;
+  for (Numbers& tier : tiers) CopyNumber(base, tier, 2);
+  Numbers total;
+  CopyNumber(base, total, 2);
+  total.Mul(float(level), true);
+  if (level >= Defines::iLevelTier[1]) {
+    // The first tier is multiplied in place (no view), so later tiers add its weighted value.
+    tiers[0].Mul(float(Defines::iLevelTier[1]), true);
+    tiers[0].Mul(fLevelMultiplicator[0], true);
+    total.Add(tiers[0]);
+  }
+  // Every later tier adds the base times the tier's level, plus every lower tier's bonus,
+  // weighted as a view.
+  for (int tier = 1; tier < kTierCount; ++tier) {
+    if (level < Defines::iLevelTier[tier + 1]) continue;
+    Numbers& amount = tiers[tier];
+    amount.Mul(float(Defines::iLevelTier[tier + 1]), true);
+    for (int lower = 0; lower < tier; ++lower) amount.Add(tiers[lower]);
+    amount.Mul(fLevelMultiplicator[tier], false);
+    total.Add(amount);
+  }
+  const float zooFactor = Defines::iActiveZoo > 0 ? std::pow(4.0f, float(Defines::iActiveZoo)) : 1;
+  total.Mul(zooFactor, false);
+  Numbers earnings;
+  CopyNumber(total, earnings, 2);
+  return earnings;
+}
+
+Numbers ZooTile::GainPerMinuteOf(int levels) const {
+  const int level = GetPictureStage() > 0 ? GetTileLevel() : 0;
+  auto perMinute = [this](int at) {
+    Numbers amount = EarningsAtLevel(at);
+    amount.Mul(fPerc, true);
+    amount.Mul(Defines::fWheelBonusMultiplicator, true);
+    return amount;
+  };
+  Numbers gain = perMinute(std::min(level + levels, Defines::MAX_LEVEL));
+  if (level > 0) gain.Sub(perMinute(level));
+  return gain;
 }
 
 void ZooTile::UpgradeEarnings(int /*before*/, int after) {
-  const Numbers base(_baseGainAmount.GetBaseVal(), _baseGainAmount.GetExpVal(), 2);
-  for (Numbers& tier : bonusesTiers) CopyNumber(base, tier, 2);
-  CopyNumber(base, nbFinalEarning, 2);
-  nbFinalEarning.Mul(float(after), true);
-  if (after >= Defines::iLevelTier[1]) {
-    // The first tier is multiplied in place (no view), so later tiers add its weighted value.
-    bonusesTiers[0].Mul(float(Defines::iLevelTier[1]), true);
-    bonusesTiers[0].Mul(fLevelMultiplicator[0], true);
-    nbFinalEarning.Add(bonusesTiers[0]);
-  }
-  for (int tier = 1; tier < int(bonusesTiers.size()); ++tier)
-    if (after >= Defines::iLevelTier[tier + 1])
-      AddTier(tier, Defines::iLevelTier[tier + 1], fLevelMultiplicator[tier]);
-  const float zooFactor = Defines::iActiveZoo > 0 ? std::pow(4.0f, float(Defines::iActiveZoo)) : 1;
-  nbFinalEarning.Mul(zooFactor, false);
-  CopyNumber(nbFinalEarning, _GainAmount, 2);
-  CopyNumber(nbFinalEarning, _nbGainByLevel, 2);
+  const Numbers earnings = EarningsAtLevel(after);
+  CopyNumber(earnings, _GainAmount, 2);
+  CopyNumber(earnings, _nbGainByLevel, 2);
   UpdateEarnings();
   Defines::SaveOutletEarning(_GainAmount, GetCurentIdxOfSave());
 }

@@ -141,6 +141,60 @@ INSTANTIATE_TEST_SUITE_P(Levels, UpgradeWindowNearTop, ::testing::Values(241, 24
                            return "Level" + std::to_string(info.param);
                          });
 
+struct PreviewCase {
+  const char* name;
+  int level;  // 0: unbuilt
+  float money;
+  const char* choice;
+  const char* maxCaption;
+  const char* gain;  // per minute, without the unit
+};
+
+// The penguins earn 33 a minute a level; level 10 adds a quarter of ten levels' earnings.
+// Prices start at 100 (the records hold no price of their own) and grow 10 % a level.
+TEST_F(UpgradeWindowTest, EveryChoiceShowsWhatItAddsAndMaxHowManyLevelsItBuys) {
+  const PreviewCase cases[] = {
+      {"one level", 5, 500, nullptr, "MAX (4)", "+33"},
+      {"ten levels past the first stage", 5, 5000, kTen, "MAX (18)", "+412"},
+      {"as many as the money covers", 1, 500, kMax, "MAX (4)", "+132"},
+      {"no level covered", 1, 50, kMax, "MAX (0)", ""},
+  };
+  for (const PreviewCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    setMoney(0, c.money, 0);
+    loadFirstZoo(c.level);
+    openHabitat(kPenguin);
+    if (c.choice) tapUpgrade(c.choice);
+    EXPECT_EQ(text("Canvas/UpgradeWindow/Panel/Upgrade/Max/Caption"), c.maxCaption);
+    const std::string gain = text("Canvas/UpgradeWindow/Panel/Upgrade/BuyGain");
+    EXPECT_EQ(gain, *c.gain ? c.gain + textOf(LString::PER_MIN) : "");
+  }
+}
+
+TEST_F(UpgradeWindowTest, BuildingShowsTheFirstLevelsEarnings) {
+  setMoney(0, 5, 3);
+  loadFirstZoo();
+  openHabitat(kZebra);
+  EXPECT_EQ(text("Canvas/UpgradeWindow/Panel/Restore/BuyGain"), "+120" + textOf(LString::PER_MIN));
+}
+
+TEST_F(UpgradeWindowTest, MaxFollowsTheMoneyWhileItIsShown) {
+  setMoney(0, 50, 0);
+  loadFirstZoo();
+  openHabitat(kPenguin);
+  tapUpgrade(kMax);
+  UpgradeZooTile& window = upgrade();
+  EXPECT_EQ(window.btnsBuy[0]->object().get<engine::Image>()->sprite, window.sprButtons[1]);
+  // A tap on the zoo brings money; the window follows it at once.
+  Defines::_nbTotalCoins.SetValue(250, 0, 2);
+  upgrade().ClickOutsideWindow();
+  EXPECT_EQ(text("Canvas/UpgradeWindow/Panel/Upgrade/Max/Caption"), "MAX (2)");
+  EXPECT_EQ(window.txtAmountCost->text, "210");
+  EXPECT_EQ(window.btnsBuy[0]->object().get<engine::Image>()->sprite, window.sprButtons[0]);
+  tapUpgrade(kBuy);
+  EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], 3);
+}
+
 TEST_F(UpgradeWindowTest, MaxWithoutMoneyForALevelSellsNothingEvenOnceTheMoneyArrives) {
   setMoney(0, 50, 0);
   loadFirstZoo();
