@@ -1,5 +1,8 @@
 #pragma once
+#include <filesystem>
+
 #include "core/defines.h"
+#include "core/pref_keys.h"
 #include "engine/headless.h"
 #include "engine/object.h"
 #include "scenes/art/art.h"
@@ -35,6 +38,17 @@ class BusiestZoo {
   BusiestZoo& operator=(const BusiestZoo&) = delete;
 
   engine::Engine& engine() { return h.engine; }
+
+  // Writes the zoo's records and the preferences of a player past the tutorials into folder,
+  // for running the real program on the busiest zoo.
+  void SaveTo(const std::filesystem::path& folder) {
+    h.prefs.setInt(PrefKeys::TUTORIAL, 1);
+    h.prefs.setInt(PrefKeys::MAP_TUTORIAL, 1);
+    Defines::SaveData();
+    for (const auto& file : std::filesystem::directory_iterator(dir.path()))
+      std::filesystem::copy_file(file.path(), folder / file.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
 
   // One frame; a tap gain every half second keeps one floating amount rising at all times.
   void frame() {

@@ -17,9 +17,12 @@ int RunHeadless(const Options& options, const std::filesystem::path& dataDir,
   h.engine.random().seed(options.seed ? options.seed : 1);
   StartGame(h.engine);
 
-  ScriptHost host{h.engine, out,
+  ScriptHost host{h.engine,
+                  out,
                   [&](double s) { h.clock.advanceMilliseconds(std::llround(s * 1000)); },
-                  [&](double dt) { h.clock.passFrame(dt); }, nullptr};
+                  [&](double dt) { h.clock.passFrame(dt); },
+                  nullptr,
+                  nullptr};
   ScriptError error;
   if (!RunScript(script, host, error)) {
     err << options.script << ":" << error.line << ": " << error.message << "\n";

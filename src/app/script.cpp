@@ -51,6 +51,7 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
       {"dump", {Kind::Dump, 0, 0}},
       {"screenshot", {Kind::Screenshot, 1, 1}},
       {"quit", {Kind::Quit, 0, 0}},
+      {"play", {Kind::Play, 0, 0}},
   };
   return g;
 }
@@ -89,6 +90,7 @@ std::string parseArgs(Command& c, const std::vector<std::string>& a) {
     case Kind::Back:
     case Kind::Dump:
     case Kind::Quit:
+    case Kind::Play:
       return "";
   }
   return "";

@@ -21,6 +21,7 @@ struct Command {
     Dump,        // dump: print the game state as one JSON line
     Screenshot,  // screenshot FILE: save the drawn frame as PNG (window only)
     Quit,        // quit: end the program the way the player would
+    Play,        // play: hand the window to the player until they quit (window only)
   };
   Kind kind = Kind::Dump;
   int line = 0;

@@ -93,6 +93,10 @@ class Runner {
         e_.quit();
         frame(kStep);
         return true;
+      case Kind::Play:
+        if (!host_.play) return fail(c, "play needs the window (drop --headless)");
+        host_.play();
+        return true;
     }
     return true;
   }

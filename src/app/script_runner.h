@@ -21,6 +21,8 @@ struct ScriptHost {
   std::function<void(double)> afterFrame;
   // Saves the drawn frame; null when there is no window.
   std::function<bool(const std::string&)> screenshot;
+  // Runs the window's own loop until the player quits; null when there is no window.
+  std::function<void()> play;
 };
 
 // Runs the script to its end or until the game quits. On an error (an object path that does

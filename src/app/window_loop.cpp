@@ -3,12 +3,16 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/game_setup.h"
 #include "app/script_runner.h"
+#include "core/pref_keys.h"
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "engine/frame_pacer.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/sdl/main_loop.h"
@@ -17,9 +21,6 @@
 
 namespace app {
 namespace {
-
-// A frame longer than this (a stall, a debugger) counts as this long, as game engines do.
-constexpr double kLongestFrame = 1.0 / 3;
 
 // Everything the windowed game runs on. It lives on the heap: in the browser the page calls the
 // frames after RunWindow has returned to the browser.
@@ -31,16 +32,41 @@ struct WindowGame {
         audio(log),
         engine(clock, files, prefs, log, audio, info) {}
 
-  // One turn of the loop: events, a step, a drawn frame. False once the game has ended.
-  bool frame() {
+  // One turn of the loop: the waiting events, then, when it is due, a step of the engine and
+  // the frame drawn if the pacer wants it. Returns how long the loop may sleep, or nothing once
+  // the game has ended.
+  std::optional<double> turn() {
     window.pumpEvents(engine);
-    const auto now = std::chrono::steady_clock::now();
-    const double dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
-    last = now;
-    engine.frame(static_cast<float>(dt));
-    if (engine.quitting()) return false;
+    const double now = seconds();
+    const int steps = pacer.stepsDue(now);
+    for (int i = 0; i < steps; ++i) {
+      engine.frame(static_cast<float>(engine::FramePacer::kStep));
+      if (engine.quitting()) {
+        log.info("drew " + std::to_string(drawn) + " frames in " + std::to_string(now - started) +
+                 " s");
+        return std::nullopt;
+      }
+    }
+    if (steps > 0) drawIfDue(now);
+    return pacer.untilStep(seconds());
+  }
+
+  void drawIfDue(double now) {
+    const bool hidden = window.hidden();
+    // Hidden, the sound device mixes nothing but silence; the game has paused its music.
+    audio.setSuspended(hidden);
+    pacer.setBatterySaver(prefs.getInt(PrefKeys::BATTERY_SAVER, PrefKeys::BATTERY_SAVER_DEFAULT) !=
+                          0);
+    const engine::FramePacer::Scene scene{!hidden, engine.lively(), window.takeDamage(),
+                                          [this] { return window.look(engine); }};
+    if (!pacer.draw(now, scene)) return;
     window.draw(engine);
-    return true;
+    if (drawn++ == 0) log.info("first frame drawn");
+  }
+
+  static double seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
   }
 
   engine::Log log;
@@ -51,8 +77,19 @@ struct WindowGame {
   engine::sdl::SdlAudio audio;
   engine::Engine engine;
   engine::sdl::Window window;
-  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  engine::FramePacer pacer;
+  double started = seconds();
+  uint64_t drawn = 0;
 };
+
+// Hands the window to the player until they quit. The loop holds the game: in the browser it
+// outlives the caller.
+void Play(const std::shared_ptr<WindowGame>& game) {
+  game->log.info("the paced loop starts");
+  game->started = WindowGame::seconds();
+  game->drawn = 0;
+  engine::sdl::RunMainLoop([game] { return game->turn(); });
+}
 
 }  // namespace
 
@@ -76,14 +113,15 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir,
   // Every picture is registered by now; a name asked for later is a missing picture.
   engine.sprites().reportMissingTo(&game->log);
   if (!script) {
-    game->last = std::chrono::steady_clock::now();
-    engine::sdl::RunMainLoop([game] { return game->frame(); });
+    Play(game);
     return 0;
   }
-  ScriptHost host{engine, out,
+  ScriptHost host{engine,
+                  out,
                   [&](double s) { game->clock.shift(static_cast<int64_t>(std::llround(s))); },
                   [&](double) { game->window.draw(engine); },
-                  [&](const std::string& png) { return game->window.screenshot(png); }};
+                  [&](const std::string& png) { return game->window.screenshot(png); },
+                  [&] { Play(game); }};
   ScriptError error;
   if (!RunScript(*script, host, error)) {
     err << options.script << ":" << error.line << ": " << error.message << "\n";

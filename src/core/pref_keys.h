@@ -14,6 +14,10 @@ struct PrefKeys {
   // The text table code the player chose ("de", "arb" ...); absent: the system's language.
   static constexpr const char* LANGUAGE = "language";
 
+  // Battery saver: 1 = the window draws at most 30 frames a second.
+  static constexpr const char* BATTERY_SAVER = "batterySaver";
+  static constexpr int BATTERY_SAVER_DEFAULT = 0;
+
   // Start of the last lucky-wheel bonus; "bwY" absent (MISSING_YEAR) means never won.
   static constexpr const char* BONUS_WHEEL_YEAR = "bwY";
   static constexpr const char* BONUS_WHEEL_MONTH = "bwM";

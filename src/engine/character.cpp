@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/object.h"
 
 namespace engine {
@@ -68,6 +69,11 @@ void Character::startState(const Animation& animation, int loops, int layer,
 
 void Character::on(std::string_view event, EventHandler handler) {
   handlers_[std::string(event)] = std::move(handler);
+}
+
+void Character::update(float dt) {
+  engine().keepLively();
+  advance(dt);
 }
 
 void Character::advanceState(State& state, double dt, std::vector<Event>& events) const {

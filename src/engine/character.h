@@ -72,7 +72,8 @@ class Character : public Behaviour {
   // Sets the handler of an event name; a second call replaces the first.
   void on(std::string_view event, EventHandler handler);
 
-  void update(float dt) override { advance(dt); }
+  // Asks for smooth drawing: a speaking keeper moves in every frame, like a window opening.
+  void update(float dt) override;
   // Moves every state on by dt seconds, poses the parts and raises the events.
   void advance(float dt);
 

@@ -184,6 +184,7 @@ void Engine::dispatchPointer() {
 
 void Engine::frame(float dt) {
   inFrame_ = true;
+  livelyAsked_ = false;
   dt_ = dt;
   ++frameCount_;
 

@@ -86,6 +86,11 @@ class Engine {
   bool quitting() const { return quitDone_; }
 
   void frame(float dt);
+  // Whether the last frame moved something that wants smooth drawing: the player touched the
+  // screen, a tween that is not ambient moved, or a behaviour asked with keepLively().
+  bool lively() const { return input_.touched() || tweens_.lively() || livelyAsked_; }
+  // Called during a frame by a behaviour that animates in its update (a spinning wheel).
+  void keepLively() { livelyAsked_ = true; }
   float deltaTime() const { return dt_; }
   uint64_t frameCount() const { return frameCount_; }
 
@@ -133,6 +138,7 @@ class Engine {
   std::vector<AppEvent> events_;
   bool quitAsked_ = false, quitDone_ = false;
   bool inFrame_ = false;
+  bool livelyAsked_ = false;
   float dt_ = 0;
   uint64_t frameCount_ = 0;
 };

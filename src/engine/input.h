@@ -20,6 +20,9 @@ class Input {
   Vec2 pointer() const { return pointer_; }
   bool pointerHeld() const { return held_; }
   bool backPressed() const { return back_; }
+  // Whether the player is at the screen this frame: holding the pointer, tapping, scrolling or
+  // pressing the back key.
+  bool touched() const { return held_ || back_ || !taps_.empty() || frameScroll_ != 0; }
 
   // A move farther than this from the press point makes the gesture a drag, not a tap.
   static constexpr float kDragThreshold = 24;

@@ -126,6 +126,12 @@ bool Tweens::isTweening(const Object& target) const {
                      [&](const auto& t) { return !t->dead_ && t->target_ == &target; });
 }
 
+bool Tweens::lively() const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) {
+    return !t->dead_ && !t->ambient_ && t->elapsed_ >= t->delay_ && t->target_->activeInHierarchy();
+  });
+}
+
 size_t Tweens::count() const {
   return std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead_; });
 }

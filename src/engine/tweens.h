@@ -37,6 +37,12 @@ class Tween {
     pingPong_ = true;
     return *this;
   }
+  // Background motion (traffic, rising amounts, a bobbing hint): it needs no more than the
+  // steady low frame rate the window draws ambient motion at.
+  Tween& setAmbient() {
+    ambient_ = true;
+    return *this;
+  }
   Tween& setOnUpdate(std::function<void(float)> f) {
     onUpdate_ = std::move(f);
     return *this;
@@ -66,6 +72,7 @@ class Tween {
   Ease ease_ = Ease::Linear;
   float overshoot_ = 1.70158f, period_ = 0.3f;
   bool pingPong_ = false;
+  bool ambient_ = false;
   bool dead_ = false;
   std::function<void(float)> onUpdate_;
   std::function<void()> onComplete_;
@@ -84,6 +91,9 @@ class Tweens {
   void cancel(const Object& target);
   bool isTweening(const Object& target) const;
   size_t count() const;
+  // Whether a tween that is not ambient moves something shown (past its delay, on an object
+  // active in the hierarchy): a window opening or closing, a celebration, a bounce.
+  bool lively() const;
 
   // Advances every tween that existed when the call began; removes ended ones.
   void advance(float dt);

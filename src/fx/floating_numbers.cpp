@@ -38,14 +38,14 @@ void FloatingNumbers::EmitText(const std::string& str, engine::Vec3 pos) {
   // A slot reused before its rise ended starts over; the old rise must not hide it early.
   engine::Tweens& tweens = engine().tweens();
   tweens.cancel(slot);
-  tweens.value(slot, 1, 0, ANIMATION_TIME).setOnUpdate([fade](float v) {
+  tweens.value(slot, 1, 0, ANIMATION_TIME).setAmbient().setOnUpdate([fade](float v) {
     if (fade) fade->alpha = v;
   });
   engine::Object* target = &slot;
-  tweens.moveLocal(slot, 1, slot.localPosition.y + RISE, ANIMATION_TIME).setOnComplete([target] {
-    target->setActive(false);
-  });
-  tweens.scale(slot, END_SCALE, ANIMATION_TIME);
+  tweens.moveLocal(slot, 1, slot.localPosition.y + RISE, ANIMATION_TIME)
+      .setAmbient()
+      .setOnComplete([target] { target->setActive(false); });
+  tweens.scale(slot, END_SCALE, ANIMATION_TIME).setAmbient();
 
   _iCurrentIdx = i + 1 == TEXTS_COUNT ? 0 : i + 1;
 }

@@ -31,12 +31,13 @@ void Traffic::CreateCarLine1(engine::Object* go) {
   const float delay = engine().random().between(0, 4) * kStep;
   engine::Tweens& tweens = engine().tweens();
   if (look != 0) {
-    tweens.moveLocal(*go, 0, kRoadEnd, travel).setDelay(delay).setOnComplete([this] {
+    tweens.moveLocal(*go, 0, kRoadEnd, travel).setAmbient().setDelay(delay).setOnComplete([this] {
       CreateCarLine1(goCars[0]);
     });
     return;
   }
   tweens.moveLocal(*go, 0, tPoints[2]->localPosition.x, travel)
+      .setAmbient()
       .setDelay(delay)
       .setEase(engine::Ease::OutSine)
       .setOnComplete([this, travel] { ContinueRide(travel); });
@@ -56,15 +57,17 @@ void Traffic::CreateCarLine2(engine::Object* go) {
   const int k = engine().random().between(14, 19);
   const int d = engine().random().between(0, 9);
   engine::Tweens& tweens = engine().tweens();
-  tweens.moveLocal(*go, 0, kRoadEnd, k * kStep).setDelay(d * kStep).setOnComplete([this] {
-    CreateCarLine2(goCars[1]);
-  });
+  tweens.moveLocal(*go, 0, kRoadEnd, k * kStep)
+      .setAmbient()
+      .setDelay(d * kStep)
+      .setOnComplete([this] { CreateCarLine2(goCars[1]); });
 
   engine::Object& follower = *goCars[2];
   if (tweens.isTweening(follower)) return;
   PlaceAtStart(follower, *tPoints[1], 1, 4);
   const int c = engine().random().between(-1, 1);
   tweens.moveLocal(follower, 0, kRoadEnd, k * kStep + c * kFollowerSpread)
+      .setAmbient()
       .setDelay(d * kStep + kFollowerDelay);
 }
 

@@ -5,12 +5,19 @@
 
 #include "core/defines.h"
 #include "core/numbers.h"
+#include "core/pref_keys.h"
 #include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/prefs.h"
 #include "menus/statistics_window.h"
 #include "text/button_text.h"
 #include "text/localization_manager.h"
 
 namespace {
+
+bool BatterySaverOn(const engine::Prefs& prefs) {
+  return prefs.getInt(PrefKeys::BATTERY_SAVER, PrefKeys::BATTERY_SAVER_DEFAULT) != 0;
+}
 
 // 12.3 quadrillion reads "12.3q", "1.23e16" or "12.3e15".
 std::string SampleAmount() {
@@ -21,6 +28,12 @@ std::string SampleAmount() {
 
 void PlayerSettings::SwitchEffects() {
   Defines::SetEffects(!Defines::bEffects);
+  Refresh();
+}
+
+void PlayerSettings::SwitchBatterySaver() {
+  engine::Prefs& prefs = engine().prefs();
+  prefs.setInt(PrefKeys::BATTERY_SAVER, BatterySaverOn(prefs) ? 0 : 1);
   Refresh();
 }
 
@@ -56,6 +69,8 @@ bool PlayerSettings::HandleBack() {
 
 void PlayerSettings::Refresh() {
   if (imgEffects) imgEffects->sprite = Defines::bEffects ? sprSwitch[0] : sprSwitch[1];
+  if (imgBattery)
+    imgBattery->sprite = BatterySaverOn(engine().prefs()) ? sprSwitch[0] : sprSwitch[1];
   if (txtNotation) txtNotation->text = SampleAmount();
   if (txtLanguage)
     txtLanguage->text = LocalizationManager::NativeName(LocalizationManager::i().currentLanguage());

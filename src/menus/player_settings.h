@@ -12,13 +12,16 @@ class Label;
 class StatisticsWindow;
 
 // The player's settings shared by the map's settings window and the pause window's settings
-// page: the sound effects switch, how amounts read, the language and the way to the statistics.
+// page: the sound effects switch, how amounts read, the language, the battery saver and the way
+// to the statistics.
 // Every change is kept in the preferences and shown at once.
 class PlayerSettings : public engine::Behaviour {
  public:
   // Effects switch: [0] while the effects are on, [1] while they are off.
   std::array<engine::Sprite, 2> sprSwitch;
   engine::Image* imgEffects = nullptr;
+  // Battery saver switch, with the same two pictures.
+  engine::Image* imgBattery = nullptr;
   // Show a sample amount in the chosen notation, and the language's own name.
   engine::Label* txtNotation = nullptr;
   engine::Label* txtLanguage = nullptr;
@@ -30,6 +33,8 @@ class PlayerSettings : public engine::Behaviour {
   void start() override { Refresh(); }
 
   void SwitchEffects();
+  // The battery saver holds the window at 30 frames a second at most.
+  void SwitchBatterySaver();
   // Steps to the next notation or language, round the list.
   void NextNotation();
   void NextLanguage();

@@ -55,8 +55,10 @@ PlayerSettings& AddPlayerSettings(engine::Object& panel, float top, engine::Obje
                                        [&settings] { settings.NextNotation(); });
   settings.txtLanguage = &AddChoiceRow(panel, "Language", LString::LANGUAGE, top - 2 * kRowStep,
                                        [&settings] { settings.NextLanguage(); });
+  settings.imgBattery = &AddSwitchRow(panel, "Battery", LString::BATTERY_SAVER, top - 3 * kRowStep,
+                                      [&settings] { settings.SwitchBatterySaver(); });
   AddCaptionButton(panel, "Statistics", "ui/button_green", LString::STATISTICS,
-                   {0, top - 3 * kRowStep - 15, 0},
+                   {0, top - 4 * kRowStep - 15, 0},
                    WithSound([&settings] { settings.OpenStatistics(); }), kGreen, {540, 120});
   settings._swScript = &BuildStatisticsWindow(canvas);
   // Shown from the first frame the panel is, before the component starts.

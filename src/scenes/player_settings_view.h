@@ -16,7 +16,8 @@ inline constexpr float kRowStep = 125;
 engine::Image& AddSwitchRow(engine::Object& panel, const std::string& name,
                             std::string_view captionId, float y, std::function<void()> onClick);
 
-// The effects switch, the notation, the language and the statistics button, from y = top down,
+// The effects switch, the notation, the language, the battery saver and the statistics button,
+// from y = top down,
 // one kRowStep apart, and the statistics page above everything under canvas. The component sits
 // on the panel.
 PlayerSettings& AddPlayerSettings(engine::Object& panel, float top, engine::Object& canvas);

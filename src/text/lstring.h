@@ -17,6 +17,7 @@
   X(QUIT) \
   X(REALLY_QUIT) \
   X(MUSIC) \
+  X(BATTERY_SAVER) \
   X(RESTART_GAME) \
   X(TO_MENU) \
   X(RESUME) \

@@ -211,6 +211,8 @@ void BonusWheel::UpdateWheel() {
     if (resultTime <= 0) CloseWindow();
   }
   if (increment <= 0) return;
+  // A turning wheel wants every frame drawn.
+  engine().keepLively();
   stepTime += engine().deltaTime();
   while (increment > 0 && stepTime >= kStepSeconds) {
     stepTime -= kStepSeconds;

@@ -28,7 +28,7 @@ void Entrace::ShowIcon() {
   engine::Tweens& tweens = engine().tweens();
   if (tweens.isTweening(*_goUpdateIcons)) return;
   _goUpdateIcons->localPosition = vecDefaultPos;
-  tweens.moveLocal(*_goUpdateIcons, 1, vecDefaultPos.y + 20, 1).setLoopPingPong();
+  tweens.moveLocal(*_goUpdateIcons, 1, vecDefaultPos.y + 20, 1).setLoopPingPong().setAmbient();
 }
 
 void Entrace::HideIcon() {

@@ -184,7 +184,7 @@ void ZooTile::EnableUpgrade() {
   engine::Tweens& tweens = engine().tweens();
   if (tweens.isTweening(*_goUpdateIcons)) return;
   _goUpdateIcons->localPosition = {0, ICON_REST_Y, 0};
-  tweens.moveLocal(*_goUpdateIcons, 1, ICON_REST_Y + ICON_BOB, 1).setLoopPingPong();
+  tweens.moveLocal(*_goUpdateIcons, 1, ICON_REST_Y + ICON_BOB, 1).setLoopPingPong().setAmbient();
 }
 
 void ZooTile::DisableUpgrade() {

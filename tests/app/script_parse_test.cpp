@@ -16,10 +16,10 @@ TEST(ScriptParse, ReadsEveryCommandWithItsArguments) {
       "# a comment\n"
       "frames 10 0.5\nframes 3\nwait 2.5\nclick Board/Tile05\ntap 100 200\nback\n"
       "focus lost\nfocus gained\npause on\nclock -86400\nscene MainMenu\ndump\n"
-      "screenshot out.png\n\n   quit  \n",
+      "screenshot out.png\n\n   quit  \nplay\n",
       error);
   ASSERT_TRUE(s) << error.line << ": " << error.message;
-  ASSERT_EQ(s->commands.size(), 14u);
+  ASSERT_EQ(s->commands.size(), 15u);
   const auto& c = s->commands;
   EXPECT_EQ(c[0].kind, Command::Kind::Frames);
   EXPECT_EQ(c[0].count, 10);
@@ -33,6 +33,7 @@ TEST(ScriptParse, ReadsEveryCommandWithItsArguments) {
   EXPECT_DOUBLE_EQ(c[9].seconds, -86400);
   EXPECT_EQ(c[13].kind, Command::Kind::Quit);
   EXPECT_EQ(c[13].line, 16);
+  EXPECT_EQ(c[14].kind, Command::Kind::Play);
 }
 
 struct BadLine {

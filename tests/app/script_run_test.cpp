@@ -193,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors,
                                            FailingLine{"click UpgradeWindow/Panel/Close", "object"},
                                            FailingLine{"scene Moon", "unknown scene 'Moon'"},
                                            FailingLine{"frames many", "bad frame count"},
-                                           FailingLine{"dance", "unknown command 'dance'"}),
+                                           FailingLine{"dance", "unknown command 'dance'"},
+                                           FailingLine{"screenshot x.png", "screenshots need"},
+                                           FailingLine{"play", "play needs the window"}),
                          [](const ::testing::TestParamInfo<FailingLine>& info) {
                            std::string name;
                            for (char c : info.param.line)

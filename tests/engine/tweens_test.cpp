@@ -157,3 +157,48 @@ TEST(RandomTest, SameSeedSameDrawsWithinBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, OnlyAShownTweenThatIsNotAmbientMakesTheFrameLively) {
+  const struct {
+    const char* what;
+    bool ambient, hidden;
+    float delay;
+    bool lively;
+  } cases[] = {
+      {"a window opening", false, false, 0, true},
+      {"traffic", true, false, 0, false},
+      {"a window still waiting for its delay", false, false, 1, false},
+      {"a tween of a hidden object", false, true, 0, false},
+  };
+  for (const auto& c : cases) {
+    Object& o = make(c.what);
+    auto& tween = e.tweens().moveLocal(o, 0, 100, 2).setDelay(c.delay);
+    if (c.ambient) tween.setAmbient();
+    o.setActive(!c.hidden);
+    e.frame(0.1f);
+    EXPECT_EQ(e.lively(), c.lively) << c.what;
+    e.tweens().cancel(o);
+  }
+}
+
+TEST_F(EngineTest, ATouchOrABehavioursAskMakesTheFrameLively) {
+  e.frame(0.1f);
+  EXPECT_FALSE(e.lively());
+  e.input().pointerDown({10, 10});
+  e.frame(0.1f);
+  EXPECT_TRUE(e.lively()) << "the pointer held";
+  e.input().pointerUp({10, 10});
+  e.frame(0.1f);
+  EXPECT_TRUE(e.lively()) << "the tap";
+  e.frame(0.1f);
+  EXPECT_FALSE(e.lively());
+  Recorder& r = make("r").add<Recorder>(calls, "r");
+  r.onUpdate = [this] { e.keepLively(); };
+  e.frame(0.1f);
+  e.frame(0.1f);
+  EXPECT_TRUE(e.lively()) << "asked by a behaviour";
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "core/pref_keys.h"
 #include "engine/prefs.h"
 #include "game/headless_game_fixture.h"
+#include "menus/player_settings.h"
 #include "menus/statistics_window.h"
 #include "text/localization_manager.h"
 
@@ -56,6 +57,20 @@ TEST_F(PlayerSettingsTest, EffectsFollowTheMusicUntilThePlayerSetsThemApart) {
   start();
   EXPECT_FALSE(Defines::bMusic);
   EXPECT_TRUE(Defines::bEffects) << "the effects switch set apart survives a new start";
+}
+
+TEST_F(PlayerSettingsTest, BatterySaverSwitchIsKeptAndShownOnTheNextStart) {
+  PlayerSettings& settings = *at("Canvas/SettingsWindow/Panel").get<PlayerSettings>();
+  EXPECT_EQ(settings.imgBattery->sprite, settings.sprSwitch[1]) << "off at first";
+  click("Battery");
+  EXPECT_EQ(h.prefs.getInt(PrefKeys::BATTERY_SAVER, 0), 1);
+  EXPECT_EQ(settings.imgBattery->sprite, settings.sprSwitch[0]);
+  Defines::ResetToFirstUse();
+  start();
+  PlayerSettings& again = *at("Canvas/SettingsWindow/Panel").get<PlayerSettings>();
+  EXPECT_EQ(again.imgBattery->sprite, again.sprSwitch[0]);
+  click("Battery");
+  EXPECT_EQ(h.prefs.getInt(PrefKeys::BATTERY_SAVER, 1), 0);
 }
 
 TEST_F(PlayerSettingsTest, NotationStepsRoundItsChoicesAndIsKept) {

@@ -125,6 +125,11 @@ void EventRouter::handleWindow(const SDL_WindowEvent& event, Engine& engine) {
     case SDL_WINDOWEVENT_SHOWN:
       // Restoring also follows un-maximising, which was no pause.
       setPaused(false, engine);
+      damaged_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      damaged_ = true;
       break;
     default:
       break;

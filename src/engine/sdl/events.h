@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include <SDL.h>
 
 #include "engine/math.h"
@@ -26,6 +28,10 @@ class EventRouter {
   // Where the pointer is held down in canvas pixels while the press can still become a tap
   // (it has not moved into a drag), so the control under it can be drawn pressed.
   const Vec2* heldTap() const { return holding_ ? &pointer_ : nullptr; }
+  // Whether the game is in the background or its window minimised.
+  bool away() const { return paused_; }
+  // Whether the window lost what it showed (it was uncovered or resized) since the last call.
+  bool takeDamage() { return std::exchange(damaged_, false); }
 
  private:
   void handleWindow(const SDL_WindowEvent& event, Engine& engine);
@@ -40,6 +46,7 @@ class EventRouter {
   Vec2 pressAt_, pointer_;
 
   bool paused_ = false;
+  bool damaged_ = false;
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;
 };

@@ -1,13 +1,19 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 namespace engine::sdl {
 
-// Runs the program's frames until frame() returns false. On the desktop this is a loop on the
-// calling thread that returns when the frames end. In the browser the page owns the loop: its
-// animation frames call frame(), and RunMainLoop never returns to its caller, so everything
-// frame() uses must live on the heap, not in the caller's locals.
-void RunMainLoop(std::function<bool()> frame);
+// One turn of the loop: the seconds it may sleep before the next turn (an event cuts the sleep
+// short), or nothing once the game has ended.
+using LoopTurn = std::function<std::optional<double>()>;
+
+// Runs the program's turns until one returns nothing. On the desktop this is a loop on the
+// calling thread that sleeps between turns until the time a turn asked for or the next event,
+// and returns when the turns end. In the browser the page owns the loop: its animation frames
+// call the turn (the sleep asked for is theirs to keep), and RunMainLoop never returns to its
+// caller, so everything the turn uses must live on the heap, not in the caller's locals.
+void RunMainLoop(LoopTurn turn);
 
 // Whether RunMainLoop returns to its caller (false in the browser).
 constexpr bool kMainLoopReturns =

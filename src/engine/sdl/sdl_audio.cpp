@@ -60,6 +60,15 @@ Mix_Chunk* SdlAudio::chunk(const std::string& clip) {
   return chunks_.emplace(clip, loaded).first->second.get();
 }
 
+void SdlAudio::setSuspended(bool suspended) {
+  if (!device_ || suspended == suspended_) return;
+  suspended_ = suspended;
+  if (suspended)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 void SdlAudio::playMusic(const std::string& clip, bool loop) {
   if (!device_) {
     silentMusic_ = true;

@@ -30,6 +30,9 @@ class SdlAudio : public Audio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   bool hasDevice() const { return device_; }
+  // Suspended, every channel holds where it is, so the device's callback mixes nothing but
+  // silence; resumed, what played goes on from there.
+  void setSuspended(bool suspended);
 
   void playMusic(const std::string& clip, bool loop) override;
   void stopMusic() override;
@@ -55,6 +58,7 @@ class SdlAudio : public Audio {
   std::atomic<int> loudest_{0};
   bool device_ = false;
   bool silentMusic_ = false;  // what would play without a device
+  bool suspended_ = false;
   std::map<std::string, std::future<synth::Pcm>> rendering_;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
   std::set<std::string> unknown_;

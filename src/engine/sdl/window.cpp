@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/scene_look.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/renderer_choice.h"
 
@@ -131,6 +132,20 @@ void Window::draw(const Engine& engine) {
   if (!renderer_) return;
   render(engine);
   SDL_RenderPresent(renderer_.get());
+}
+
+uint64_t Window::look(const Engine& engine) const {
+  const ViewGeometry g = geometry();
+  const Vec2* held = router_.heldTap();
+  const Object* pressed = held ? engine.hitTest(*held) : nullptr;
+  const uint64_t look = MixIntoLook(SceneLook(engine), reinterpret_cast<uintptr_t>(pressed));
+  return MixIntoLook(look, uint64_t(g.outputPixels.x) << 32 | uint64_t(g.outputPixels.y));
+}
+
+bool Window::hidden() const {
+  if (!window_) return true;
+  return router_.away() ||
+         (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 bool Window::screenshot(const std::filesystem::path& png) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,6 +43,13 @@ class Window {
   void pumpEvents(Engine& engine);
   // Draws the engine's scene and shows it (call after engine.frame()).
   void draw(const Engine& engine);
+  // A fingerprint of what draw() would show now: the scene, the control held down and the
+  // window's size.
+  uint64_t look(const Engine& engine) const;
+  // Whether nothing of the window can be seen: hidden, minimised or in the background.
+  bool hidden() const;
+  // Whether the window lost what it showed since the last call (uncovered, resized).
+  bool takeDamage() { return router_.takeDamage(); }
   // Saves the scene as last drawn to a PNG file; false when nothing was drawn yet or the file
   // cannot be written. The engine last drawn must still exist.
   bool screenshot(const std::filesystem::path& png);
