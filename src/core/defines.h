@@ -152,7 +152,7 @@ struct Defines {
   static std::string strLanguage;
   static std::string _sGlobalKey;
   static int iStandMultiplicator;
-  static engine::DateTime _dt;  // start of the last wheel bonus; the minimum date means never
+  static engine::DateTime _dt;  // start of the running wheel bonus (UTC); the minimum date: none
   static float fWheelBonusMultiplicator;
   static std::string strBonusWheelPerc;
 

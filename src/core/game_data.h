@@ -14,6 +14,8 @@ inline constexpr int kHabitatRows = kZooCount * kTilesPerZoo;
 inline constexpr int kResearchItems = 15;
 inline constexpr int kStandsPerZoo = 6;
 inline constexpr int kTimeStampColumns = 7;
+// Column 6 of a time stamp (and the wheel's "bwUTC" preference): the stamp is in UTC.
+inline constexpr int kUtcStamp = 1;
 
 inline constexpr int kStartBusInterval = 20;
 inline constexpr int kStartVisitors = 25;
@@ -59,8 +61,9 @@ struct GameData {
 struct LevelData {
   // Earnings per minute before research and wheel; mantissa 0 = the base income applies.
   std::array<AmountPair, core::kHabitatRows> fEarningsPerOutlet{};
-  // Year, month, day, hour, minute, second of the last visit in local time; column 6 unused;
-  // a year of 0 means no stamp.
+  // Year, month, day, hour, minute, second of the last visit, then kUtcStamp when they are in
+  // UTC; 0 there marks a stamp in local time, as versions before UTC stamps wrote it. A year of
+  // 0 means no stamp.
   std::array<std::array<int, core::kTimeStampColumns>, core::kZooCount> iTimeSave{};
 
   friend bool operator==(const LevelData&, const LevelData&) = default;

@@ -26,6 +26,8 @@ struct PrefKeys {
   static constexpr const char* BONUS_WHEEL_MINUTE = "bwMM";
   static constexpr const char* BONUS_WHEEL_SECOND = "bwSS";
   static constexpr int BONUS_WHEEL_MISSING_YEAR = -1;
+  // core::kUtcStamp when that start is in UTC; absent, it was written in local time.
+  static constexpr const char* BONUS_WHEEL_UTC = "bwUTC";
   static constexpr int BONUS_WHEEL_TIME_DEFAULT = 0;
 
   // Text and factor of the last wheel bonus.

@@ -93,12 +93,28 @@ DateTime SystemClock::now() const {
   using namespace std::chrono;
   const auto now = system_clock::now();
   const std::time_t t = system_clock::to_time_t(time_point_cast<seconds>(now));
-  std::tm local{};
-  localtime_r(&t, &local);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
   const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-          local.tm_hour,        local.tm_min,     local.tm_sec > 59 ? 59 : local.tm_sec,
+  return {utc.tm_year + 1900,  utc.tm_mon + 1, utc.tm_mday,
+          utc.tm_hour,         utc.tm_min,     utc.tm_sec > 59 ? 59 : utc.tm_sec,
           static_cast<int>(ms)};
+}
+
+DateTime SystemClock::utcOfLocal(const DateTime& local) const {
+  std::tm fields{};
+  fields.tm_year = local.year - 1900;
+  fields.tm_mon = local.month - 1;
+  fields.tm_mday = local.day;
+  fields.tm_hour = local.hour;
+  fields.tm_min = local.minute;
+  fields.tm_sec = local.second;
+  fields.tm_isdst = -1;  // whether daylight saving time applied on that date, the zone says
+  const std::time_t t = std::mktime(&fields);
+  std::tm utc{};
+  if (t == static_cast<std::time_t>(-1) || !gmtime_r(&t, &utc)) return local;
+  return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,      utc.tm_hour,
+          utc.tm_min,         utc.tm_sec,     local.millisecond};
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "windows/bonus_wheel.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -111,7 +110,8 @@ void BonusWheel::RestoreBonus() {
     engine().log().warning("lucky wheel: the stored bonus factor is out of range; no bonus");
     return;
   }
-  Defines::_dt = started;
+  const bool inUtc = prefs.getInt(PrefKeys::BONUS_WHEEL_UTC, 0) == core::kUtcStamp;
+  Defines::_dt = inUtc ? started : engine().clock().utcOfLocal(started);
   Defines::strBonusWheelPerc =
       prefs.getString(PrefKeys::BONUS_WHEEL_TEXT, PrefKeys::BONUS_WHEEL_TEXT_DEFAULT);
   Defines::fWheelBonusMultiplicator = factor;
@@ -263,6 +263,8 @@ void BonusWheel::UpdateBonusTime() {
   Defines::fWheelBonusMultiplicator = 1;
   UpdateZooEarning();
   Defines::_dt = engine::DateTime::minValue();
+  // An ended bonus is forgotten, so no clock set back can bring it back at the next start.
+  engine().prefs().deleteKey(PrefKeys::BONUS_WHEEL_YEAR);
 }
 
 void BonusWheel::SetTime(int time) {
@@ -275,6 +277,7 @@ void BonusWheel::SetTime(int time) {
   prefs.setInt(PrefKeys::BONUS_WHEEL_HOUR, Defines::_dt.hour);
   prefs.setInt(PrefKeys::BONUS_WHEEL_MINUTE, Defines::_dt.minute);
   prefs.setInt(PrefKeys::BONUS_WHEEL_SECOND, Defines::_dt.second);
+  prefs.setInt(PrefKeys::BONUS_WHEEL_UTC, core::kUtcStamp);
   CreateText();
 }
 
@@ -292,17 +295,20 @@ void BonusWheel::CreateText() {
 }
 
 int64_t BonusWheel::RemainingSeconds() {
-  ts = static_cast<int64_t>(engine().clock().now().secondsSince(Defines::_dt));
+  const double elapsed = engine().clock().now().secondsSince(Defines::_dt);
+  // A start ahead of the clock means the clock was set back past it: what the bonus had left
+  // cannot be known, so it is over, rather than lasting until the clock catches up.
+  if (elapsed < 0) return -1;
+  ts = static_cast<int64_t>(elapsed);
   return _iBonusTime - ts;
 }
 
 const std::string& BonusWheel::CountdownText(int64_t remaining) {
-  // A clock set back far can leave more minutes than an int holds; the text only needs them.
-  const int64_t minutes = remaining / 60;
-  _iSec = static_cast<int>(remaining % 60);
-  _iMin = static_cast<int>(std::clamp<int64_t>(minutes, INT_MIN, INT_MAX));
+  const int left = static_cast<int>(std::clamp<int64_t>(remaining, 0, _iBonusTime));
+  _iMin = left / 60;
+  _iSec = left % 60;
   _sb = "00:0";
-  _sb += std::to_string(minutes);
+  _sb += std::to_string(_iMin);
   _sb += ':';
   if (_iSec < 10) _sb += '0';
   _sb += std::to_string(_iSec);

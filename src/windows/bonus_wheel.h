@@ -97,7 +97,8 @@ class BonusWheel : public engine::Behaviour {
   void ApplyResult(int segment);
   void Step();
   void AnnounceResult();
-  // Bonus seconds left (negative once the bonus is over); updates ts.
+  // Bonus seconds left, from 0 to the bonus time, or negative once the bonus is over (also when
+  // the clock was set back past its start); updates ts.
   int64_t RemainingSeconds();
   const std::string& CountdownText(int64_t remaining);
 };

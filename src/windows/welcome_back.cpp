@@ -32,6 +32,7 @@ void WelcomeBack::SaveTime() {
   row[3] = dt.hour;
   row[4] = dt.minute;
   row[5] = dt.second;
+  row[6] = core::kUtcStamp;
   Defines::SaveGameData();
 }
 
@@ -41,7 +42,11 @@ void WelcomeBack::LoadTime() {
   // Year 0 is the absent stamp; a damaged one is treated the same, as an absence of 0 seconds.
   if (row[0] != 0 && !stored.isValid())
     engine().log().warning("offline earnings: the stored time stamp is not a date; ignored");
-  _dtLastTime = row[0] != 0 && stored.isValid() ? stored : engine().clock().now();
+  const engine::Clock& clock = engine().clock();
+  if (row[0] == 0 || !stored.isValid())
+    _dtLastTime = clock.now();
+  else
+    _dtLastTime = row[6] == core::kUtcStamp ? stored : clock.utcOfLocal(stored);
 }
 
 bool WelcomeBack::CheckWelcome(Numbers n) {

@@ -2,6 +2,9 @@
 // time keep the milliseconds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "engine/clock.h"
@@ -44,6 +47,30 @@ TEST(ManualClockTest, FramesCarryTheirFractionsOfAMillisecond) {
   engine::ManualClock clock({2026, 1, 1, 12, 0, 0});
   for (int i = 0; i < 60; ++i) clock.passFrame(1.0 / 60);
   EXPECT_EQ(clock.now(), (DateTime{2026, 1, 1, 12, 0, 1, 0}));
+}
+
+// The system clock reads UTC, and a local date and time (as stamps were once written) converts
+// with the zone's daylight saving time of that date.
+TEST(SystemClockTest, ReadsUtcAndConvertsLocalTimesOfTheZone) {
+  const char* before = std::getenv("TZ");
+  const std::string kept = before ? before : "";
+  ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  ::tzset();
+  const engine::SystemClock clock;
+  EXPECT_EQ(clock.utcOfLocal({2026, 7, 1, 14, 0, 0}), (DateTime{2026, 7, 1, 12, 0, 0}));
+  EXPECT_EQ(clock.utcOfLocal({2026, 1, 1, 0, 30, 0}), (DateTime{2025, 12, 31, 23, 30, 0}));
+  const std::time_t t = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  const DateTime now = clock.now();
+  EXPECT_LE(std::abs(now.secondsSince({utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
+                                       utc.tm_min, utc.tm_sec})),
+            2.0);
+  if (before)
+    ::setenv("TZ", kept.c_str(), 1);
+  else
+    ::unsetenv("TZ");
+  ::tzset();
 }
 
 }  // namespace

@@ -162,6 +162,48 @@ TEST_F(RewardsTest, TheStampIsWrittenToTheLevelFile) {
   EXPECT_EQ(written, Stamp(h.clock.now()));
 }
 
+// Stamps are written in UTC and marked so: moving the time zone between leaving and coming back
+// (a flight, daylight saving time) changes no absence, east or west.
+TEST_F(RewardsTest, AMoveOfTheTimeZoneChangesNoAbsence) {
+  for (const int64_t offset : {3 * 3600, -3 * 3600}) {
+    SCOPED_TRACE(offset);
+    h.clock.setUtcOffset(0);
+    BuildPenguin(kZoo, 600);
+    loadZoo(kZoo);
+    e.setFocus(false);
+    e.frame(kFrame);
+    EXPECT_EQ(Defines::lvlData.iTimeSave[kZoo][6], core::kUtcStamp);
+
+    h.clock.setUtcOffset(offset);
+    h.clock.advance(10);
+    e.setFocus(true);
+    e.frame(kFrame);
+
+    ASSERT_TRUE(welcome().IsActive());
+    EXPECT_EQ(label(kTime).text, "00:00:10");
+    EXPECT_NEAR(Value(welcome()._nbOfflineEarning), 100, 1e-3);
+  }
+}
+
+// A stamp from a version that wrote local time (column 6 is 0) is read as local time, so the
+// time away before the upgrade is paid in full, east or west of Greenwich.
+TEST_F(RewardsTest, AStampWrittenInLocalTimeCountsItsWholeAbsence) {
+  for (const int64_t offset : {2 * 3600, -5 * 3600}) {
+    SCOPED_TRACE(offset);
+    h.clock.setUtcOffset(offset);
+    BuildPenguin(kZoo, 600);
+    const engine::DateTime local = h.clock.now().plusSeconds(offset - 600);
+    Defines::lvlData.iTimeSave[kZoo] = {local.year,   local.month,  local.day, local.hour,
+                                        local.minute, local.second, 0};
+    loadZoo(kZoo);
+
+    ASSERT_TRUE(welcome().IsActive());
+    EXPECT_EQ(label(kTime).text, "00:10:00");
+    EXPECT_NEAR(Value(welcome()._nbOfflineEarning), 6000, 1e-2);
+    tap(kCollect);
+  }
+}
+
 struct BadStamp {
   const char* name;
   std::array<int, 6> stamp;

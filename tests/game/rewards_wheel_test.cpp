@@ -256,17 +256,73 @@ TEST_F(WheelTest, AnExpiredBonusIsShownAtStartAndEndedOnTheFirstFrame) {
   EXPECT_FALSE(shown(kTimer));
 }
 
-TEST_F(WheelTest, AClockSetBackLengthensTheBonusAndOneMovedFarForwardEndsIt) {
+TEST_F(WheelTest, AClockMovedFarForwardEndsTheBonus) {
   spinTo(-36);
   tap(kClose);
-  h.clock.advance(-600);
-  e.frame(kFrame);
-  EXPECT_EQ(label(kTimer).text, "00:015:00");
-  EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.3f);
   h.clock.advance(100LL * 365 * 24 * 3600);
   e.frame(kFrame);
   EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1);
   EXPECT_TRUE(wheelButtonReady());
+}
+
+struct ClockChange {
+  const char* name;
+  bool afterTheEnd;  // moved after the bonus ended (else while it runs)
+  int64_t seconds;   // the clock moved by
+  bool restart;      // then the zoo is entered again, as a later start does
+};
+
+// The bonus time left is never more than 300 s and never comes back: a clock set back while a
+// bonus runs ends it (the time it had left cannot be known), and one set back after it ended,
+// even to within the bonus's five minutes, brings nothing back, in this run or the next.
+TEST_F(WheelTest, AClockSetBackNeverLengthensOrBringsBackABonus) {
+  const ClockChange changes[] = {
+      {"ten minutes back while it runs", false, -600, false},
+      {"ten minutes back while it runs, then a restart", false, -600, true},
+      {"back into its five minutes after it ended", true, -200, true},
+      {"a year back after it ended", true, -365LL * 86400, true},
+  };
+  for (const ClockChange& c : changes) {
+    SCOPED_TRACE(c.name);
+    loadZoo(kZoo);
+    spinTo(-36);
+    tap(kClose);
+    ASSERT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.3f);
+    if (c.afterTheEnd) {
+      h.clock.advance(301);
+      e.frame(kFrame);
+      ASSERT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1);
+    }
+    h.clock.advance(c.seconds);
+    if (c.restart) loadZoo(kZoo);
+    e.frame(kFrame);
+    EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1);
+    EXPECT_TRUE(wheelButtonReady()) << "a spin is available";
+    EXPECT_FALSE(shown(kTimer));
+  }
+}
+
+// A bonus start stored by a version that wrote local time (no "bwUTC") is read as local time,
+// so the bonus keeps the time it had left across the upgrade, east or west of Greenwich.
+TEST_F(WheelTest, ABonusStartWrittenInLocalTimeKeepsItsTimeLeft) {
+  for (const int64_t offset : {2 * 3600, -5 * 3600}) {
+    SCOPED_TRACE(offset);
+    h.clock.setUtcOffset(offset);
+    const engine::DateTime local = h.clock.now().plusSeconds(offset - 100);
+    h.prefs.deleteKey(PrefKeys::BONUS_WHEEL_UTC);
+    const std::pair<const char*, int> fields[] = {
+        {PrefKeys::BONUS_WHEEL_YEAR, local.year},     {PrefKeys::BONUS_WHEEL_MONTH, local.month},
+        {PrefKeys::BONUS_WHEEL_DAY, local.day},       {PrefKeys::BONUS_WHEEL_HOUR, local.hour},
+        {PrefKeys::BONUS_WHEEL_MINUTE, local.minute}, {PrefKeys::BONUS_WHEEL_SECOND, local.second}};
+    for (const auto& [key, value] : fields) h.prefs.setInt(key, value);
+    h.prefs.setFloat(PrefKeys::BONUS_WHEEL_FACTOR, 1.5f);
+
+    loadZoo(kZoo);
+    e.frame(kFrame);
+
+    EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.5f);
+    EXPECT_EQ(label(kTimer).text, "00:03:20");
+  }
 }
 
 struct StoredBonus {
