@@ -216,13 +216,16 @@ TEST(ScriptRestore, PutsBackOnlyWhatItReadAndDeletesNoFileItCouldNotRead) {
   const auto script = app::ParseScript("clock 1\nclick NoSuchThing\n", error);
   ASSERT_TRUE(script);
   std::ostringstream out;
-  app::ScriptHost host{h.engine, out,
+  app::ScriptHost host{h.engine,
+                       out,
                        [&](double) {
                          put("/save.gd", "the game's own save");
                          put("/save2.gd", "changed");
                          put("/prefs.json", "new");
                        },
-                       nullptr, nullptr};
+                       nullptr,
+                       nullptr,
+                       nullptr};
 
   EXPECT_FALSE(app::RunScript(*script, host, error));
 
