@@ -9,7 +9,7 @@ build="${ZOO_FUZZ_BUILD:-$root/../build-fuzz}"
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(save_record prefs text_resource script)
+[ ${#targets[@]} -gt 0 ] || targets=(save_record save_code prefs text_resource script)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZOO_FUZZ=ON -DZOO_SANITIZE=ON -DZOO_TESTS=OFF -DZOO_BENCH=OFF >/dev/null

@@ -17,6 +17,7 @@
 #include "engine/prefs.h"
 #include "engine/sdl/main_loop.h"
 #include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_clipboard.h"
 #include "engine/sdl/window.h"
 
 namespace app {
@@ -30,7 +31,9 @@ struct WindowGame {
         files(dataDir, log),
         prefs(files, log),
         audio(log),
-        engine(clock, files, prefs, log, audio, info) {}
+        engine(clock, files, prefs, log, audio, info) {
+    engine.useClipboard(clipboard);
+  }
 
   // One turn of the loop: the waiting events, then, when it is due, a step of the engine and
   // the frame drawn if the pacer wants it. Returns how long the loop may sleep, or nothing once
@@ -75,6 +78,7 @@ struct WindowGame {
   engine::Files files;
   engine::Prefs prefs;
   engine::sdl::SdlAudio audio;
+  engine::sdl::SdlClipboard clipboard;
   engine::Engine engine;
   engine::sdl::Window window;
   engine::FramePacer pacer;

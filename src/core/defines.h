@@ -188,6 +188,8 @@ struct Defines {
   // The statistics record (Tally::record) in its own file.
   static void LoadStatistics();
   static void SaveStatistics();
+  // Whether the three record files hold the records in memory (false without storage).
+  static bool FilesHoldTheRecords();
   static void ResetMoneyPerZoo();
   static void SaveOutletEarning(const Numbers& n, int idx);
   static void SaveGlobals();

@@ -3,14 +3,17 @@
 
 #include "core/defines.h"
 #include "core/pref_keys.h"
+#include "core/record_codec.h"
 #include "core/save_store.h"
 #include "core/tally.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 
 namespace {
 
 std::unique_ptr<core::SaveStore> saveStore;
+engine::Files* boundFiles = nullptr;
 engine::Prefs* boundPrefs = nullptr;
 engine::Log* boundLog = nullptr;
 
@@ -32,11 +35,19 @@ void ClearHabitatRows(std::array<AmountPair, core::kHabitatRows>& rows, int zoo)
     rows[static_cast<size_t>(zoo * Defines::TILES_PER_LEVEL + tile)] = {0, 0};
 }
 
+template <typename Record>
+bool FileHolds(const char* name, const Record& record) {
+  const auto text = boundFiles->read(name, core::kMaxSaveBytes);
+  Record onDisk{};
+  return text && core::decodeRecord(*text, onDisk).empty() && onDisk == record;
+}
+
 }  // namespace
 
 void Defines::UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log* log) {
   saveStore.reset();
   if (files) saveStore = std::make_unique<core::SaveStore>(*files, log);
+  boundFiles = files;
   boundPrefs = prefs;
   boundLog = log;
 }
@@ -63,6 +74,12 @@ void Defines::LoadStatistics() {
 
 void Defines::SaveStatistics() {
   if (saveStore) saveStore->save(core::kStatisticsFile, Tally::record);
+}
+
+bool Defines::FilesHoldTheRecords() {
+  return boundFiles && FileHolds(core::kGameDataFile, data) &&
+         FileHolds(core::kLevelDataFile, lvlData) &&
+         FileHolds(core::kStatisticsFile, Tally::record);
 }
 
 void Defines::SaveTotalCoins() {

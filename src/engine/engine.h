@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/clipboard.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/routines.h"
@@ -63,6 +64,9 @@ class Engine {
   Tweens& tweens() { return tweens_; }
   Routines& routines() { return routines_; }
   SpriteBank& sprites() { return sprites_; }
+  // The system's clipboard; one kept in memory until the platform gives its own.
+  Clipboard& clipboard() const { return *clipboard_; }
+  void useClipboard(Clipboard& clipboard) { clipboard_ = &clipboard; }
   const SpriteBank& sprites() const { return sprites_; }
 
   // Scenes.
@@ -122,6 +126,8 @@ class Engine {
   Tweens tweens_;
   Routines routines_;
   SpriteBank sprites_;
+  MemoryClipboard memoryClipboard_;
+  Clipboard* clipboard_ = &memoryClipboard_;
 
   std::map<std::string, SceneBuilder> builders_;
   std::string sceneName_, pendingScene_;

@@ -4,14 +4,21 @@
 #include <string>
 
 #include "core/defines.h"
+#include "core/game_transfer.h"
 #include "core/numbers.h"
 #include "core/pref_keys.h"
 #include "engine/components.h"
 #include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/log.h"
 #include "engine/prefs.h"
+#include "menus/reset_dialog.h"
 #include "menus/statistics_window.h"
 #include "text/button_text.h"
 #include "text/localization_manager.h"
+#include "text/lstring.h"
+#include "text/text_manager.h"
+#include "zoo/game.h"
 
 namespace {
 
@@ -62,9 +69,89 @@ void PlayerSettings::OpenStatistics() {
 }
 
 bool PlayerSettings::HandleBack() {
+  if (_rdImport && _rdImport->IsActive()) {
+    _rdImport->Decline();
+    return true;
+  }
   if (!_swScript || !_swScript->IsActive()) return false;
   _swScript->CloseWindow();
   return true;
+}
+
+namespace {
+
+// The game as it stands, with the money of the zoo in play written to its record first.
+core::SavedGame GameInPlace(engine::Engine& engine) {
+  if (Game::instance) Defines::SaveTotalCoins();
+  return core::CurrentSavedGame(engine.prefs());
+}
+
+std::string_view ProblemText(core::CodeProblem problem) {
+  switch (problem) {
+    case core::CodeProblem::NewerVersion:
+      return LString::IMPORT_BAD_VERSION;
+    case core::CodeProblem::Damaged:
+      return LString::IMPORT_BAD_CHECKSUM;
+    case core::CodeProblem::BadValues:
+      return LString::IMPORT_BAD_VALUES;
+    default:
+      return LString::IMPORT_BAD_FORMAT;
+  }
+}
+
+}  // namespace
+
+void PlayerSettings::Export() {
+  const std::string code = core::EncodeSaveCode(GameInPlace(engine()));
+  const bool copied = engine().clipboard().setText(code);
+  const bool written = engine().files().write(core::kSaveCodeFile, code + "\n");
+  engine().log().info(std::string("save code exported") + (copied ? " to the clipboard" : "") +
+                      (written ? std::string(" to ") + core::kSaveCodeFile : ""));
+  Tell(written ? (copied ? LString::EXPORT_DONE : LString::EXPORT_SAVED)
+               : (copied ? LString::EXPORT_COPIED : LString::EXPORT_FAILED));
+}
+
+void PlayerSettings::Import() {
+  std::optional<std::string> code = engine().clipboard().text();
+  if (!code || !core::LooksLikeSaveCode(*code))
+    code = engine().files().read(core::kSaveCodeFile, core::kMaxSaveCodeBytes);
+  if (!code) {
+    Tell(LString::IMPORT_NONE);
+    return;
+  }
+  std::string detail;
+  const core::CodeProblem problem = core::DecodeSaveCode(*code, pending_, detail);
+  if (problem != core::CodeProblem::None) {
+    engine().log().warning("save code not imported: " + detail);
+    Tell(ProblemText(problem));
+    return;
+  }
+  Tell({});
+  if (_rdImport) _rdImport->OpenDialog([this] { ConfirmImport(); }, {});
+}
+
+void PlayerSettings::ConfirmImport() {
+  const core::SavedGame before = GameInPlace(engine());
+  if (!engine().files().write(core::kBeforeImportFile, core::EncodeSaveCode(before) + "\n")) {
+    Tell(LString::IMPORT_NOT_SAVED);
+    return;
+  }
+  if (!core::InstallSavedGame(pending_, engine().prefs())) {
+    core::InstallSavedGame(before, engine().prefs());
+    engine().log().warning("save code not imported: the saves could not be written");
+    Tell(LString::IMPORT_NOT_SAVED);
+    return;
+  }
+  engine().log().info(std::string("save code imported; the previous game is kept in ") +
+                      core::kBeforeImportFile);
+  engine().loadScene("MainMenu");
+}
+
+void PlayerSettings::Tell(std::string_view textId) {
+  if (txtMessage)
+    txtMessage->text = textId.empty() || !TextManager::instance
+                           ? std::string()
+                           : TextManager::instance->GetString(textId);
 }
 
 void PlayerSettings::Refresh() {

@@ -57,10 +57,10 @@ void BuildSettings(engine::Object& root, Pause& pause, engine::Object& canvas) {
   pause._goSettings = &page;
   AddTextLabel(page, "Title", LString::SETTINGS, true, {0, 590, 0}, {700, 110}, 80);
   pause._sprButtons = {Find(root.engine(), "ui/toggle_off"), Find(root.engine(), "ui/toggle_on")};
-  pause._imgSound = &settings_rows::AddSwitchRow(page, "Music", LString::MUSIC, 440,
-                                                 [&pause] { pause.SwitchSounds(); });
-  PlayerSettings& settings =
-      settings_rows::AddPlayerSettings(page, 440 - settings_rows::kRowStep, canvas);
+  pause._imgSound = &settings_rows::AddSwitchRow(
+      page, "Music", LString::MUSIC, settings_rows::kFirstRow, [&pause] { pause.SwitchSounds(); });
+  PlayerSettings& settings = settings_rows::AddPlayerSettings(
+      page, settings_rows::kFirstRow - settings_rows::kRowStep, canvas);
   pause._psScript = &settings;
   // The header stands still behind the pause window; it shows a new notation at once.
   settings.aShownAgain = [] {

@@ -2,6 +2,7 @@
 
 #include "scenes/audio_view.h"
 #include "scenes/caption_button.h"
+#include "scenes/confirmation_view.h"
 #include "scenes/statistics_view.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
@@ -16,6 +17,7 @@ constexpr engine::Vec2 kCaptionSize{420, 90};
 constexpr float kControlX = 220;
 constexpr engine::Vec2 kSwitchSize{160, 80};
 constexpr engine::Vec2 kChoiceSize{300, 96};
+constexpr engine::Vec2 kTransferSize{350, 110};
 
 void AddCaption(engine::Object& panel, const std::string& name, std::string_view captionId,
                 float y) {
@@ -58,9 +60,16 @@ PlayerSettings& AddPlayerSettings(engine::Object& panel, float top, engine::Obje
   settings.imgBattery = &AddSwitchRow(panel, "Battery", LString::BATTERY_SAVER, top - 3 * kRowStep,
                                       [&settings] { settings.SwitchBatterySaver(); });
   AddCaptionButton(panel, "Statistics", "ui/button_green", LString::STATISTICS,
-                   {0, top - 4 * kRowStep - 15, 0},
+                   {0, top - 4 * kRowStep - 10, 0},
                    WithSound([&settings] { settings.OpenStatistics(); }), kGreen, {540, 120});
+  const float transferY = top - 5 * kRowStep - 20;
+  AddCaptionButton(panel, "Export", "ui/button_blue", LString::EXPORT_SAVE, {-190, transferY, 0},
+                   WithSound([&settings] { settings.Export(); }), kBlue, kTransferSize);
+  AddCaptionButton(panel, "Import", "ui/button_blue", LString::IMPORT_SAVE, {190, transferY, 0},
+                   WithSound([&settings] { settings.Import(); }), kBlue, kTransferSize);
+  settings.txtMessage = &AddLabel(panel, "Message", {0, transferY - 90, 0}, {780, 70}, 32);
   settings._swScript = &BuildStatisticsWindow(canvas);
+  settings._rdImport = &BuildConfirmationDialog(canvas, "ImportDialog", LString::IMPORT_Q);
   // Shown from the first frame the panel is, before the component starts.
   settings.Refresh();
   return settings;

@@ -10,16 +10,17 @@
 // The rows of a settings panel: a caption on the left, its control on the right.
 namespace settings_rows {
 
-inline constexpr float kRowStep = 125;
+inline constexpr float kRowStep = 110;
+// The y of the first row (the music switch) on a settings panel.
+inline constexpr float kFirstRow = 450;
 
 // A caption and an on/off switch; returns the switch's image.
 engine::Image& AddSwitchRow(engine::Object& panel, const std::string& name,
                             std::string_view captionId, float y, std::function<void()> onClick);
 
-// The effects switch, the notation, the language, the battery saver and the statistics button,
-// from y = top down,
-// one kRowStep apart, and the statistics page above everything under canvas. The component sits
-// on the panel.
+// The effects switch, the notation, the language, the battery saver, the statistics button, the
+// export and import buttons and their message, from y = top down, and the statistics page and
+// the import question above everything under canvas. The component sits on the panel.
 PlayerSettings& AddPlayerSettings(engine::Object& panel, float top, engine::Object& canvas);
 
 }  // namespace settings_rows

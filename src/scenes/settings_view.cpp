@@ -25,12 +25,13 @@ void BuildPanel(engine::Object& panel, Submenu& menu, engine::Object& canvas) {
             WithSound([&menu] { menu.CloseWindow(); }));
 
   menu.sprSounds = {Find(engine, "ui/toggle_on"), Find(engine, "ui/toggle_off")};
-  menu.imgSounds = &settings_rows::AddSwitchRow(panel, "Music", LString::MUSIC, 440,
-                                                [&menu] { menu.SwapSounds(); });
-  menu._psScript = &settings_rows::AddPlayerSettings(panel, 440 - settings_rows::kRowStep, canvas);
+  menu.imgSounds = &settings_rows::AddSwitchRow(
+      panel, "Music", LString::MUSIC, settings_rows::kFirstRow, [&menu] { menu.SwapSounds(); });
+  menu._psScript = &settings_rows::AddPlayerSettings(
+      panel, settings_rows::kFirstRow - settings_rows::kRowStep, canvas);
 
-  AddTextLabel(panel, "VersionCaption", LString::VERSION_CODE, false, {0, -400, 0}, {600, 60}, 40);
-  menu.txtVersion = &AddLabel(panel, "Version", {0, -460, 0}, {600, 60}, 44);
+  AddTextLabel(panel, "VersionCaption", LString::VERSION_CODE, false, {0, -410, 0}, {600, 60}, 40);
+  menu.txtVersion = &AddLabel(panel, "Version", {0, -465, 0}, {600, 60}, 44);
   AddCaptionButton(panel, "Quit", "ui/button_grey", LString::QUIT, {0, -580, 0},
                    WithSound([&menu] { menu.QuitGame(); }), kGrey);
 }

@@ -120,7 +120,8 @@
   X(IMPORT_BAD_CHECKSUM) \
   X(IMPORT_BAD_VALUES) \
   X(IMPORT_NOT_SAVED) \
-  X(RESTORED_BACKUP)
+  X(RESTORED_BACKUP) \
+  X(EXPORT_COPIED)
 // clang-format on
 
 struct LString {

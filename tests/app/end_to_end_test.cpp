@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -30,7 +31,8 @@ class EndToEnd : public ::testing::Test {
   }
 
   // Runs the script; returns its dumps.
-  std::vector<json> play(const std::string& name) {
+  std::vector<json> play(const std::string& name) { return play(name, dir.path()); }
+  std::vector<json> play(const std::string& name, const std::filesystem::path& data) {
     const std::string file = ZOO_SOURCE_DIR "/tests/app/scripts/" + name;
     std::ifstream in(file);
     std::stringstream text;
@@ -44,7 +46,7 @@ class EndToEnd : public ::testing::Test {
     options.script = file;
     std::ostringstream out, err;
     Defines::ResetToFirstUse();
-    EXPECT_EQ(app::RunHeadless(options, dir.path(), Info(), *script, out, err), 0) << err.str();
+    EXPECT_EQ(app::RunHeadless(options, data, Info(), *script, out, err), 0) << err.str();
     std::vector<json> dumps;
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);)
@@ -124,6 +126,23 @@ TEST_F(EndToEnd, AFreshInstallPlaysFromTheSplashToTheSecondZooAndIsPaidForTimeAw
   EXPECT_EQ(second[7]["money"], "400");
   EXPECT_EQ(second[8]["money"], "4.36K") << "collecting pays half an hour of 132 a minute";
   EXPECT_FALSE(hasWindow(second[8], "WelcomeBack"));
+}
+
+TEST_F(EndToEnd, AGameExportedAsACodeImportsIntoAFreshInstallAsItWas) {
+  play("fresh_install.txt");
+  withSaves([](engine::Headless&) { Defines::data.fMoneyPerZoo[0] = {50, 9}; });
+  play("grow_zoo.txt");
+  const std::vector<json> exported = play("export_save.txt");
+  ASSERT_EQ(exported.size(), 2u);
+
+  engine::TempDir fresh;
+  std::filesystem::copy_file(dir.path() / "zoo-save.txt", fresh.path() / "zoo-save.txt");
+  const std::vector<json> imported = play("import_save.txt", fresh.path());
+  ASSERT_EQ(imported.size(), 2u);
+  EXPECT_EQ(imported[0], exported[0]) << "the map";
+  EXPECT_EQ(imported[1], exported[1]) << "the zoo";
+  EXPECT_EQ(imported[1]["levels"][5], 11) << "a grown zoo, not a fresh one";
+  EXPECT_TRUE(std::filesystem::exists(fresh.path() / "zoo-save-before-import.txt"));
 }
 
 }  // namespace

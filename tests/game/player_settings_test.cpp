@@ -3,6 +3,8 @@
 
 #include "core/numbers.h"
 #include "core/pref_keys.h"
+#include "core/save_code.h"
+#include "engine/files.h"
 #include "engine/prefs.h"
 #include "game/headless_game_fixture.h"
 #include "menus/player_settings.h"
@@ -102,6 +104,52 @@ TEST_F(PlayerSettingsTest, TheChosenLanguageShowsAtOnceAndWinsOverTheSystemsNext
 
   for (size_t i = 1; i < LocalizationManager::choosable.size(); ++i) click("Language");
   EXPECT_EQ(text("Language/Value"), "English") << "the list goes round";
+}
+
+TEST_F(PlayerSettingsTest, AnImportChecksTheCodeAsksAndKeepsTheGameInPlace) {
+  Defines::data.iZooData2[0][5] = 3;
+  Defines::SaveData();
+  click("Export");
+  EXPECT_EQ(text("Message"), "Code copied and saved as zoo-save.txt");
+  const auto code = e.clipboard().text();
+  ASSERT_TRUE(code);
+  EXPECT_EQ(h.files.read(core::kSaveCodeFile), *code + "\n");
+
+  click("Language");  // German: a bad code says why in the player's language
+  struct Case {
+    std::string clipboard;
+    const char* message;
+  };
+  const Case bad[] = {
+      {code->substr(0, code->size() - 3), "Der Code ist beschädigt oder unvollständig"},
+      {"ZOO-SAVE-9:xyz:00000000", "Der Code stammt aus einer neueren Version des Spiels"},
+  };
+  for (const Case& c : bad) {
+    SCOPED_TRACE(c.message);
+    e.clipboard().setText(c.clipboard);
+    click("Import");
+    EXPECT_EQ(text("Message"), c.message);
+    EXPECT_FALSE(shown("Canvas/ImportDialog/Window"));
+  }
+
+  Defines::data.iZooData2[0][5] = 9;
+  Defines::SaveData();
+  e.clipboard().setText(*code);
+  click("Import");
+  ASSERT_TRUE(shown("Canvas/ImportDialog/Window"));
+  tap("Canvas/ImportDialog/Window/No");
+  EXPECT_EQ(Defines::data.iZooData2[0][5], 9) << "no changes nothing";
+
+  click("Import");
+  tap("Canvas/ImportDialog/Window/Yes");
+  e.frame(kFrame);
+  EXPECT_EQ(e.sceneName(), "MainMenu");
+  EXPECT_EQ(Defines::data.iZooData2[0][5], 3) << "the exported game is back";
+  core::SavedGame before;
+  std::string detail;
+  ASSERT_EQ(core::DecodeSaveCode(*h.files.read(core::kBeforeImportFile), before, detail),
+            core::CodeProblem::None);
+  EXPECT_EQ(before.game.iZooData2[0][5], 9) << "the replaced game is kept as a code";
 }
 
 TEST(StatisticsPageTest, RowsReadInTheCurrentNotation) {

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/save_code.h"
+
+namespace {
+
+using core::CodeProblem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(ZOO_SOURCE_DIR "/" + path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The game the fixture and the seed corpus were written from.
+core::SavedGame GrownGame() {
+  core::SavedGame g;
+  g.game.iZooData[0][5] = 2;
+  g.game.iZooData2[0][5] = 11;
+  g.game.iBonusLevels[0][0] = 2;
+  g.game.iUnlockedZoo = {2, 1, 0, 0, 0, 0};
+  g.game.fMoneyPerZoo[0] = {12.5f, 9};
+  g.game.fUpgrades[5] = {2.85f, 3};
+  g.level.fEarningsPerOutlet[5] = {1.5f, 3};
+  g.level.iTimeSave[1] = {2026, 1, 1, 12, 30, 0, 0};
+  g.stats.iTaps = 42;
+  g.stats.iSecondsPerZoo[0] = 3600;
+  g.stats.iSecondsPlayed = 4000;
+  g.stats.fMoneyEarned = {3.25f, 12};
+  g.stats.fBestWheelFactor = 1.5f;
+  g.stats.iGameBegan = {2026, 1, 1};
+  g.prefs.tutorial = 1;
+  g.prefs.mapTutorial = 1;
+  g.prefs.wheelStart = std::array<int, 6>{2026, 1, 1, 12, 0, 0};
+  g.prefs.wheelText = "50 %";
+  g.prefs.wheelFactor = 1.5f;
+  return g;
+}
+
+// A code written once stays the same text on every build and in every later version, which
+// reads it back as the same game.
+TEST(SaveCodeTest, TheWrittenCodeIsFixedTextThatReadsBackAsTheSameGame) {
+  std::string code = ReadFile("tests/core/fixtures/save_code_v1.txt");
+  while (!code.empty() && code.back() == '\n') code.pop_back();
+  EXPECT_EQ(core::EncodeSaveCode(GrownGame()), code);
+  core::SavedGame read;
+  std::string detail;
+  ASSERT_EQ(core::DecodeSaveCode(code, read, detail), CodeProblem::None) << detail;
+  EXPECT_EQ(read, GrownGame());
+  EXPECT_TRUE(core::LooksLikeSaveCode("\n  " + code));
+}
+
+TEST(SaveCodeTest, EveryFaultOfACodeIsNamedAndChangesNothing) {
+  const std::string code = core::EncodeSaveCode(GrownGame());
+  std::string oneLetterOff = code;
+  oneLetterOff[code.size() / 2] = oneLetterOff[code.size() / 2] == 'A' ? 'B' : 'A';
+  const struct {
+    const char* what;
+    std::string text;
+    CodeProblem expected;
+  } cases[] = {
+      {"nothing", "", CodeProblem::NotACode},
+      {"some other text", "hello zoo", CodeProblem::NotACode},
+      {"no version", "ZOO-SAVE-:abc:00000000", CodeProblem::NotACode},
+      {"a later version", ReadFile("fuzz/corpus/save_code/newer_version"),
+       CodeProblem::NewerVersion},
+      {"cut short", ReadFile("fuzz/corpus/save_code/cut_short"), CodeProblem::Damaged},
+      {"one letter mistyped", oneLetterOff, CodeProblem::Damaged},
+      {"no checksum", code.substr(0, code.rfind(':')), CodeProblem::Damaged},
+      {"a level out of range", ReadFile("fuzz/corpus/save_code/level_out_of_range"),
+       CodeProblem::BadValues},
+      {"no statistics", ReadFile("fuzz/corpus/save_code/no_statistics"), CodeProblem::BadValues},
+      {"a wheel factor past float", ReadFile("fuzz/corpus/save_code/huge_wheel_factor"),
+       CodeProblem::BadValues},
+      {"broken over lines", ReadFile("fuzz/corpus/save_code/wrapped_lines"), CodeProblem::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    core::SavedGame kept;
+    kept.stats.iTaps = 7;
+    const core::SavedGame before = kept;
+    std::string detail;
+    EXPECT_EQ(core::DecodeSaveCode(c.text, kept, detail), c.expected) << detail;
+    if (c.expected == CodeProblem::None) {
+      EXPECT_EQ(kept, GrownGame());
+    } else {
+      EXPECT_EQ(kept, before);
+      EXPECT_FALSE(detail.empty());
+    }
+  }
+}
+
+}  // namespace
