@@ -19,8 +19,10 @@ constexpr float kPanelWidth = 1000;
 constexpr float kPanelHeight = 1640;
 constexpr float kRowWidth = 920;
 constexpr float kRowHeight = 170;
-constexpr engine::Vec3 kPagePosition{0, -15, 0};
-constexpr engine::Vec2 kPageSize{kRowWidth, 1010};
+constexpr engine::Color kEffect{0.18f, 0.52f, 0.12f, 1};
+// Below the tabs and the amount buttons, above the new-habitat button.
+constexpr engine::Vec3 kPagePosition{0, -70, 0};
+constexpr engine::Vec2 kPageSize{kRowWidth, 900};
 
 constexpr std::array<std::string_view, MainBuildingWindow::kItemCount> kItemNames{
     LString::BABY_ANIMALS, LString::ADVERTISEMENT, LString::HERBIVORES,   LString::CARNIVORES,
@@ -94,11 +96,14 @@ void BuildItemRow(engine::Object& content, MainBuildingWindow& window, int item,
   AddImage(row.object(), "Icon", "icon/research/" + std::to_string(item), {-380, 0, 0}, {130, 130},
            kBarFill);
   engine::Label& name =
-      AddTextLabel(row.object(), "Name", kItemNames[item], true, {-100, 30, 0}, {420, 50}, 34);
+      AddTextLabel(row.object(), "Name", kItemNames[item], true, {-100, 45, 0}, {420, 46}, 34);
   name.align = engine::Label::Align::Left;
-  engine::Label& level = AddLabel(row.object(), "Level", {-100, -30, 0}, {420, 50}, 32);
+  engine::Label& level = AddLabel(row.object(), "Level", {-100, 0, 0}, {420, 44}, 32);
   level.align = engine::Label::Align::Left;
   window.txtItemLevels.push_back(&level);
+  engine::Label& effect = AddLabel(row.object(), "Effect", {-100, -45, 0}, {420, 40}, 28, kEffect);
+  effect.align = engine::Label::Align::Left;
+  window.txtItemEffects.push_back(&effect);
   BuildItemButton(row.object(), window, item);
 }
 
@@ -116,6 +121,13 @@ void BuildItems(engine::Object& panel, MainBuildingWindow& window) {
     const int tab = research::TabOfItem(item);
     BuildItemRow(*contents[tab], window, item, placed[tab]++);
   }
+}
+
+void BuildAmountButtons(engine::Object& panel, MainBuildingWindow& window) {
+  window.imgAmountButtons = AddAmountButtons(panel, 445, {200, 84}, 230, 40, [&window](int i) {
+                              window.ChangeAmount(i);
+                            }).faces;
+  for (int i = 1; i < 3; ++i) window.imgAmountButtons[i]->color = window.colAmountInactive;
 }
 
 void BuildNewHabitatButton(engine::Object& panel, MainBuildingWindow& window) {
@@ -147,6 +159,7 @@ void BuildPanel(engine::Object& root, MainBuildingWindow& window) {
   AddImage(panel, "Coin", "icon/money", {-200, 660, 0}, {60, 60}, kBarFill);
   window.txtZooEarning = &AddLabel(panel, "ZooEarning", {40, 660, 0}, {420, 60}, 44);
   BuildTabs(panel, window);
+  BuildAmountButtons(panel, window);
   BuildItems(panel, window);
   BuildNewHabitatButton(panel, window);
 }

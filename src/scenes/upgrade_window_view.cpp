@@ -54,17 +54,10 @@ void BuildLevelBar(engine::Object& upgrade, UpgradeZooTile& window) {
 }
 
 void BuildAmountButtons(engine::Object& upgrade, UpgradeZooTile& window) {
-  const char* captions[3] = {"x1", "x10", "MAX"};
-  const std::string names[3] = {"X1", "X10", "Max"};
-  for (int i = 0; i < 3; ++i) {
-    engine::Button& button =
-        AddButton(upgrade, names[i], "ui/button_blue", {(i - 1) * 250.0f, -215, 0}, {220, 100},
-                  kBlue, [&window, i] { window.ChangeMultiplier(i); });
-    window.imgButtons[i] = button.object().get<engine::Image>();
-    engine::Label& caption = AddLabel(button.object(), "Caption", {}, {200, 80}, 44, kTextLight);
-    caption.text = captions[i];
-    if (i == UpgradeZooTile::kMaxChoice) window.txtMaxCaption = &caption;
-  }
+  const AmountButtons buttons = AddAmountButtons(upgrade, -215, {220, 100}, 250, 44,
+                                                 [&window](int i) { window.ChangeMultiplier(i); });
+  window.imgButtons = buttons.faces;
+  window.txtMaxCaption = buttons.captions[UpgradeZooTile::kMaxChoice];
 }
 
 // A buy button with its caption above the price; returns the price label.

@@ -21,6 +21,23 @@ engine::Object& AddBox(engine::Object& parent, const std::string& name, engine::
   return box;
 }
 
+AmountButtons AddAmountButtons(engine::Object& parent, float y, engine::Vec2 size, float spacing,
+                               float fontSize, const std::function<void(int)>& choose) {
+  static constexpr const char* kCaptions[3] = {"x1", "x10", "MAX"};
+  static constexpr const char* kNames[3] = {"X1", "X10", "Max"};
+  AmountButtons made;
+  for (int i = 0; i < 3; ++i) {
+    engine::Button& button =
+        AddButton(parent, kNames[i], "ui/button_blue", {float(i - 1) * spacing, y, 0}, size, kBlue,
+                  [choose, i] { choose(i); });
+    made.faces[i] = button.object().get<engine::Image>();
+    made.captions[i] =
+        &AddLabel(button.object(), "Caption", {}, {size.x - 20, size.y - 20}, fontSize, kTextLight);
+    made.captions[i]->text = kCaptions[i];
+  }
+  return made;
+}
+
 engine::Sprite Find(engine::Engine& engine, std::string_view sprite) {
   return engine.sprites().find(std::string(sprite));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,14 @@ engine::Label& AddTextLabel(engine::Object& parent, const std::string& name, std
 engine::Button& AddButton(engine::Object& parent, const std::string& name, std::string_view sprite,
                           engine::Vec3 pos, engine::Vec2 size, engine::Color fallback,
                           std::function<void()> onClick);
+// The amount buttons x1, x10 and MAX side by side, spacing apart around x = 0 at height y, named
+// X1, X10 and Max; a press chooses the amount by its index. Returns their faces and captions.
+struct AmountButtons {
+  std::array<engine::Image*, 3> faces{};
+  std::array<engine::Label*, 3> captions{};
+};
+AmountButtons AddAmountButtons(engine::Object& parent, float y, engine::Vec2 size, float spacing,
+                               float fontSize, const std::function<void(int)>& choose);
 // The sprite of that name, or none.
 engine::Sprite Find(engine::Engine& engine, std::string_view sprite);
 

@@ -1,5 +1,6 @@
 #include "windows/main_building_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/defines.h"
@@ -9,23 +10,23 @@
 #include "engine/synth.h"
 #include "fx/audio_manager.h"
 #include "text/lstring.h"
+#include "windows/research_effects.h"
 #include "windows/research_items.h"
 #include "windows/unlock_habitat.h"
 #include "windows/window_controls.h"
 #include "windows/window_fade.h"
 #include "windows/window_texts.h"
 #include "zoo/game.h"
+#include "zoo/number_copy.h"
 
 namespace {
 
 constexpr int kZooCompleted = 2;
 constexpr int kZooUnlocked = 1;
 constexpr int kZooLocked = 0;
-constexpr int kShortestInterval = 10;
 // Visitors rise 25, 50, 75 and then no more.
 constexpr int kMostVisitorsStillRising = 73;
 constexpr int kVisitorsPerLevel = 25;
-constexpr int kTapPercentPerLevel = 2;
 // Fixed text of the fourth tab, the same in every language.
 constexpr const char* kBusStopTab = "BUS STOP";
 
@@ -58,10 +59,6 @@ void MainBuildingWindow::awake() {
   _HeaderTableImages.clear();
   for (engine::Button* header : _TableButtons)
     _HeaderTableImages.push_back(header ? header->object().get<engine::Image>() : nullptr);
-  for (engine::Label* caption : txtItemUpgradeCaptions)
-    SetText(caption, WindowText(LString::UPGRADE));
-  for (int i = 0; i < int(txtItemCostCaptions.size()) && i < kItemCount; ++i)
-    SetText(txtItemCostCaptions[i], Defines::nbBonusBaseCost[i].GetNbAsString());
   SetText(txtZooEarning, ZooEarningText());
   SetText(At(txtTabNames, 3), kBusStopTab);
   CreateBonusCost();
@@ -121,33 +118,70 @@ void MainBuildingWindow::CreateBonusCost() {
 
 void MainBuildingWindow::ClickOnButton(int idx) {
   if (idx < 0 || idx >= kItemCount) return;
+  Numbers cost;
+  const int levels = ChosenLevels(idx, cost);
+  // An amount is bought whole or not at all.
+  if (levels == 0 || !Defines::_nbTotalCoins.IsGreater(cost)) return;
+  for (int i = 0; i < levels && BuyLevel(idx); ++i) {
+  }
+  AudioManager::Play(engine::synth::kPurchase);
+  UpdateTexts();
+  Defines::SaveTotalCoins();
+}
+
+bool MainBuildingWindow::BuyLevel(int idx) {
   Numbers& price = Defines::nbBonusBaseCost[idx];
-  if (ItemLevel(idx) >= Defines::iMaxBonus[idx] || !Defines::_nbTotalCoins.IsGreater(price)) return;
+  if (ItemLevel(idx) >= Defines::iMaxBonus[idx] || !Defines::_nbTotalCoins.IsGreater(price))
+    return false;
   const int level = ++ItemLevel(idx);
   Defines::_nbTotalCoins.Sub(price);
-  AudioManager::Play(engine::synth::kPurchase);
   Tally::ResearchBought();
   price.Mul(1 + Defines::_fBonusMultiplicators[idx], true);
-  SetText(At(txtItemPrices, idx), price.GetNbAsString());
-  SetText(At(txtItemLevels, idx), LevelText(idx));
   ApplyResearch(idx, level);
   if (Game::instance) {
     Game::instance->UpdateZooEarning();
     if (idx == research::kStandsItem && level % 2 == 1) Game::instance->UpdateStands(level / 2);
     Game::instance->UpdateEarningValuesByBonuses();
   }
+  return true;
+}
+
+void MainBuildingWindow::ChangeAmount(int idx) {
+  if (idx < 0 || idx >= int(kBuyAmounts.size())) return;
+  _iActiveAmount = idx;
+  for (int i = 0; i < int(imgAmountButtons.size()); ++i)
+    if (imgAmountButtons[i])
+      imgAmountButtons[i]->color = i == idx ? engine::kWhite : colAmountInactive;
   UpdateTexts();
-  Defines::SaveTotalCoins();
+}
+
+int MainBuildingWindow::ChosenLevels(int item, Numbers& cost) const {
+  const int left = Defines::iMaxBonus[item] - ItemLevel(item);
+  const bool max = _iActiveAmount == kMaxAmount;
+  const int wanted = max ? left : std::min(kBuyAmounts[size_t(_iActiveAmount)], left);
+  Numbers price;
+  CopyNumber(Defines::nbBonusBaseCost[item], price, 2);
+  cost.SetValue(0, 0, 2);
+  int n = 0;
+  for (; n < wanted; ++n) {
+    Numbers total = cost;
+    total.Add(price);
+    if (max && !Defines::_nbTotalCoins.IsGreater(total)) break;
+    cost = total;
+    price.Mul(1 + Defines::_fBonusMultiplicators[item], true);
+  }
+  if (n == 0) CopyNumber(Defines::nbBonusBaseCost[item], cost, 2);
+  return n;
 }
 
 void MainBuildingWindow::ApplyResearch(int item, int level) {
   if (item == research::kTapItem) {
-    Defines::data.iTapPercent[Zoo()] += kTapPercentPerLevel;
+    Defines::data.iTapPercent[Zoo()] += research::kTapPercentPerLevel;
     return;
   }
   if (item == research::kFrequencyItem) {
     int& interval = Defines::data.iBusFrequency[Zoo()];
-    if (interval > kShortestInterval) --interval;
+    if (interval > research::kShortestInterval) --interval;
     engine().log().info("Defines.data.iBusFrequency[Defines.iActiveZoo]: " +
                         std::to_string(interval));
     Defines::fBusFrequency = Defines::SECONDS_PER_MINUTE / float(interval);
@@ -162,10 +196,15 @@ void MainBuildingWindow::ApplyResearch(int item, int level) {
 
 void MainBuildingWindow::UpdateTexts() {
   SetText(txtNewHabitatPrice, Defines::nbNewOutlet[Zoo()].GetNbAsString());
-  for (int i = 0; i < int(txtItemPrices.size()) && i < kItemCount; ++i)
-    SetText(txtItemPrices[i], Defines::nbBonusBaseCost[i].GetNbAsString());
-  for (int i = 0; i < int(txtItemLevels.size()) && i < kItemCount; ++i)
-    SetText(txtItemLevels[i], LevelText(i));
+  for (int i = 0; i < kItemCount; ++i) {
+    Numbers cost;
+    const int levels = ChosenLevels(i, cost);
+    SetText(At(txtItemPrices, i), cost.GetNbAsString());
+    SetText(At(txtItemLevels, i), LevelText(i));
+    SetText(At(txtItemEffects, i), ResearchEffectText(i, levels));
+    SetText(At(txtItemUpgradeCaptions, i),
+            WindowText(LString::UPGRADE) + (levels > 1 ? " x" + std::to_string(levels) : ""));
+  }
   SetText(txtZooEarning, ZooEarningText());
   updateButtonColor();
 }
@@ -174,7 +213,9 @@ void MainBuildingWindow::updateButtonColor() {
   for (engine::Object* mark : goExclamationMark) ShowObject(mark, false);
   for (int i = 0; i < int(imgButtons.size()) && i < kItemCount; ++i) {
     const bool belowMax = ItemLevel(i) < Defines::iMaxBonus[i];
-    const bool buyable = belowMax && Defines::_nbTotalCoins.IsGreater(Defines::nbBonusBaseCost[i]);
+    Numbers cost;
+    const bool buyable =
+        belowMax && ChosenLevels(i, cost) > 0 && Defines::_nbTotalCoins.IsGreater(cost);
     if (engine::Image* face = imgButtons[i]) {
       face->sprite = sprButtonsActiveInactive[buyable ? 0 : 1];
       if (auto* button = face->object().get<engine::Button>()) button->enabled = buyable;

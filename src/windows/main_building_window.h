@@ -2,6 +2,7 @@
 #include <array>
 #include <vector>
 
+#include "core/numbers.h"
 #include "engine/behaviour.h"
 #include "engine/components.h"
 #include "engine/math.h"
@@ -39,6 +40,13 @@ class MainBuildingWindow : public engine::Behaviour {
   std::array<engine::Sprite, 2> sprButtonsActiveInactive;
   std::vector<engine::Image*> imgButtons;
   std::vector<engine::Label*> txtItemMaxCaptions;
+  // Under each item's level: its effect now and after the chosen purchase.
+  std::vector<engine::Label*> txtItemEffects;
+  // Faces of the amount buttons x1, x10, MAX.
+  std::array<engine::Image*, 3> imgAmountButtons{};
+  engine::Color colAmountInactive{0.62f, 0.62f, 0.7f, 1};
+  // The amount chosen, an index of kBuyAmounts.
+  int _iActiveAmount = 0;
   std::array<engine::Object*, kTabCount> goExclamationMark{};
   UnlockHabitat* _uhScript = nullptr;
   engine::Label* txtNewHabitatCaption = nullptr;
@@ -50,7 +58,12 @@ class MainBuildingWindow : public engine::Behaviour {
   void OpenWindow();
   void CloseWindow();
   void ClickOnTable(int idx);
+  // Buys the chosen amount of levels of item idx.
   void ClickOnButton(int idx);
+  void ChangeAmount(int idx);
+  // The levels of item `item` the chosen amount buys and their total price; for a MAX choice
+  // that covers no level, 0 and the next level's price.
+  int ChosenLevels(int item, Numbers& cost) const;
   void UnlockNewOutlet();
   void ClickOutsideWindow();
   bool IsOpened() const;
@@ -68,4 +81,6 @@ class MainBuildingWindow : public engine::Behaviour {
  private:
   // The effect of research item `item` reaching `level`.
   void ApplyResearch(int item, int level);
+  // One level of item idx, if the money covers it.
+  bool BuyLevel(int idx);
 };

@@ -11,6 +11,13 @@ inline constexpr int kStandsItem = 13;
 // Lengthens the absence the welcome back pays for.
 inline constexpr int kCashRegisterItem = 14;
 
+// The payout interval falls a second a level down to kShortestInterval; the tap gain rises
+// kTapPercentPerLevel a level; the welcome back pays kAwaySecondsPerLevel more of an absence a
+// cash register level, on top of the first kAwaySecondsPerLevel.
+inline constexpr int kShortestInterval = 10;
+inline constexpr int kTapPercentPerLevel = 2;
+inline constexpr int kAwaySecondsPerLevel = 1800;
+
 // The tab whose mark an affordable item lights.
 constexpr int TabOfItem(int item) {
   return item <= 1 ? 0 : item <= 6 ? 1 : item <= 10 ? 2 : 3;

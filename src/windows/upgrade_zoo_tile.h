@@ -6,6 +6,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/sprites.h"
+#include "windows/window_controls.h"
 
 class ZooTile;
 
@@ -50,8 +51,8 @@ class UpgradeZooTile : public engine::Behaviour {
   engine::Image* imgShadow = nullptr;
 
   // The amounts offered; 1000 stands for as many levels as the money covers.
-  static constexpr std::array<int, 3> iBuyMultiplicator{1, 10, 1000};
-  static constexpr int kMaxChoice = 2;
+  static constexpr std::array<int, 3> iBuyMultiplicator = kBuyAmounts;
+  static constexpr int kMaxChoice = kMaxAmount;
   static inline int _iActiveMultiplier = 0;
   // Set by the tile's purchase when it reached a new picture stage.
   bool _bCloseWindowAfterUpgrade = false;

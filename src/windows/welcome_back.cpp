@@ -10,11 +10,12 @@
 #include "engine/object.h"
 #include "engine/synth.h"
 #include "fx/audio_manager.h"
+#include "text/lstring.h"
 #include "windows/research_items.h"
+#include "windows/window_texts.h"
 
 namespace {
 
-constexpr int kCapStepSeconds = 1800;
 constexpr double kMinimumAbsence = 5.0;
 
 }  // namespace
@@ -60,9 +61,10 @@ bool WelcomeBack::CheckWelcome(Numbers n) {
   _nbOfflineEarning = Numbers(n.GetBaseVal(), n.GetExpVal(), 2);
   BuildTimeText(span);
   iMaxSeconds = Defines::data.iBonusLevels[Defines::iActiveZoo][research::kCashRegisterItem] *
-                    kCapStepSeconds +
-                kCapStepSeconds;
+                    research::kAwaySecondsPerLevel +
+                research::kAwaySecondsPerLevel;
   const int seconds = static_cast<int>(std::min<int64_t>(iMaxSeconds, span));
+  ShowLimit(span > iMaxSeconds);
   _nbOfflineEarning.Mul(static_cast<float>(seconds), true);
   _nbOfflineEarning.Div(60, true);
   txtTimeAway->text = _sb;
@@ -70,6 +72,16 @@ bool WelcomeBack::CheckWelcome(Numbers n) {
   OpenWindow();
   SaveTime();
   return true;
+}
+
+void WelcomeBack::ShowLimit(bool reached) {
+  if (txtPaidFor) {
+    BuildTimeText(iMaxSeconds);
+    txtPaidFor->text = WindowText(LString::PAID_FOR) + " " + _sb;
+    txtPaidFor->object().setActive(reached);
+    BuildTimeText(iSecondsAway);
+  }
+  if (txtLimitHint) txtLimitHint->object().setActive(reached);
 }
 
 void WelcomeBack::BuildTimeText(int64_t span) {

@@ -21,6 +21,10 @@ class WelcomeBack : public engine::Behaviour {
   // The whole absence last offered, in seconds (the statistics keep the longest).
   int64_t iSecondsAway = 0;
   engine::Label* txtTimeAway = nullptr;
+  // Shown when the absence was longer than the time paid for: how much of it was paid, and
+  // that research pays for longer.
+  engine::Label* txtPaidFor = nullptr;
+  engine::Label* txtLimitHint = nullptr;
   engine::DateTime dt;
   engine::DateTime _dtLastTime;
   Numbers _nbOfflineEarning;
@@ -37,6 +41,7 @@ class WelcomeBack : public engine::Behaviour {
   bool IsActive() const;
 
  private:
+  void ShowLimit(bool reached);
   // "hh:mm:ss" of the whole absence into _sb.
   void BuildTimeText(int64_t span);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,10 @@
 inline void SetText(engine::Label* label, std::string text) {
   if (label) label->text = std::move(text);
 }
+
+// The amounts the buying windows offer: one, ten, or as many as the money covers (kMaxAmount).
+inline constexpr std::array<int, 3> kBuyAmounts{1, 10, 1000};
+inline constexpr int kMaxAmount = 2;
 
 inline void ShowObject(engine::Object* object, bool shown) {
   if (object) object->setActive(shown);

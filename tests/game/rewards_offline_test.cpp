@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/rewards_fixture.h"
+#include "text/lstring.h"
 #include "windows/research_items.h"
 
 namespace {
@@ -31,6 +32,7 @@ struct Absence {
   bool opens;
   const char* timeText;
   double amount;
+  const char* paidFor;  // shown when the absence was longer than the time paid for
 };
 
 // Keeps the test listing readable: a case prints as its name.
@@ -43,13 +45,17 @@ class OfflineTable : public RewardsTest, public ::testing::WithParamInterface<Ab
 // Stamps are stored to the second while the clock keeps milliseconds, so 4.9 s is the clock
 // 0.9 s past a second, 4 s after the stamp.
 const Absence kAbsences[] = {
-    {"FourPointNineSecondsOpensNothing", 4.9, 0, 600, false, "", 0},
-    {"FiveSecondsPayFiveSeconds", 5, 0, 600, true, "00:00:05", 50},
-    {"TwentyFiveHoursAreCappedAtHalfAnHour", 25 * 3600, 0, 600, true, "25:00:00", 18000},
-    {"FullCashRegisterCapsAtThreeHours", 25 * 3600, 5, 600, true, "25:00:00", 108000},
-    {"ShownTimeCountsTheHoursAway", 2 * 3600 + 7 * 60 + 5, 5, 600, true, "02:07:05", 76250},
-    {"ZeroIncomeStillOpensWithNothing", 5, 0, 0, true, "00:00:05", 0},
-    {"ClockFarForwardPaysOnlyTheCap", 50LL * 365 * 86400 + 61, 0, 600, true, "438000:01:01", 18000},
+    {"FourPointNineSecondsOpensNothing", 4.9, 0, 600, false, "", 0, nullptr},
+    {"FiveSecondsPayFiveSeconds", 5, 0, 600, true, "00:00:05", 50, nullptr},
+    {"HalfAnHourIsPaidWhole", 1800, 0, 600, true, "00:30:00", 18000, nullptr},
+    {"TwentyFiveHoursAreCappedAtHalfAnHour", 25 * 3600, 0, 600, true, "25:00:00", 18000,
+     "00:30:00"},
+    {"FullCashRegisterCapsAtThreeHours", 25 * 3600, 5, 600, true, "25:00:00", 108000, "03:00:00"},
+    {"ShownTimeCountsTheHoursAway", 2 * 3600 + 7 * 60 + 5, 5, 600, true, "02:07:05", 76250,
+     nullptr},
+    {"ZeroIncomeStillOpensWithNothing", 5, 0, 0, true, "00:00:05", 0, nullptr},
+    {"ClockFarForwardPaysOnlyTheCap", 50LL * 365 * 86400 + 61, 0, 600, true, "438000:01:01", 18000,
+     "00:30:00"},
 };
 
 TEST_P(OfflineTable, OffersTheCappedTimeAwayAndPaysItOnCollect) {
@@ -69,6 +75,12 @@ TEST_P(OfflineTable, OffersTheCappedTimeAwayAndPaysItOnCollect) {
     return;
   }
   EXPECT_EQ(label(kTime).text, c.timeText);
+  EXPECT_EQ(shown("Canvas/WelcomeBack/Panel/PaidFor"), c.paidFor != nullptr);
+  EXPECT_EQ(shown("Canvas/WelcomeBack/Panel/LimitHint"), c.paidFor != nullptr);
+  if (c.paidFor) {
+    EXPECT_EQ(label("Canvas/WelcomeBack/Panel/PaidFor").text,
+              TextManager::instance->GetString(LString::PAID_FOR) + " " + c.paidFor);
+  }
   EXPECT_NEAR(Value(welcome()._nbOfflineEarning), c.amount, 1e-4 * c.amount);
   EXPECT_EQ(label(kAmount).text, welcome()._nbOfflineEarning.GetNbAsString());
   EXPECT_EQ(StoredStamp(kZoo), Stamp(h.clock.now())) << "opening stamps now";

@@ -66,6 +66,71 @@ INSTANTIATE_TEST_SUITE_P(
              std::to_string(info.param.purchases) + "Times";
     });
 
+struct AmountCase {
+  const char* name;
+  int item;
+  int levelBefore;
+  float money;
+  int exponent;
+  const char* amount;  // the amount button pressed
+  int levelAfter;
+  const char* caption;  // the buy button's caption before the purchase
+};
+
+// Item 0 costs 100 and 40 % more a level: the first ten levels cost 6.98K together, the first
+// six 1.63K.
+TEST_F(ResearchTest, TheAmountButtonsBuySeveralLevelsAtOnce) {
+  const AmountCase cases[] = {
+      {"ten levels", 0, 0, 10, 3, "Panel/X10", 10, "Upgrade x10"},
+      {"ten levels without the money for ten", 0, 0, 6, 3, "Panel/X10", 0, "Upgrade x10"},
+      {"the three left of ten", 0, 47, 500, 27, "Panel/X10", 50, "Upgrade x3"},
+      {"as many as the money covers", 0, 0, 2, 3, "Panel/Max", 6, "Upgrade x6"},
+      {"MAX without the money for one", 0, 0, 50, 0, "Panel/Max", 0, "Upgrade"},
+      {"one", 0, 0, 10, 3, "Panel/X1", 1, "Upgrade"},
+  };
+  for (const AmountCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Defines::data.iBonusLevels[0][c.item] = c.levelBefore;
+    setMoney(0, c.money, c.exponent);
+    loadFirstZoo();
+    openResearch();
+    tapResearch(c.amount);
+    EXPECT_EQ(research().txtItemUpgradeCaptions[c.item]->text, c.caption);
+    tapResearch(ItemButton(c.item));
+    EXPECT_EQ(Defines::data.iBonusLevels[0][c.item], std::max(c.levelBefore, c.levelAfter));
+    EXPECT_TRUE(Defines::_nbTotalCoins.val >= 0) << "never below nothing";
+  }
+}
+
+struct EffectCase {
+  const char* name;
+  int item;
+  int level;
+  const char* amount;
+  std::string_view caption;
+  const char* effect;  // after the caption
+};
+
+TEST_F(ResearchTest, EachItemShowsItsEffectNowAndAfterThePurchase) {
+  const EffectCase cases[] = {
+      {"baby animals", 0, 0, "Panel/X1", LString::EARNINGS, "+0 % \u2192 +10 %"},
+      {"tap gain", 1, 0, "Panel/X1", LString::TAP_EARNINGS, "1 % \u2192 3 %"},
+      {"diet by ten", 5, 2, "Panel/X10", LString::EARNINGS, "+10 % \u2192 +60 %"},
+      {"payout interval", 11, 0, "Panel/X1", LString::PAYOUT_EVERY, "0:20 \u2192 0:19"},
+      {"cash register", 14, 1, "Panel/X1", LString::AWAY_LIMIT, "1:00 \u2192 1:30"},
+      {"at the maximum", 14, 5, "Panel/X1", LString::AWAY_LIMIT, "3:00"},
+  };
+  for (const EffectCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Defines::data.iBonusLevels[0][c.item] = c.level;
+    setMoney(0, 500, 27);
+    loadFirstZoo();
+    openResearch();
+    tapResearch(c.amount);
+    EXPECT_EQ(research().txtItemEffects[c.item]->text, textOf(c.caption) + " " + c.effect);
+  }
+}
+
 TEST_F(ResearchTest, AnItemAtItsMaximumSellsNoMoreAndShowsItsMaxCaption) {
   setMoney(0, 500, 27);
   Defines::data.iBonusLevels[0][14] = 5;

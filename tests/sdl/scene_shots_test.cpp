@@ -116,7 +116,8 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
   // Back after a quarter of an hour: the zoo offers what its habitats earned meanwhile.
   static void welcomeBack(SceneShotTest& t) {
     zooEarly(t);
-    const engine::DateTime left = t.h.clock.now().plusSeconds(-900);
+    // Longer away than the half hour paid for.
+    const engine::DateTime left = t.h.clock.now().plusSeconds(-(2 * 3600 + 7 * 60));
     Defines::lvlData.iTimeSave[0] = {left.year,   left.month,  left.day, left.hour,
                                      left.minute, left.second, 0};
     t.loadZoo(0);
@@ -137,6 +138,11 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     wheel(t);
     t.at("Canvas/BonusWheel").get<BonusWheel>()->Spin();
     t.runFor(0.5f);
+  }
+  // At rest, the result announced before the window closes by itself.
+  static void wheelResult(SceneShotTest& t) {
+    wheelSpinning(t);
+    t.runFor(5.5f);
   }
 
  protected:
@@ -253,6 +259,7 @@ const ShotCase kCases[] = {
      &SceneShotTest::tutorial,
      {"Canvas/Tutorial/Boy/Head", "Canvas/Tutorial/Boy/Body", "Canvas/Tutorial/Boy/Bubble"}},
     {"wheel_spinning", &SceneShotTest::wheelSpinning, {"Canvas/BonusWheel/Window/Panel/Wheel"}},
+    {"wheel_result", &SceneShotTest::wheelResult, {"Canvas/BonusWheel/Window/Panel/Result"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneShotTest, ::testing::ValuesIn(kCases),
