@@ -1,4 +1,5 @@
 #include "app/script.h"
+#include "core/float_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -27,9 +28,7 @@ bool parseCount(const std::string& s, long long& out) {
 }
 
 bool parseNumber(const std::string& s, double& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) &&
-         std::abs(out) <= kMaxSeconds;
+  return core::ParseDecimal(s, out) && std::isfinite(out) && std::abs(out) <= kMaxSeconds;
 }
 
 struct Grammar {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/defines.h"
+#include "core/float_text.h"
 
 namespace core {
 namespace {
@@ -113,12 +114,11 @@ void appendFixedPoint(std::string& out, int64_t scaled, int decimals, char separ
 }
 
 void appendGeneral(std::string& out, double value, int digits, char separator) {
-  char text[64];
-  const auto result =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
-  for (char* c = text; c != result.ptr; ++c)
+  char text[kFloatTextSize];
+  char* const end = FormatGeneral(text, value, digits);
+  for (char* c = text; c != end; ++c)
     if (*c == '.') *c = separator;
-  out.append(text, result.ptr);
+  out.append(text, end);
 }
 
 void appendExponentSuffix(std::string& out, int exponent) {

@@ -1,18 +1,19 @@
 #include "core/record_codec.h"
 
 #include <array>
-#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "core/float_text.h"
 #include "core/number_text.h"
 #include "core/record_rules.h"
 
@@ -78,22 +79,22 @@ void writeValue(std::string& out, int value, int&) {
   writeWhole(out, value);
 }
 
-// The shortest exact form of a float (std::to_chars), remembered by its bits: a record saved again
-// mostly repeats its values, and to_chars is the dearest step of a save.
+// The shortest exact form of a float, remembered by its bits: a record saved again
+// mostly repeats its values, and formatting floats is the dearest step of a save.
 std::string_view ShortestForm(float value) {
   struct Entry {
     uint32_t bits = 0;
     uint8_t length = 0;  // 0: empty, as every form has at least one character
-    char text[27];
+    char text[kFloatTextSize];
   };
   constexpr int kIndexBits = 10;
   thread_local std::array<Entry, 1 << kIndexBits> remembered{};
-  const auto bits = std::bit_cast<uint32_t>(value);
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
   Entry& entry = remembered[(bits * 2654435769u) >> (32 - kIndexBits)];  // Fibonacci hashing
   if (entry.length == 0 || entry.bits != bits) {
-    const auto result = std::to_chars(entry.text, entry.text + sizeof entry.text, value);
     entry.bits = bits;
-    entry.length = static_cast<uint8_t>(result.ptr - entry.text);
+    entry.length = static_cast<uint8_t>(FormatShortest(entry.text, value) - entry.text);
   }
   return {entry.text, entry.length};
 }
@@ -109,7 +110,7 @@ void writeValue(std::string& out, float value, int& nonFinite) {
     return;
   }
   if (std::fabs(value) < kPlainWholeLimit && value == std::trunc(value) && !std::signbit(value)) {
-    writeWhole(out, static_cast<int>(value));  // far cheaper than to_chars for the common values
+    writeWhole(out, static_cast<int>(value));  // far cheaper for the common values
     return;
   }
   out += ShortestForm(value);

@@ -1,4 +1,5 @@
 #include "app/sim/sim_options.h"
+#include "core/float_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,9 +15,7 @@ constexpr std::string_view kValueOptions[] = {"--strategy", "--every", "--sessio
                                               "--csv",      "--chart"};
 
 bool parseNumber(const std::string& text, double& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
+  return core::ParseDecimal(text, out) && std::isfinite(out);
 }
 
 bool parsePositive(const std::string& text, double& out) {
