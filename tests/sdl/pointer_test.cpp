@@ -259,6 +259,7 @@ const LifecycleCase kLifecycles[] = {
     {"minimised_and_restored",
      {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
      "pause resume "},
+    {"hidden_and_shown", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, "pause resume "},
     {"restored_without_minimise", {SDL_WINDOWEVENT_RESTORED}, ""},
     {"close_button", {SDL_QUIT}, "quit "},
 };

@@ -119,6 +119,7 @@ void EventRouter::handleWindow(const SDL_WindowEvent& event, Engine& engine) {
       engine.setFocus(false);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:  // also a browser tab that went to the background
       setPaused(true, engine);
       break;
     case SDL_WINDOWEVENT_RESTORED:

@@ -16,12 +16,23 @@ namespace engine::sdl {
 
 namespace {
 
-void browserFrame(void* turn) {
-  if ((*static_cast<LoopTurn*>(turn))()) return;
-  emscripten_cancel_main_loop();
-  // The page shows that the game is saved and the tab can be closed.
+LoopTurn* runningTurn = nullptr;
+
+void browserFrame(void*) {
+  static bool started = false;
+  if (!(*runningTurn)()) {
+    emscripten_cancel_main_loop();
+    runningTurn = nullptr;
+    // The page stores the last saves, then says that the tab can be closed.
+    EM_ASM({
+      if (Module.onGameEnded) Module.onGameEnded();
+    });
+    return;
+  }
+  if (started) return;
+  started = true;
   EM_ASM({
-    if (Module.onGameEnded) Module.onGameEnded();
+    if (Module.onGameStarted) Module.onGameStarted();
   });
 }
 
@@ -29,9 +40,34 @@ void browserFrame(void* turn) {
 
 void RunMainLoop(LoopTurn turn) {
   // Kept for the life of the page: the browser calls it until the game ends.
-  auto* kept = new LoopTurn(std::move(turn));
-  emscripten_set_main_loop_arg(browserFrame, kept, 0, true);
+  runningTurn = new LoopTurn(std::move(turn));
+  emscripten_set_main_loop_arg(browserFrame, nullptr, 0, true);
 }
+
+void StoreWrites() {
+  EM_ASM({
+    if (Module.zooStore) Module.zooStore();
+  });
+}
+
+// Called by the page.
+extern "C" {
+
+// A tab that goes to the background gets no animation frames: the page runs one at once, so
+// the game sees the pause and saves.
+EMSCRIPTEN_KEEPALIVE void zoo_run_frame_now() {
+  if (runningTurn) browserFrame(nullptr);
+}
+
+// The browser's back gesture.
+EMSCRIPTEN_KEEPALIVE void zoo_press_back() {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_AC_BACK;
+  SDL_PushEvent(&event);
+}
+
+}  // extern "C"
 
 #else
 
@@ -59,6 +95,8 @@ void RunMainLoop(LoopTurn turn) {
       SDL_Delay(Uint32(ms));
   }
 }
+
+void StoreWrites() {}
 
 #endif
 

@@ -23,4 +23,12 @@ constexpr bool kMainLoopReturns =
     true;
 #endif
 
+// Whether the program may start threads (the browser build has none).
+constexpr bool kHasThreads = kMainLoopReturns;
+
+// Makes what the program wrote to its data folder last beyond the page: the browser keeps the
+// folder in IndexedDB, and this starts storing the changes there. Nothing to do on the desktop,
+// where every write goes to the disk.
+void StoreWrites();
+
 }  // namespace engine::sdl
