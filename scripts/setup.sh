@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, test and run; skips what is already there.
+# With --web also what the browser version needs: emscripten, fontTools, node and npm, and
+# Chromium for its tests.
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,11 @@ packages=(
   fonts-noto-color-emoji fonts-comfortaa fonts-dejavu-core
   xvfb xauth
 )
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten python3-fonttools chromium nodejs dpkg-dev)
+  # A node from elsewhere may bring its own npm.
+  command -v npm >/dev/null || packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -21,6 +21,13 @@ bool parseSize(const std::string& s, int& w, int& h) {
   return true;
 }
 
+bool parseIconSize(const std::string& s, int& size) {
+  uint32_t n = 0;
+  if (!parseUint(s, n) || n < 16 || n > 2048) return false;
+  size = static_cast<int>(n);
+  return true;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -34,6 +41,8 @@ std::string UsageText() {
          "  --seed N           seed of the random draws\n"
          "  --size WxH         window size in pixels (default 540x960)\n"
          "  --software         use the software renderer\n"
+         "  --write-icon FILE  write the game's icon as a PNG file and end\n"
+         "  --icon-size N      the icon's pixels each way (16 to 2048, default 512)\n"
          "  --version          print the version\n"
          "  --help             print this text\n";
 }
@@ -69,6 +78,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       ok = value(v) && parseUint(v, o.seed);
     else if (a == "--size")
       ok = value(v) && parseSize(v, o.width, o.height);
+    else if (a == "--write-icon")
+      ok = value(o.iconFile) && !o.iconFile.empty();
+    else if (a == "--icon-size")
+      ok = value(v) && parseIconSize(v, o.iconSize);
     else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

@@ -15,6 +15,8 @@ struct Options {
   uint32_t seed = 0;              // --seed N; 0 = from the time (window) or 1 (headless)
   int width = 540, height = 960;  // --size WxH of the window
   bool software = false;          // --software: the software renderer
+  std::string iconFile;           // --write-icon FILE: write the game's icon as a PNG and end
+  int iconSize = 512;             // --icon-size N: its pixels each way
   bool help = false, version = false;
 };
 

@@ -23,6 +23,8 @@
 namespace app {
 namespace {
 
+constexpr const char* kIcon = "icon/app";
+
 // Everything the windowed game runs on. It lives on the heap: in the browser the page calls the
 // frames after RunWindow has returned to the browser.
 struct WindowGame {
@@ -44,6 +46,7 @@ struct WindowGame {
     const int steps = pacer.stepsDue(now);
     for (int i = 0; i < steps; ++i) {
       engine.frame(static_cast<float>(engine::FramePacer::kStep));
+      storeNewWrites();
       if (engine.quitting()) {
         log.info("drew " + std::to_string(drawn) + " frames in " + std::to_string(now - started) +
                  " s");
@@ -67,6 +70,12 @@ struct WindowGame {
     if (drawn++ == 0) log.info("first frame drawn");
   }
 
+  void storeNewWrites() {
+    if (files.changes() == storedChanges) return;
+    storedChanges = files.changes();
+    engine::sdl::StoreWrites();
+  }
+
   static double seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -84,6 +93,7 @@ struct WindowGame {
   engine::FramePacer pacer;
   double started = seconds();
   uint64_t drawn = 0;
+  int storedChanges = 0;
 };
 
 // Hands the window to the player until they quit. The loop holds the game: in the browser it
@@ -116,6 +126,11 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir,
   StartGame(engine);
   // Every picture is registered by now; a name asked for later is a missing picture.
   engine.sprites().reportMissingTo(&game->log);
+  if (!options.iconFile.empty())
+    return game->window.writePicture(engine.sprites(), kIcon, options.iconSize, options.iconFile)
+               ? 0
+               : 1;
+  game->window.setIcon(engine.sprites(), kIcon);
   if (!script) {
     Play(game);
     return 0;

@@ -126,6 +126,14 @@ char* FormatShortestPortable(char* first, float value) {
   return writeExponentForm(out, d);
 }
 
+char* FormatShortestScientificPortable(char* first, float value) {
+  char* out = first;
+  if (std::signbit(value)) *out++ = '-';
+  const float magnitude = std::fabs(value);
+  if (magnitude == 0) return append(out, "0e+00", 5);
+  return writeExponentForm(out, shortestDecimal(magnitude));
+}
+
 char* FormatGeneralPortable(char* first, double value, int digits) {
   return first + std::snprintf(first, kFloatTextSize, "%.*g", digits, value);
 }
@@ -156,6 +164,10 @@ char* FormatShortest(char* first, float value) {
   return std::to_chars(first, first + kFloatTextSize, value).ptr;
 }
 
+char* FormatShortestScientific(char* first, float value) {
+  return std::to_chars(first, first + kFloatTextSize, value, std::chars_format::scientific).ptr;
+}
+
 char* FormatGeneral(char* first, double value, int digits) {
   return std::to_chars(first, first + kFloatTextSize, value, std::chars_format::general, digits)
       .ptr;
@@ -170,6 +182,10 @@ bool ParseDecimal(std::string_view text, double& out) {
 
 char* FormatShortest(char* first, float value) {
   return FormatShortestPortable(first, value);
+}
+
+char* FormatShortestScientific(char* first, float value) {
+  return FormatShortestScientificPortable(first, value);
 }
 
 char* FormatGeneral(char* first, double value, int digits) {

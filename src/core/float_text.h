@@ -13,6 +13,10 @@ namespace core {
 constexpr int kFloatTextSize = 32;
 char* FormatShortest(char* first, float value);
 
+// The shortest text that reads back as value, in the exponent form ("1.2345e+03"), as
+// std::to_chars with std::chars_format::scientific.
+char* FormatShortestScientific(char* first, float value);
+
 // value with `digits` significant digits, as std::to_chars with std::chars_format::general.
 char* FormatGeneral(char* first, double value, int digits);
 
@@ -23,6 +27,7 @@ bool ParseDecimal(std::string_view text, double& out);
 // The same, always by way of the C library (tested against the standard library where it has
 // the functions above).
 char* FormatShortestPortable(char* first, float value);
+char* FormatShortestScientificPortable(char* first, float value);
 char* FormatGeneralPortable(char* first, double value, int digits);
 bool ParseDecimalPortable(std::string_view text, double& out);
 

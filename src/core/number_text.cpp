@@ -50,12 +50,10 @@ constexpr int kSignificantDigits = 3;
 constexpr int kShownUnit = 1000;  // 10^kSignificantDigits
 
 // The shortest decimal digits that read back as the positive finite `value`, and the power of
-// ten of the first of them: 1234.5f gives "12345" and 3. Platform independent, as to_chars is.
+// ten of the first of them: 1234.5f gives "12345" and 3. Platform independent.
 int shortestDigits(float value, std::array<char, 16>& digits, int& count) {
-  std::array<char, 32> text{};
-  const char* const end =
-      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific)
-          .ptr;
+  std::array<char, kFloatTextSize> text{};
+  const char* const end = FormatShortestScientific(text.data(), value);
   const char* c = text.data();
   count = 0;
   for (; c != end && *c != 'e'; ++c)

@@ -166,6 +166,7 @@ bool Files::write(const std::string& name, const std::string& content) {
     return fail(error);
   }
   lastFailure_.erase(name);
+  ++changes_;
   if (durable_ && !syncFolder(p.parent_path()))
     report(name, "saved " + name + " but could not flush its folder: " + errorText(errno));
   return true;
@@ -197,6 +198,7 @@ bool Files::keepAside(const std::string& name, const std::string& reason) {
       return false;
     }
     log_.warning("kept " + name + " aside as " + asideName(name, copy) + ": " + reason);
+    ++changes_;
     return true;
   }
   log_.error("cannot move " + name + " aside: no free name left (" + reason + ")");

@@ -80,6 +80,10 @@ class Files {
   void setDurable(bool durable) { durable_ = durable; }
   bool durable() const { return durable_; }
 
+  // How many files were written or kept aside so far: a copy of the data folder (the browser's)
+  // is brought up to date when it changes.
+  int changes() const { return changes_; }
+
   // Test seam: the nth call (from 1, counted from now) of the system call the fault concerns
   // fails as the fault says. One fault at a time; injecting replaces the previous one.
   void injectFault(FileFault fault, int nth);
@@ -123,6 +127,7 @@ class Files {
 
   std::filesystem::path dataDir_;
   bool durable_ = false;
+  int changes_ = 0;
   mutable std::optional<Fault> fault_;
   mutable ReadFailure lastReadFailure_ = ReadFailure::None;
   mutable std::string lastReadProblem_;

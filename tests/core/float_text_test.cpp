@@ -30,16 +30,22 @@ std::vector<float> interestingFloats() {
   return values;
 }
 
-std::string viaStandard(float v) {
+std::string viaStandard(float v, std::chars_format format) {
   char text[core::kFloatTextSize];
-  return {text, std::to_chars(text, text + sizeof text, v).ptr};
+  const auto result = format == std::chars_format{}
+                          ? std::to_chars(text, text + sizeof text, v)
+                          : std::to_chars(text, text + sizeof text, v, format);
+  return {text, result.ptr};
 }
 
-TEST(FloatText, ShortestFormIsTheStandardLibrarysForEveryKindOfFloat) {
+TEST(FloatText, ShortestFormsAreTheStandardLibrarysForEveryKindOfFloat) {
   for (float v : interestingFloats()) {
     char text[core::kFloatTextSize];
-    const std::string portable(text, core::FormatShortestPortable(text, v));
-    ASSERT_EQ(portable, viaStandard(v)) << "bits " << std::bit_cast<uint32_t>(v);
+    const std::string plain(text, core::FormatShortestPortable(text, v));
+    ASSERT_EQ(plain, viaStandard(v, {})) << "bits " << std::bit_cast<uint32_t>(v);
+    const std::string scientific(text, core::FormatShortestScientificPortable(text, v));
+    ASSERT_EQ(scientific, viaStandard(v, std::chars_format::scientific))
+        << "bits " << std::bit_cast<uint32_t>(v);
   }
 }
 

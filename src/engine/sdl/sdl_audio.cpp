@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/log.h"
+#include "engine/sdl/main_loop.h"
 
 namespace engine::sdl {
 namespace {
@@ -30,10 +31,14 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
   Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, kEffectsGroup);
   Mix_Volume(kMusicChannel, kMusicVolume);
   Mix_SetPostMix(&SdlAudio::measure, this);
-  for (std::string_view clip : synth::kClips) {
+  // Rendered on threads meanwhile; where there are none (the browser), here before the first
+  // frame, so no frame waits for a clip later.
+  const auto policy = kHasThreads ? std::launch::async : std::launch::deferred;
+  for (std::string_view clip : synth::kClips)
     rendering_.emplace(std::string(clip),
-                       std::async(std::launch::async, [clip] { return synth::render(clip); }));
-  }
+                       std::async(policy, [clip] { return synth::render(clip); }));
+  if (!kHasThreads)
+    for (std::string_view clip : synth::kClips) chunk(std::string(clip));
 }
 
 SdlAudio::~SdlAudio() {

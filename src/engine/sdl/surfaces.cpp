@@ -1,5 +1,6 @@
 #include "engine/sdl/surfaces.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,19 @@ Canvas canvasOf(SDL_Surface* surface) {
                                    argb->pitch / 4);
   SDL_UnlockSurface(argb.get());
   return canvas;
+}
+
+SurfaceHandle surfaceOf(const Canvas& canvas) {
+  if (canvas.width() == 0 || canvas.height() == 0) return nullptr;
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return nullptr;
+  const std::vector<uint32_t> pixels = canvas.toArgb();
+  for (int y = 0; y < canvas.height(); ++y)
+    std::copy_n(pixels.data() + size_t(y) * size_t(canvas.width()), canvas.width(),
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                            size_t(y) * size_t(surface->pitch)));
+  return surface;
 }
 
 TextureHandle textureOf(SDL_Renderer* renderer, const Canvas& canvas) {

@@ -7,6 +7,8 @@ namespace engine::sdl {
 
 // The pixels of a surface of any format (null gives an empty canvas).
 Canvas canvasOf(SDL_Surface* surface);
+// A surface with the canvas's pixels; null for an empty canvas.
+SurfaceHandle surfaceOf(const Canvas& canvas);
 // A blending texture with the canvas's pixels; null for an empty canvas.
 TextureHandle textureOf(SDL_Renderer* renderer, const Canvas& canvas);
 

@@ -9,6 +9,9 @@
 #include "engine/scene_look.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/renderer_choice.h"
+#include "engine/sdl/sprite_painter.h"
+#include "engine/sdl/surfaces.h"
+#include "engine/sprites.h"
 
 namespace engine::sdl {
 
@@ -146,6 +149,35 @@ bool Window::hidden() const {
   if (!window_) return true;
   return router_.away() ||
          (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+SurfaceHandle Window::picture(const SpriteBank& bank, const std::string& name, int size) {
+  const Sprite sprite = bank.find(name);
+  if (!fonts_ || !sprite) {
+    log_->error("no picture named " + name);
+    return nullptr;
+  }
+  SpritePainter painter(*fonts_, *log_);
+  return surfaceOf(painter.paint(bank, sprite.id, size, size));
+}
+
+bool Window::setIcon(const SpriteBank& bank, const std::string& name) {
+  constexpr int kIconPixels = 128;
+  SurfaceHandle icon = picture(bank, name, kIconPixels);
+  if (!icon) return false;
+  SDL_SetWindowIcon(window_.get(), icon.get());
+  return true;
+}
+
+bool Window::writePicture(const SpriteBank& bank, const std::string& name, int size,
+                          const std::filesystem::path& png) {
+  SurfaceHandle painted = picture(bank, name, size);
+  if (!painted) return false;
+  if (IMG_SavePNG(painted.get(), png.c_str()) != 0) {
+    log_->error("cannot write " + png.string() + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
 }
 
 bool Window::screenshot(const std::filesystem::path& png) {

@@ -11,6 +11,7 @@
 namespace engine {
 class Engine;
 class Log;
+class SpriteBank;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -54,6 +55,12 @@ class Window {
   // cannot be written. The engine last drawn must still exist.
   bool screenshot(const std::filesystem::path& png);
 
+  // The named picture of the bank, painted size x size pixels, as the window's icon or as a
+  // PNG file; false (with a log line) when there is no such picture or no file was written.
+  bool setIcon(const SpriteBank& bank, const std::string& name);
+  bool writePicture(const SpriteBank& bank, const std::string& name, int size,
+                    const std::filesystem::path& png);
+
   // Where the canvas lies in the window, for mapping positions.
   ViewGeometry geometry() const;
   DrawStats stats() const { return drawer_ ? drawer_->stats() : DrawStats{}; }
@@ -62,6 +69,7 @@ class Window {
  private:
   bool createWindow(const WindowOptions& options);
   bool createRenderer(const WindowOptions& options);
+  SurfaceHandle picture(const SpriteBank& bank, const std::string& name, int size);
   void render(const Engine& engine);
 
   Log* log_ = nullptr;

@@ -5,7 +5,8 @@
 #include "scenes/art/families.h"
 #include "scenes/art/scenery.h"
 
-// Small icons: money, the upgrade-available arrow, research and the fifteen research items.
+// Small icons: the game's own, money, the upgrade-available arrow, research and the fifteen
+// research items.
 namespace art {
 
 using namespace palette;
@@ -52,12 +53,26 @@ void money(Picture& p) {
   coin(p, {28, 42}, 24);
 }
 
+// The game's icon: a lion with a penguin and a giraffe on a lawn under a sky, the animals inside
+// the middle circle that every launcher's mask keeps.
+void appIcon(Picture& p) {
+  const float s = p.width();
+  p.rect(p.bounds(), rgb(0x8FD3FF), s * 0.19f);
+  p.ellipse({s * 0.5f, s * 1.02f}, s * 0.78f, s * 0.42f, kGrassDark);
+  p.ellipse({s * 0.5f, s * 1.06f}, s * 0.74f, s * 0.40f, kGrass);
+  p.ellipse({s * 0.78f, s * 0.2f}, s * 0.09f, s * 0.09f, kGold);
+  standingGlyph(p, "🦒", {s * 0.7f, s * 0.74f}, s * 0.3f, true);
+  standingGlyph(p, "🐧", {s * 0.29f, s * 0.76f}, s * 0.2f);
+  standingGlyph(p, "🦁", {s * 0.5f, s * 0.8f}, s * 0.4f);
+}
+
 }  // namespace
 
 void registerIcons(engine::SpriteBank& bank) {
   paint(bank, "icon/coin", 100, 100, [](Picture& p) { coin(p, {48, 48}, 42); });
   paint(bank, "icon/money", 70, 70, money);
   paint(bank, "icon/upgrade", 90, 90, upgradeArrow);
+  paint(bank, "icon/app", 512, 512, appIcon);
   paint(bank, "icon/research", 110, 110, [](Picture& p) {
     glyphBadge(p, {53, 52}, 46, kBlue, "🔬");
   });
