@@ -38,17 +38,12 @@ struct Grammar {
 
 const std::map<std::string, Grammar, std::less<>>& grammar() {
   static const std::map<std::string, Grammar, std::less<>> g{
-      {"frames", {Kind::Frames, 1, 2}},
-      {"wait", {Kind::Wait, 1, 1}},
-      {"click", {Kind::Click, 1, 1}},
-      {"tap", {Kind::Tap, 2, 2}},
-      {"back", {Kind::Back, 0, 0}},
-      {"focus", {Kind::Focus, 1, 1}},
-      {"pause", {Kind::Pause, 1, 1}},
-      {"clock", {Kind::Clock, 1, 1}},
-      {"scene", {Kind::Scene, 1, 1}},
-      {"dump", {Kind::Dump, 0, 0}},
-      {"screenshot", {Kind::Screenshot, 1, 1}},
+      {"frames", {Kind::Frames, 1, 2}}, {"wait", {Kind::Wait, 1, 1}},
+      {"click", {Kind::Click, 1, 1}},   {"where", {Kind::Where, 1, 1}},
+      {"tap", {Kind::Tap, 2, 2}},       {"back", {Kind::Back, 0, 0}},
+      {"focus", {Kind::Focus, 1, 1}},   {"pause", {Kind::Pause, 1, 1}},
+      {"clock", {Kind::Clock, 1, 1}},   {"scene", {Kind::Scene, 1, 1}},
+      {"dump", {Kind::Dump, 0, 0}},     {"screenshot", {Kind::Screenshot, 1, 1}},
       {"quit", {Kind::Quit, 0, 0}},
       {"play", {Kind::Play, 0, 0}},
   };
@@ -82,6 +77,7 @@ std::string parseArgs(Command& c, const std::vector<std::string>& a) {
       c.flag = a[1] == "on";
       return "";
     case Kind::Click:
+    case Kind::Where:
     case Kind::Scene:
     case Kind::Screenshot:
       c.text = a[1];

@@ -12,6 +12,7 @@ struct Command {
     Frames,      // frames N [D]: run N frames of D seconds (default 1/60)
     Wait,        // wait S: run frames of 1/60 s until S seconds have passed
     Click,       // click PATH: tap the centre of the object at PATH
+    Where,       // where PATH: print the canvas point a click on PATH would tap
     Tap,         // tap X Y: tap a canvas point
     Back,        // back: press the back key
     Focus,       // focus lost|gained

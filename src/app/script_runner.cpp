@@ -59,6 +59,8 @@ class Runner {
         return true;
       case Kind::Click:
         return click(c);
+      case Kind::Where:
+        return where(c);
       case Kind::Tap:
         tap({static_cast<float>(c.x), static_cast<float>(c.y)});
         return true;
@@ -133,12 +135,34 @@ class Runner {
     return nullptr;
   }
 
-  bool click(const Command& c) {
+  // The shown object at the command's path, scrolled into sight; null (and the error set) when
+  // there is none.
+  engine::Object* target(const Command& c) {
     std::string problem;
     engine::Object* o = lookUp(c.text, problem);
-    if (!o) return fail(c, problem);
-    if (!o->activeInHierarchy()) return fail(c, "object '" + c.text + "' is not shown");
+    if (!o) {
+      fail(c, problem);
+      return nullptr;
+    }
+    if (!o->activeInHierarchy()) {
+      fail(c, "object '" + c.text + "' is not shown");
+      return nullptr;
+    }
     engine::ScrollIntoView(*o);
+    return o;
+  }
+
+  bool where(const Command& c) {
+    engine::Object* o = target(c);
+    if (!o) return false;
+    const engine::Vec3 at = o->worldPosition();
+    host_.out << "where " << c.text << " " << at.x << " " << at.y << std::endl;
+    return true;
+  }
+
+  bool click(const Command& c) {
+    engine::Object* o = target(c);
+    if (!o) return false;
     const engine::Vec3 at = o->worldPosition();
     engine::Object* hit = e_.hitTest({at.x, at.y});
     if (!isAncestor(o, hit) && !isAncestor(hit, o))

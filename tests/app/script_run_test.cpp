@@ -93,6 +93,22 @@ TEST_F(ScriptRun, TheDumpListsOnlyTheWindowsThatAreOpen) {
   EXPECT_EQ(d[2]["windows"], nlohmann::json::array({"MainBuilding"}));
 }
 
+// `where` names the point a click would tap, and taps nothing: the tap at that point does what
+// the click does.
+TEST_F(ScriptRun, WhereGivesThePointAClickTapsWithoutTapping) {
+  const Result r = play("scene MainMenu\nwait 1\nwhere Map/Zoo0/Button\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream line(r.out.substr(0, r.out.find('\n')));
+  std::string word, path;
+  double x = 0, y = 0;
+  line >> word >> path >> x >> y;
+  ASSERT_EQ(word, "where");
+  EXPECT_EQ(dumps(r.out).at(0)["scene"], "MainMenu");
+  std::ostringstream tap;
+  tap << "scene MainMenu\nwait 1\ntap " << x << " " << y << "\nframes 1\ndump\n";
+  EXPECT_EQ(dumps(play(tap.str()).out).at(0)["scene"], "Game");
+}
+
 // A second copy on a folder that another copy plays on says so and ends at once, writing
 // nothing; once the other copy has ended, the folder is free again.
 TEST_F(ScriptRun, ASecondCopyOnTheSameFolderRefusesToStartAndWritesNothing) {
@@ -191,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors,
                                                        "no object at path 'NoSuchThing'"},
                                            FailingLine{"click Shadow", "path 'Shadow' names"},
                                            FailingLine{"click UpgradeWindow/Panel/Close", "object"},
+                                           FailingLine{"where Nowhere", "no object at path"},
                                            FailingLine{"scene Moon", "unknown scene 'Moon'"},
                                            FailingLine{"frames many", "bad frame count"},
                                            FailingLine{"dance", "unknown command 'dance'"},
