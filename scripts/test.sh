@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, then builds and runs the whole suite twice: a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Any failure fails the script.
+# AddressSanitizer + UndefinedBehaviorSanitizer build; then builds the browser version and plays
+# it in headless Chromium (scripts/web/test.sh). Any failure fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,3 +13,6 @@ for preset in debug asan-ubsan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== browser =="
+bash scripts/web/test.sh build/debug/zoo

@@ -12,9 +12,14 @@ emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOO_
   -DZOO_BENCH=OFF -DZOO_WERROR=ON -DZOO_WEB_DEPS="$deps" >/dev/null
 cmake --build build/web-cmake -j "$(nproc)"
 
-# The game's icon, drawn by its own art code (the desktop program paints it).
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target zoo >/dev/null
+# The game's icon, drawn by its own art code: the desktop program paints it (ZOO_NATIVE names
+# one already built, else a release build is made).
+native=${ZOO_NATIVE:-}
+if [ -z "$native" ]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$(nproc)" --target zoo >/dev/null
+  native=build/release/zoo
+fi
 
 out=build/web
 rm -rf "$out"
@@ -22,7 +27,8 @@ mkdir -p "$out"
 cp build/web-cmake/zoo.js build/web-cmake/zoo.wasm build/web-cmake/zoo.data "$out/"
 cp src/app/web/index.html src/app/web/page.js src/app/web/manifest.webmanifest "$out/"
 for size in 192 512; do
-  SDL_VIDEODRIVER=offscreen ./build/release/zoo --write-icon "$out/icon-$size.png" --icon-size "$size"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$native" --write-icon "$out/icon-$size.png" \
+    --icon-size "$size" --data-dir "$(mktemp -d)"
 done
 # The service worker caches this build's files under a name of their content, so a new build
 # replaces the old one on the player's next visit.

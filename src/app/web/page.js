@@ -39,7 +39,10 @@ function startGame() {
     arguments: programArguments,
     print: text => console.log(text),
     printErr: text => console.warn(text),
-    onGameStarted() { notice.hidden = true; },
+    onGameStarted() {
+      window.zooFirstFrameMs = performance.now();
+      notice.hidden = true;
+    },
     // The quit: once the last saves are stored, the page says so and offers to play on.
     onGameEnded() {
       Module.zooStore(() => showNotice(say.ended, {text: say.again, onClick: () => location.reload()}));

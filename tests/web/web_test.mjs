@@ -1,10 +1,13 @@
-// Plays the browser build in headless Chromium and checks it against the native game:
-//   node tests/web/browser_test.mjs --web build/web --native build/debug/zoo --modules DIR
+// Checks the browser build against the native game: the same game under node prints what the
+// native one prints, and headless Chromium plays the page.
+//   node tests/web/web_test.mjs --web build/web --node-game build/web-cmake/zoo-node.js
+//        --native build/debug/zoo --modules DIR [--figures FILE]
 // DIR holds node_modules with puppeteer-core (scripts/web/test.sh installs it). Prints one line
-// per check and exits non-zero when one fails. Figures go to FILE with --figures FILE.
+// per check and exits non-zero when one fails; the measured figures go to FILE.
 import {execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, readdirSync, writeFileSync, rmSync, cpSync} from 'node:fs';
 import {createRequire} from 'node:module';
+import {gzipSync} from 'node:zlib';
 import {tmpdir} from 'node:os';
 import {join, resolve} from 'node:path';
 import {serve} from '../../scripts/web/serve.mjs';
@@ -31,6 +34,12 @@ const sleep = seconds => new Promise(done => setTimeout(done, seconds * 1000));
 function runNative(args, env = {}) {
   return execFileSync(native, args, {env: {...process.env, SDL_AUDIODRIVER: 'dummy', ...env},
                                      stdio: ['ignore', 'pipe', 'ignore']}).toString();
+}
+
+// The browser build's program under node (node 18 and later need their own fetch off for it).
+function runNodeGame(args) {
+  return execFileSync('node', ['--no-experimental-fetch', resolve(options['node-game']), ...args],
+                      {stdio: ['ignore', 'pipe', 'ignore']}).toString();
 }
 
 function filesOf(dir) {
@@ -99,11 +108,17 @@ async function playInPage(script, saves) {
   return lines.filter(line => !line.startsWith('warning:') && !line.startsWith('error:'));
 }
 
-// The native program's lines for the same script and saves.
-function playNatively(script, savesDir) {
+// The lines the native program (or with run = runNodeGame, the node one) prints for a script
+// played over the saves in a folder.
+function playNatively(script, savesDir, run = runNative) {
   const file = join(scratch, 'play.txt');
   writeFileSync(file, script);
-  return runNative(['--headless', '--script', file, '--data-dir', savesDir]).split('\n').filter(Boolean);
+  return run(['--headless', '--script', file, '--data-dir', savesDir]).split('\n').filter(Boolean);
+}
+
+function sameLines(what, mine, theirs) {
+  check(JSON.stringify(mine) === JSON.stringify(theirs) && theirs.length > 0, what,
+        `${theirs.length} lines`);
 }
 
 async function checkScripts() {
@@ -111,26 +126,50 @@ async function checkScripts() {
   const first = folder('native-first');
   const firstScript = readFileSync(join(scripts, 'fresh_install.txt'), 'utf8');
   const nativeFirst = playNatively(firstScript, first);
-  const pageFirst = await playInPage(firstScript, {});
-  check(JSON.stringify(pageFirst) === JSON.stringify(nativeFirst) && nativeFirst.length > 0,
-        'fresh_install.txt prints the same lines in the page as natively', `${nativeFirst.length} lines`);
+  sameLines('fresh_install.txt prints the same lines in the page as natively',
+            await playInPage(firstScript, {}), nativeFirst);
+  sameLines('fresh_install.txt prints the same lines under node as natively',
+            playNatively(firstScript, folder('node-first'), runNodeGame), nativeFirst);
 
   // grow_zoo.txt goes on from there after a long play: zoo 0 has saved up enough to complete it.
   const save = JSON.parse(readFileSync(join(first, 'save.gd'), 'utf8'));
   save.fMoneyPerZoo[0] = [50, 9];
   writeFileSync(join(first, 'save.gd'), JSON.stringify(save));
   const saves = filesOf(first);
+  const nodeFolder = folder('node-grow');
+  for (const [name, text] of Object.entries(saves)) writeFileSync(join(nodeFolder, name), text);
   const growScript = readFileSync(join(scripts, 'grow_zoo.txt'), 'utf8');
   const nativeGrow = playNatively(growScript, first);
-  const pageGrow = await playInPage(growScript, saves);
-  check(JSON.stringify(pageGrow) === JSON.stringify(nativeGrow) && nativeGrow.length > 0,
-        'grow_zoo.txt prints the same lines in the page as natively', `${nativeGrow.length} lines`);
+  sameLines('grow_zoo.txt prints the same lines in the page as natively',
+            await playInPage(growScript, saves), nativeGrow);
+  sameLines('grow_zoo.txt prints the same lines under node as natively',
+            playNatively(growScript, nodeFolder, runNodeGame), nativeGrow);
+  return filesOf(first);
+}
+
+// The simulator's report, but for its line of speed (frames per second of this machine).
+function checkSimulator() {
+  const args = ['sim', '--until', '6h', '--strategy', 'greedy'];
+  const report = text => text.split('\n').filter(line => !/frames\/s/.test(line));
+  sameLines('zoo sim reports the same under node as natively', report(runNodeGame(args)),
+            report(runNative(args)));
+}
+
+// What a player downloads on the first visit, gzipped as a web server sends it.
+function checkDownload() {
+  const web = resolve(options.web || 'build/web');
+  figures.downloadBytesGzipped = readdirSync(web)
+      .reduce((sum, name) => sum + gzipSync(readFileSync(join(web, name)), {level: 9}).length, 0);
+  check(figures.downloadBytesGzipped <= 3 * 1024 * 1024, 'the download is at most 3 MB gzipped',
+        `${(figures.downloadBytesGzipped / 1024 / 1024).toFixed(2)} MB`);
 }
 
 // Where the native game taps for each `where` of a script, in page pixels of a 540 x 960 page.
-function tapPoints(script) {
+function tapPoints(script, saves = {}) {
   const points = [];
-  for (const line of playNatively(script, folder('native-taps'))) {
+  const dir = folder('native-taps');
+  for (const [name, text] of Object.entries(saves)) writeFileSync(join(dir, name), text);
+  for (const line of playNatively(script, dir)) {
     const [word, , x, y] = line.split(' ');
     if (word !== 'where') continue;
     const scale = Math.min(540 / 1080, 960 / 1920);
@@ -142,8 +181,8 @@ function tapPoints(script) {
 
 // Plays the waits and clicks of a script on the page in real time, each click a tap at the point
 // the native game gives for it.
-async function tapThrough(page, script, tap) {
-  const points = tapPoints(script);
+async function tapThrough(page, script, tap, saves = {}) {
+  const points = tapPoints(script, saves);
   for (const line of script.split('\n')) {
     const [word, value] = line.trim().split(/\s+/);
     if (word === 'wait') await sleep(Number(value));
@@ -205,9 +244,120 @@ async function checkPlayAndKeep() {
   }
 }
 
+// How far apart two PNG pictures look, from 0 (the same) to 1, over a 54 x 96 reduction of each
+// (the two builds round their blending differently and draw random decorations), and how much
+// the first one varies at all (a blank picture does not).
+async function compareLooks(first, second) {
+  const page = await browser.newPage();
+  const result = await page.evaluate(async (a, b) => {
+    const pixels = async data => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + data;
+      await image.decode();
+      const canvas = Object.assign(document.createElement('canvas'), {width: 54, height: 96});
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0, 54, 96);
+      return context.getImageData(0, 0, 54, 96).data;
+    };
+    const [p, q] = [await pixels(a), await pixels(b)];
+    let difference = 0, sum = 0, squares = 0;
+    for (let i = 0; i < p.length; i += 4) {
+      for (let c = 0; c < 3; c++) difference += Math.abs(p[i + c] - q[i + c]) / 255;
+      const light = (p[i] + p[i + 1] + p[i + 2]) / 765;
+      sum += light;
+      squares += light * light;
+    }
+    const n = p.length / 4;
+    return {difference: difference / (3 * n), spread: Math.sqrt(squares / n - (sum / n) ** 2)};
+  }, Buffer.from(first).toString('base64'), Buffer.from(second).toString('base64'));
+  await page.close();
+  return result;
+}
+
+async function checkLooks() {
+  const shots = folder('shots');
+  const script = readFileSync(join(source, 'tests/web/looks.txt'), 'utf8')
+                     .replace('@MAP@', join(shots, 'map.png')).replace('@ZOO@', join(shots, 'zoo.png'));
+  const file = join(shots, 'looks.txt');
+  writeFileSync(file, script);
+  runNative(['--software', '--size', '540x960', '--script', file, '--data-dir', folder('native-looks')],
+            {SDL_VIDEODRIVER: 'offscreen'});
+  const page = await openGame();
+  await gameStarted(page);
+  const taken = {};
+  const points = tapPoints(script.replace(/^screenshot .*$/gm, ''));
+  for (const line of script.split('\n')) {
+    const [word, value] = line.trim().split(/\s+/);
+    if (word === 'wait') await sleep(Number(value));
+    if (word === 'click') await page.mouse.click(points[0].x, points[0].y);
+    if (word === 'screenshot') taken[value] = await page.screenshot();
+  }
+  for (const name of ['map', 'zoo']) {
+    const path = join(shots, name + '.png');
+    const {difference, spread} = await compareLooks(taken[path], readFileSync(path));
+    check(spread > 0.05 && difference < 0.08, `the ${name} in the page looks like the native one`,
+          `difference ${difference.toFixed(3)}, spread ${spread.toFixed(3)}`);
+  }
+  await page.browserContext().close();
+}
+
+// Frames the page shows per second, over a few seconds.
+const frameRate = page => page.evaluate(seconds => new Promise(done => {
+  let frames = 0;
+  const start = performance.now();
+  const count = now => {
+    frames++;
+    if (now - start < seconds * 1000) requestAnimationFrame(count);
+    else done(frames * 1000 / (now - start));
+  };
+  requestAnimationFrame(count);
+}), 3);
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Page load to the first drawn frame (the service worker's cache warm, as on a second visit),
+// and the frame rate on the map and in a zoo of many habitats.
+async function measure(richSaves) {
+  const context = await browser.createBrowserContext();
+  const page = await openGame([], context);
+  await gameStarted(page);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const loads = [];
+  for (let i = 0; i < 5; i++) {
+    await page.reload();
+    await gameStarted(page);
+    loads.push(await page.evaluate(() => window.zooFirstFrameMs));
+  }
+  // Figures, not checks: timing depends on the machine's load.
+  figures.firstFrameMs = Math.round(median(loads));
+  console.log(`     page load to the first drawn frame: median ${figures.firstFrameMs} ms of ` +
+              loads.map(Math.round).join(', '));
+  await sleep(5);
+  figures.mapFramesPerSecond = Math.round(await frameRate(page));
+  await context.close();
+
+  const rich = await browser.createBrowserContext();
+  const zoo = await rich.newPage();
+  await zoo.setViewport({width: 540, height: 960, deviceScaleFactor: 1});
+  const files = {};
+  for (const [name, text] of Object.entries(richSaves)) files['/test/data/' + name] = text;
+  await zoo.evaluateOnNewDocument(seedFiles, files);
+  await zoo.goto(origin + '?arg=--data-dir&arg=%2Ftest%2Fdata');
+  await gameStarted(zoo);
+  const enter = 'wait 5.5\nwhere Canvas/Map/Zoo0/Button\nclick Canvas/Map/Zoo0/Button\nwait 3\n';
+  await tapThrough(zoo, enter, p => zoo.mouse.click(p.x, p.y), richSaves);
+  figures.zooFramesPerSecond = Math.round(await frameRate(zoo));
+  await rich.close();
+  console.log(`     frames per second: ${figures.mapFramesPerSecond} on the map, ` +
+              `${figures.zooFramesPerSecond} in the rich zoo`);
+}
+
 try {
-  await checkScripts();
+  checkDownload();
+  checkSimulator();
+  const richSaves = await checkScripts();
+  await checkLooks();
   await checkPlayAndKeep();
+  await measure(richSaves);
 } catch (error) {
   check(false, 'the browser test ran to its end', error.stack);
 } finally {
