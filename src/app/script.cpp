@@ -44,8 +44,7 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
       {"focus", {Kind::Focus, 1, 1}},   {"pause", {Kind::Pause, 1, 1}},
       {"clock", {Kind::Clock, 1, 1}},   {"scene", {Kind::Scene, 1, 1}},
       {"dump", {Kind::Dump, 0, 0}},     {"screenshot", {Kind::Screenshot, 1, 1}},
-      {"quit", {Kind::Quit, 0, 0}},
-      {"play", {Kind::Play, 0, 0}},
+      {"quit", {Kind::Quit, 0, 0}},     {"play", {Kind::Play, 0, 0}},
   };
   return g;
 }
