@@ -7,7 +7,6 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <type_traits>
@@ -16,6 +15,7 @@
 #include "core/float_text.h"
 #include "core/number_text.h"
 #include "core/record_rules.h"
+#include "engine/math.h"
 
 namespace core {
 namespace {
@@ -89,8 +89,7 @@ std::string_view ShortestForm(float value) {
   };
   constexpr int kIndexBits = 10;
   thread_local std::array<Entry, 1 << kIndexBits> remembered{};
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
+  const uint32_t bits = engine::FloatBits(value);
   Entry& entry = remembered[(bits * 2654435769u) >> (32 - kIndexBits)];  // Fibonacci hashing
   if (entry.length == 0 || entry.bits != bits) {
     entry.bits = bits;

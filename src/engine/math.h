@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
 namespace engine {
 
 struct Vec2 {
@@ -19,6 +22,13 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
   Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
+
+// The bits of a float (std::bit_cast, which the browser build's library lacks).
+inline uint32_t FloatBits(float value) {
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};

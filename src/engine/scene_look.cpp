@@ -1,6 +1,5 @@
 #include "engine/scene_look.h"
 
-#include <bit>
 #include <functional>
 
 #include "engine/components.h"
@@ -13,7 +12,7 @@ namespace {
 class Fingerprint {
  public:
   void add(uint64_t v) { h_ = MixIntoLook(h_, v); }
-  void add(float v) { add(uint64_t(std::bit_cast<uint32_t>(v))); }
+  void add(float v) { add(uint64_t(FloatBits(v))); }
   void add(Vec3 v) {
     add(v.x);
     add(v.y);
