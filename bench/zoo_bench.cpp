@@ -1,6 +1,7 @@
 // The busiest zoo (see busiest_zoo.h): one frame as the window plays it (1/60 s), one as the
-// simulator plays it (1 s), and one habitat level bought through the upgrade window with every
-// save it makes.
+// simulator plays it (1 s), one second of play with the money written now and then, the money
+// save of play alone, and one habitat level bought through the upgrade window with every save
+// it makes.
 #include <benchmark/benchmark.h>
 
 #include "busiest_zoo.h"
@@ -25,6 +26,32 @@ void BM_BusiestZooSecondFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BusiestZooSecondFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A second of play: 60 frames, and every MONEY_SAVE_PERIOD of them the money is written.
+void BM_BusiestZooSecondOfPlay(benchmark::State& state) {
+  BusiestZoo zoo;
+  for (auto _ : state)
+    for (int frame = 0; frame < 60; ++frame) zoo.frame();
+}
+BENCHMARK(BM_BusiestZooSecondOfPlay)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The money save of play alone, with new money each time (the earnings tick changes it).
+void BM_MoneySaveOfPlay(benchmark::State& state) {
+  BusiestZoo zoo;
+  float money = 100;
+  for (auto _ : state) {
+    money = money < 900 ? money + 1 : 100;
+    Defines::_nbTotalCoins.SetValue(money, 30, 2);
+    Game::instance->SaveMoneyNowAndThen(Game::MONEY_SAVE_PERIOD);
+  }
+}
+BENCHMARK(BM_MoneySaveOfPlay)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The first habitat goes back to level 100 (with its price) before each purchase, so every
 // purchase is one level with its saves and no picture stage changes. The amount of money

@@ -30,6 +30,8 @@ ROWS = {
     "BM_LoadBothRecords": ("load of both records", "-", None),
     "BM_BusiestZooFrame": ("frame step of the busiest zoo, 1/60 s frames", "<= 15 µs", 15e-6),
     "BM_BusiestZooSecondFrame": ("frame step of the busiest zoo, 1 s frames", "<= 10 µs", 10e-6),
+    "BM_BusiestZooSecondOfPlay": ("a second of play (60 frames) of the busiest zoo, money written every 25 s", "-", None),
+    "BM_MoneySaveOfPlay": ("the money save of play (every 25 s, not flushed)", "-", None),
     "BM_PurchaseWithSaves": ("a purchase with its saves, busiest zoo", "<= 2 ms", 2e-3),
     "BM_Purchase/0": ("a purchase with its saves, first zoo", "<= 2 ms", 2e-3),
     "BM_Purchase/1": ("the same, every save flushed", "-", None),

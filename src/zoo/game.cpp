@@ -36,7 +36,8 @@ bool Game::FrameWorkStopped() const {
   return (pScript && pScript->IsActive()) || (_goUnlockWindow && _goUnlockWindow->activeSelf());
 }
 
-void Game::update(float) {
+void Game::update(float dt) {
+  SaveMoneyNowAndThen(dt);
   if (FrameWorkStopped()) return;
   if (goButtonSettings) {
     const bool tutorialShown = tScript && tScript->IsActive();
@@ -49,6 +50,13 @@ void Game::update(float) {
   CheckTutorial();
   RefreshHeader();
   if (pScript && !pScript->IsActive() && engine().input().backPressed()) pScript->OpenWindow();
+}
+
+void Game::SaveMoneyNowAndThen(float dt) {
+  _fMoneySaveTimer += dt;
+  if (_fMoneySaveTimer < MONEY_SAVE_PERIOD) return;
+  _fMoneySaveTimer = 0;
+  Defines::SaveTotalCoins();
 }
 
 void Game::RefreshHeader() {

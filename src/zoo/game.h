@@ -34,6 +34,9 @@ class Game : public engine::Behaviour {
   static constexpr float PEOPLE_PERIOD = 3.0f;
   // Placement attempts per visitor and shuffle before it is left where it stands.
   static constexpr int PLACE_ATTEMPTS = 200;
+  // The money is written every this many seconds of play (so always within 30 s), so that a
+  // crash costs at most that much of it.
+  static constexpr double MONEY_SAVE_PERIOD = 25;
 
   static Game* instance;
 
@@ -70,6 +73,7 @@ class Game : public engine::Behaviour {
   std::vector<engine::Object*> _goPeoplesHolder;
   float _fTimerPeople = 0;
   float _fTimer = 0;
+  double _fMoneySaveTimer = 0;  // seconds of play since the money was last written
   Numbers _nbStandsAmount{0, 0, 2};
 
   // Engine callbacks.
@@ -88,6 +92,9 @@ class Game : public engine::Behaviour {
   void UpdateZooEarning();
   void UpdateEarningValuesByBonuses();
   void UpdateTime();
+  // Writes the money once MONEY_SAVE_PERIOD seconds of play have passed; not flushed to disk,
+  // as the saves on pause, focus lost and quit are.
+  void SaveMoneyNowAndThen(float dt);
   void CheckUpgrades();
   void ClickForGain();
   void GainUpgrade(engine::Vec2 vec);

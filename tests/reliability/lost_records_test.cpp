@@ -60,4 +60,24 @@ TEST(LostRecordsTest, ADamagedLevelRecordLeavesEveryHabitatItsEarnings) {
   }
 }
 
+// Idle play earns money that no purchase, pause or quit saves: it reaches the file within 30 s
+// of play all the same, so a kill costs at most those seconds.
+TEST(LostRecordsTest, AKillAfterIdlePlayLosesAtMostThirtySecondsOfEarnings) {
+  engine::TempDir dir;
+  SaveStartingGame(dir.path(), 10, 3);
+  AmountPair earned{};
+  {
+    GameRun idle(dir.path());
+    ASSERT_TRUE(idle.reachMap());
+    idle.enterZoo(0);
+    const AmountPair before = Defines::ToPair(Defines::_nbTotalCoins);
+    idle.run(Game::MONEY_SAVE_PERIOD + 10);  // one earnings credit, then a save, then a kill
+    earned = Defines::ToPair(Defines::_nbTotalCoins);
+    ASSERT_NE(earned, before) << "the habitat paid";
+  }
+  GameRun next(dir.path());
+  ASSERT_TRUE(next.reachMap());
+  EXPECT_EQ(Defines::data.fMoneyPerZoo[0], earned);
+}
+
 }  // namespace
