@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "core/float_text.h"
 #include "core/number_text.h"
 #include "core/record_codec.h"
 #include "engine/clock.h"
@@ -92,9 +93,8 @@ bool IsFlag(int value) {
 }
 
 void AppendFloat(std::string& out, float value) {
-  std::array<char, 32> text{};
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-  out.append(text.data(), end);
+  std::array<char, kFloatTextSize> text{};
+  out.append(text.data(), FormatShortest(text.data(), value));
 }
 
 // The record's text without its closing line break.
