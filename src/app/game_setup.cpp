@@ -11,6 +11,7 @@ namespace app {
 void StartGame(engine::Engine& engine) {
   Numbers::SetDecimalSeparator(engine.info().decimalSeparator);
   Defines::UseStorage(&engine.files(), &engine.prefs(), &engine.log());
+  Defines::UseClock(&engine.clock());
   RegisterArt(engine.sprites());
   RegisterScenes(engine);
   engine.loadScene("Splash");

@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 
 namespace engine {
+class Clock;
 class Files;
 class Image;
 class Log;
@@ -178,8 +179,12 @@ struct Defines {
   static Numbers FromPair(const AmountPair& pair);
 
   // Binds the save files and the preferences; null pointers mean no storage (saves do nothing,
-  // loads keep the records).
+  // loads keep the records). Unbinds the backups' clock.
   static void UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log* log);
+  // The clock whose days decide when the saves' backups are kept; null: no backups.
+  static void UseClock(const engine::Clock* clock);
+  // Whether a damaged record was restored from its backup since the last call.
+  static bool TakeRestoredNotice();
   static void LoadData();
   static void SaveData();
   static void LoadGameData();

@@ -14,6 +14,7 @@ namespace {
 
 std::unique_ptr<core::SaveStore> saveStore;
 engine::Files* boundFiles = nullptr;
+const engine::Clock* boundClock = nullptr;
 engine::Prefs* boundPrefs = nullptr;
 engine::Log* boundLog = nullptr;
 
@@ -47,9 +48,19 @@ bool FileHolds(const char* name, const Record& record) {
 void Defines::UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log* log) {
   saveStore.reset();
   if (files) saveStore = std::make_unique<core::SaveStore>(*files, log);
+  boundClock = nullptr;  // bound again by UseClock, for these files
   boundFiles = files;
   boundPrefs = prefs;
   boundLog = log;
+}
+
+void Defines::UseClock(const engine::Clock* clock) {
+  boundClock = clock;
+  if (saveStore) saveStore->useClock(clock);
+}
+
+bool Defines::TakeRestoredNotice() {
+  return saveStore && !saveStore->takeRestored().empty();
 }
 
 void Defines::LoadData() {

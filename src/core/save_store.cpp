@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/record_codec.h"
+#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -19,6 +20,16 @@ std::string_view BytesOf(const Record& record) {
   return {reinterpret_cast<const char*>(&record), sizeof record};
 }
 
+// 20260131 reads "2026-01-31".
+std::string DayText(int day) {
+  std::string text = std::to_string(day / 10000);
+  for (const int part : {day / 100 % 100, day % 100}) {
+    text += part < 10 ? "-0" : "-";
+    text += std::to_string(part);
+  }
+  return text;
+}
+
 }  // namespace
 
 template <typename Record>
@@ -28,9 +39,10 @@ bool SaveStore::loadRecord(const std::string& name, Record& record) {
   const auto text = files_.read(name, kMaxSaveBytes);
   const auto failure = files_.lastReadFailure();
   if (!text) {
-    if (engine::IsUnusableFile(failure))
+    if (engine::IsUnusableFile(failure)) {
       setAside(name, "it is not a save file");
-    else if (engine::IsFailedRead(failure)) {
+      restoreFromBackup(name, record);
+    } else if (engine::IsFailedRead(failure)) {
       // The file may well be good and only this read failed: keep it for the next start. The
       // read error is already logged.
       leftInPlace_[name] = true;
@@ -42,10 +54,25 @@ bool SaveStore::loadRecord(const std::string& name, Record& record) {
   const std::string problem = decodeRecord(*text, decoded);
   if (!problem.empty()) {
     setAside(name, "it is damaged: " + problem);
+    restoreFromBackup(name, record);
     return false;
   }
   record = decoded;
   return false;
+}
+
+template <typename Record>
+void SaveStore::restoreFromBackup(const std::string& name, Record& record) {
+  Record decoded{};
+  const auto backup = backups_.newest(name, [&decoded](std::string_view text) {
+    decoded = Record{};
+    return decodeRecord(text, decoded).empty();
+  });
+  if (!backup) return;
+  record = decoded;
+  restored_.push_back(name);
+  warn("restored " + name + " from its backup of " + DayText(backup->day) +
+       " instead of starting over");
 }
 
 template <typename Record>
@@ -83,6 +110,7 @@ void SaveStore::saveRecord(const std::string& name, const Record& record) {
   auto& written = lastWritten_[name];
   if (written == text_ && !files_.durable()) return;
   if (files_.write(name, text_)) {
+    if (clock_) backups_.keep(name, text_, clock_->now());
     written = text_;
     from = nonFinite > 0 ? std::string_view{} : BytesOf(record);
   } else {

@@ -3,11 +3,16 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+
+#include <vector>
 
 #include "core/game_data.h"
+#include "core/save_backups.h"
 #include "core/statistics.h"
 
 namespace engine {
+class Clock;
 class Files;
 class Log;
 }  // namespace engine
@@ -30,10 +35,18 @@ inline constexpr std::size_t kMaxSaveBytes = 1 << 20;
 // A record that its own load would refuse is not saved, so the file keeps the last one that
 // loads. While the game record could not be read, no other record is saved either: they
 // belong to the game in that file, not to the new one in memory.
+//
+// With a clock, the last good saves of each file are kept as backups (SaveBackups), and a file
+// set aside as damaged gives way to its newest good backup instead of the record in memory.
 class SaveStore {
  public:
   // log may be null (nothing is logged by the store itself).
-  SaveStore(engine::Files& files, engine::Log* log) : files_(files), log_(log) {}
+  SaveStore(engine::Files& files, engine::Log* log) : files_(files), log_(log), backups_(files) {}
+
+  // The clock whose days decide when a backup is kept; null: none are kept.
+  void useClock(const engine::Clock* clock) { clock_ = clock; }
+  // The files restored from a backup since the last call.
+  std::vector<std::string> takeRestored() { return std::exchange(restored_, {}); }
 
   void load(const std::string& name, GameData& record);
   void load(const std::string& name, LevelData& record);
@@ -51,6 +64,8 @@ class SaveStore {
   // A record its own load would refuse is not written; the reason is logged once per file.
   void refuse(const std::string& name, const std::string& problem);
   void setAside(const std::string& name, const std::string& problem);
+  template <typename Record>
+  void restoreFromBackup(const std::string& name, Record& record);
   void warn(const std::string& line) const;
 
   engine::Files& files_;
@@ -68,6 +83,9 @@ class SaveStore {
   std::map<std::string, std::string> lastWritten_;
   // The bytes of the record that text was encoded from (empty when not to be trusted).
   std::map<std::string, std::string> writtenFrom_;
+  SaveBackups backups_;
+  const engine::Clock* clock_ = nullptr;
+  std::vector<std::string> restored_;
 };
 
 }  // namespace core

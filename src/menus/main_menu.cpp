@@ -8,6 +8,8 @@
 #include "fx/audio_manager.h"
 #include "menus/submenu.h"
 #include "menus/tutorial.h"
+#include "text/lstring.h"
+#include "text/text_manager.h"
 
 namespace {
 
@@ -30,8 +32,19 @@ void MainMenu::start() {
   Defines::SaveGameData();
   Defines::LoadData();
   Defines::SaveData();
+  if (Defines::TakeRestoredNotice()) ShowRestoredNotice();
   ShowUnlockStates();
   StartAnimation();
+}
+
+void MainMenu::ShowRestoredNotice() {
+  if (!txtNotice) return;
+  txtNotice->text = TextManager::instance
+                        ? TextManager::instance->GetString(LString::RESTORED_BACKUP)
+                        : std::string();
+  txtNotice->object().setActive(true);
+  engine().routines().after(object(), kNoticeSeconds,
+                            [this] { txtNotice->object().setActive(false); });
 }
 
 void MainMenu::update(float) {

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Image;
+class Label;
 class Object;
 }  // namespace engine
 class Submenu;
@@ -25,6 +26,8 @@ class MainMenu : public engine::Behaviour {
   Tutorial* _tScript = nullptr;
   engine::Object* _goTutorialPoint = nullptr;
   Submenu* _smScript = nullptr;
+  // A line over the map that tells the player when a damaged save was restored from a backup.
+  engine::Label* txtNotice = nullptr;
   engine::Vec3 _vecLocked{1, 1, 1};
   engine::Vec3 _vecUnlocked{1.75f, 1.75f, 1.75f};
 
@@ -43,8 +46,10 @@ class MainMenu : public engine::Behaviour {
   static constexpr float kFirstButtonDelay = 0.15f;
   static constexpr float kButtonStagger = 0.1f;
   static constexpr float kTutorialDelay = 0.65f;
+  static constexpr float kNoticeSeconds = 6;
 
  private:
   void ShowUnlockStates();
+  void ShowRestoredNotice();
   engine::Vec3 ButtonScale(int idx) const;
 };

@@ -30,6 +30,7 @@ constexpr std::array<engine::Vec3, 6> kSpots = {{{-240, -580, 0},
                                                  {240, 720, 0}}};
 constexpr engine::Vec3 kButtonOnSpot{0, -125, 0};
 constexpr engine::Vec3 kSettingsAt{990, 1830, 0};
+constexpr engine::Vec3 kNoticeAt{540, 1650, 0};
 constexpr engine::Color kGrass{0.55f, 0.8f, 0.4f, 1};
 constexpr engine::Color kSpotColor{0.95f, 0.85f, 0.55f, 1};
 
@@ -82,4 +83,9 @@ void BuildMapScene(engine::Object& root) {
   Submenu& settings = BuildSettingsWindow(canvas, e);
   settingsButton.onClick = WithSound([&settings] { settings.OpenWindow(); });
   menu._smScript = &settings;
+  engine::Label& notice =
+      widgets::AddLabel(canvas, "Notice", kNoticeAt, {1000, 120}, 46, widgets::kTextLight);
+  notice.outline = true;
+  notice.object().setActive(false);
+  menu.txtNotice = &notice;
 }

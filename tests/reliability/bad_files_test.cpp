@@ -119,7 +119,8 @@ class BadFileTest : public ::testing::TestWithParam<BadFile> {
 };
 
 // The game starts, plays and saves as usual; the bad file costs one log line that names it
-// (two for a file too large to read: why it was not read, and where it was put).
+// (two for a file too large to read: why it was not read, and where it was put), and one more
+// for a record restored from its backup.
 TEST_P(BadFileTest, TheGameGoesOnAndTheNextStartIsClean) {
   const BadFile& c = GetParam();
   const fs::path target = dir.path() / c.file;
@@ -131,8 +132,13 @@ TEST_P(BadFileTest, TheGameGoesOnAndTheNextStartIsClean) {
     run.run(2);
     EXPECT_EQ(run.scene(), "Game");
     const auto lines = run.linesSince(0);
-    ASSERT_EQ(lines.size(), c.hugeFile ? 2u : 1u) << ::testing::PrintToString(lines);
+    // A damaged record gives way to its backup of the starting game's first save.
+    const bool restored = c.outcome == Outcome::KeptAside && std::string(c.file) != kPrefs;
+    ASSERT_EQ(lines.size(), (c.hugeFile ? 2u : 1u) + (restored ? 1u : 0u))
+        << ::testing::PrintToString(lines);
     EXPECT_NE(lines[0].find(c.file), std::string::npos) << lines[0];
+    if (restored)
+      EXPECT_NE(lines.back().find("restored /" + std::string(c.file)), std::string::npos);
     EXPECT_TRUE(std::isfinite(Defines::_nbTotalCoins.GetBaseVal()));
     run.h.engine.quit();
     run.run(0.1);
