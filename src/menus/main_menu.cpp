@@ -1,5 +1,7 @@
 #include "menus/main_menu.h"
 
+#include <string>
+
 #include "core/defines.h"
 #include "engine/components.h"
 #include "engine/engine.h"
@@ -22,6 +24,18 @@ constexpr int kCompleted = 2;
 int UnlockState(int zoo) {
   const int state = Defines::data.iUnlockedZoo[static_cast<size_t>(zoo)];
   return state >= kLocked && state <= kCompleted ? state : kLocked;
+}
+
+// "7 / 11": the habitats built in a zoo out of the habitat tiles of its layout.
+std::string ProgressText(int zoo) {
+  int built = 0, habitats = 0;
+  const auto layout = Defines::ZooLayout(zoo);
+  for (size_t tile = 0; tile < layout.size(); ++tile) {
+    if (layout[tile] < Defines::TILE_OUTLET) continue;
+    ++habitats;
+    if (Defines::data.iZooData[static_cast<size_t>(zoo)][tile] > 0) ++built;
+  }
+  return std::to_string(built) + " / " + std::to_string(habitats);
 }
 
 }  // namespace
@@ -65,6 +79,10 @@ void MainMenu::ShowUnlockStates() {
                                  ? sprIcon[static_cast<size_t>(state)]
                                  : engine::Sprite{};
     _imgButtons[i]->object().localScale = ButtonScale(static_cast<int>(i));
+    if (i < _txtProgress.size()) {
+      _txtProgress[i]->text = ProgressText(static_cast<int>(i));
+      _txtProgress[i]->object().setActive(state != kLocked);
+    }
   }
 }
 

@@ -19,6 +19,8 @@ class MainMenu : public engine::Behaviour {
  public:
   std::vector<engine::Image*> _imgTiles;
   std::vector<engine::Image*> _imgButtons;
+  // Beside each zoo's button: its habitats built of those it has, shown once it is open.
+  std::vector<engine::Label*> _txtProgress;
   engine::Color _colActive = engine::kWhite;
   engine::Color _colInactive{0.88f, 0.88f, 0.88f, 1};
   std::vector<engine::Sprite> sprIcon;

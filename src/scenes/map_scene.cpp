@@ -29,6 +29,7 @@ constexpr std::array<engine::Vec3, 6> kSpots = {{{-240, -580, 0},
                                                  {-240, 460, 0},
                                                  {240, 720, 0}}};
 constexpr engine::Vec3 kButtonOnSpot{0, -125, 0};
+constexpr engine::Vec3 kProgressOnSpot{135, -125, 0};
 constexpr engine::Vec3 kSettingsAt{990, 1830, 0};
 constexpr engine::Vec3 kNoticeAt{540, 1650, 0};
 constexpr engine::Color kGrass{0.55f, 0.8f, 0.4f, 1};
@@ -49,6 +50,10 @@ void AddZoo(engine::Object& map, MainMenu& menu, int zoo) {
                          WithSound([&menu, zoo] { menu.ClickOnZoo(zoo); }));
   menu._imgTiles.push_back(&tile);
   menu._imgButtons.push_back(button.object().get<engine::Image>());
+  engine::Label& progress = widgets::AddLabel(tile.object(), "Progress", kProgressOnSpot, {150, 54},
+                                              40, widgets::kTextLight);
+  progress.outline = true;
+  menu._txtProgress.push_back(&progress);
 }
 
 // The map tutorial points at zoo 0's button as it stands once the map has scaled in.

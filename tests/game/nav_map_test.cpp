@@ -62,6 +62,29 @@ TEST_F(MapTest, ButtonsShowTheirZoosUnlockState) {
   }
 }
 
+TEST_F(MapTest, EachOpenZooShowsItsHabitatsBuilt) {
+  const auto layout = Defines::ZooLayout(1);
+  int habitats = 0, built = 0;
+  for (size_t tile = 0; tile < layout.size(); ++tile) {
+    if (layout[tile] < Defines::TILE_OUTLET) continue;
+    ++habitats;
+    // Every other habitat built; a park's value counts for nothing.
+    if (habitats % 2) {
+      Defines::data.iZooData[1][tile] = 3;
+      ++built;
+    }
+  }
+  for (size_t tile = 0; tile < layout.size(); ++tile)
+    if (layout[tile] < Defines::TILE_OUTLET) Defines::data.iZooData[1][tile] = 1;
+  openMap({2, 1, 0, 0, 0, 0});
+  runFor(1.0f);
+  MainMenu& m = menu();
+  EXPECT_EQ(m._txtProgress[1]->text, std::to_string(built) + " / " + std::to_string(habitats));
+  EXPECT_TRUE(m._txtProgress[0]->object().activeSelf()) << "a completed zoo";
+  EXPECT_TRUE(m._txtProgress[1]->object().activeSelf()) << "an open zoo";
+  EXPECT_FALSE(m._txtProgress[2]->object().activeSelf()) << "a locked zoo";
+}
+
 TEST_F(MapTest, ButtonsPopInOneAfterAnother) {
   openMap({1, 1, 1, 1, 1, 1});
   MainMenu& m = menu();
