@@ -25,10 +25,11 @@ cmake -S "$scratch/src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOO_BENC
 cmake --build "$build" -j "$jobs" >/dev/null
 
 # The suite as CI runs it, less the checks of the sources' form, which a fault may upset
-# without anything in the game going wrong.
+# without anything in the game going wrong. A test that runs into the time limit (a fault can
+# make a loop endless) counts as failed.
 run_suite() {
-  ctest --test-dir "$build" -j "$jobs" --stop-on-failure -E '^(sources_formatted|no_sdl_outside_backend)$' \
-    >"$scratch/last.log" 2>&1
+  ctest --test-dir "$build" -j "$jobs" --stop-on-failure --timeout 300 \
+    -E '^(sources_formatted|no_sdl_outside_backend|layers_point_one_way)$' >"$scratch/last.log" 2>&1
 }
 if ! run_suite; then
   echo "the suite fails without any fault; see $scratch/last.log" >&2

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/component.h"
+#include "engine/scene_references.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ class Behaviour : public Component {
   virtual void onQuit() {}
   // Called when the object is destroyed or its scene unloads.
   virtual void onDestroy() {}
+  // Names the scene references this behaviour needs (see SceneReferences).
+  virtual void requireReferences(SceneReferences& /*references*/) const {}
   Behaviour* asBehaviour() final { return this; }
 
   bool awoken() const { return awoken_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/behaviour.h"
 #include "engine/components.h"
@@ -11,6 +12,12 @@
 
 namespace engine {
 namespace {
+
+#ifdef ZOO_STRICT_REFERENCES
+constexpr bool kStrictReferences = true;
+#else
+constexpr bool kStrictReferences = false;
+#endif
 
 // Visits o and its subtree in hierarchy order, skipping inactive subtrees.
 template <class F>
@@ -49,7 +56,8 @@ Engine::Engine(Clock& clock, Files& files, Prefs& prefs, Log& log, Audio& audio,
       prefs_(prefs),
       log_(log),
       audio_(audio),
-      info_(std::move(info)) {
+      info_(std::move(info)),
+      strictReferences_(kStrictReferences) {
   sceneRoot_ = std::make_unique<Object>(*this, "");
   persistentRoot_ = std::make_unique<Object>(*this, "");
 }
@@ -209,6 +217,33 @@ void Engine::frame(float dt) {
   if (!pendingScene_.empty()) switchScene();
 }
 
+std::vector<std::string> Engine::unsetReferences() const {
+  std::vector<std::string> unset;
+  std::vector<const Object*> stack{sceneRoot_.get()};
+  while (!stack.empty()) {
+    const Object* o = stack.back();
+    stack.pop_back();
+    for (const auto& c : o->components()) {
+      const Behaviour* b = c->asBehaviour();
+      if (!b) continue;
+      SceneReferences references;
+      b->requireReferences(references);
+      for (const std::string& name : references.missing()) unset.push_back(o->path() + ": " + name);
+    }
+    for (size_t i = o->childCount(); i-- > 0;) stack.push_back(&o->child(i));
+  }
+  return unset;
+}
+
+void Engine::checkReferences() {
+  const std::vector<std::string> unset = unsetReferences();
+  if (unset.empty()) return;
+  std::string line = "scene " + sceneName_ + " left references unset:";
+  for (const std::string& reference : unset) line += " " + reference + ";";
+  log_.error(line);
+  if (strictReferences_) throw std::logic_error(line);
+}
+
 void Engine::markForDestroy(Object& object) {
   doomed_.push_back(&object);
   if (!inFrame_) purgeDestroyed();
@@ -244,6 +279,7 @@ void Engine::switchScene() {
   hierarchyChanged();
   sceneName_ = name;
   builders_[name](*sceneRoot_);
+  checkReferences();
   // Objects of a new scene are awoken as soon as it is built, before its first frame.
   const bool wasInFrame = inFrame_;
   inFrame_ = true;

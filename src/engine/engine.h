@@ -80,6 +80,11 @@ class Engine {
   Object& persistentRoot() const { return *persistentRoot_; }
   // Looks a path up in the scene, then among the persistent objects.
   Object* find(std::string_view path) const;
+  // The scene references the behaviours of the scene need but were not given, each as
+  // "object path: member". A scene is checked once it is built: what is unset goes to the log,
+  // and with strict references (tests and debug builds) the load throws std::logic_error.
+  std::vector<std::string> unsetReferences() const;
+  void setStrictReferences(bool strict) { strictReferences_ = strict; }
 
   // Application events; they reach the behaviours at the start of the next frame.
   void setFocus(bool focused);
@@ -114,6 +119,7 @@ class Engine {
   void click(Vec2 at);
   void purgeDestroyed();
   void switchScene();
+  void checkReferences();
 
   Clock& clock_;
   Files& files_;
@@ -130,6 +136,7 @@ class Engine {
   Clipboard* clipboard_ = &memoryClipboard_;
 
   std::map<std::string, SceneBuilder> builders_;
+  bool strictReferences_;
   std::string sceneName_, pendingScene_;
   std::unique_ptr<Object> sceneRoot_, persistentRoot_;
 

@@ -49,3 +49,7 @@ void FloatingNumbers::EmitText(const std::string& str, engine::Vec3 pos) {
 
   _iCurrentIdx = i + 1 == TEXTS_COUNT ? 0 : i + 1;
 }
+
+void FloatingNumbers::requireReferences(engine::SceneReferences& references) const {
+  references.require(_goFloatNb, "_goFloatNb");
+}

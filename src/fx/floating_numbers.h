@@ -29,6 +29,7 @@ class FloatingNumbers : public engine::Behaviour {
   std::array<engine::Label*, TEXTS_COUNT> _lblAllTexts{};
   int _iCurrentIdx = 0;
 
+  void requireReferences(engine::SceneReferences& references) const override;
   void start() override;
   // Shows str rising from the world position pos, in the next slot of the pool.
   void EmitText(const std::string& str, engine::Vec3 pos);

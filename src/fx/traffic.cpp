@@ -85,3 +85,8 @@ int Traffic::PlaceAtStart(engine::Object& car, const engine::Object& start, int 
   }
   return look;
 }
+
+void Traffic::requireReferences(engine::SceneReferences& references) const {
+  references.requireEach(goCars, "goCars");
+  references.requireEach(tPoints, "tPoints");
+}

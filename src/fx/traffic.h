@@ -23,6 +23,7 @@ class Traffic : public engine::Behaviour {
   // Local x at which every pass ends.
   static constexpr float kRoadEnd = 1200;
 
+  void requireReferences(engine::SceneReferences& references) const override;
   void start() override;
 
   void CreateCarLine1(engine::Object* go);

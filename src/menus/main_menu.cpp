@@ -129,3 +129,11 @@ void MainMenu::ClickOnZoo(int idx) {
   Defines::iTileType = Defines::ZooLayout(idx);
   engine().loadScene("Game");
 }
+
+void MainMenu::requireReferences(engine::SceneReferences& references) const {
+  references.requireEach(_imgTiles, "_imgTiles");
+  references.requireEach(_imgButtons, "_imgButtons");
+  references.require(_goWholeMap, "_goWholeMap");
+  references.require(_tScript, "_tScript");
+  references.require(_smScript, "_smScript");
+}

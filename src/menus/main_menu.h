@@ -33,6 +33,7 @@ class MainMenu : public engine::Behaviour {
   engine::Vec3 _vecLocked{1, 1, 1};
   engine::Vec3 _vecUnlocked{1.75f, 1.75f, 1.75f};
 
+  void requireReferences(engine::SceneReferences& references) const override;
   void start() override;
   void update(float dt) override;
 

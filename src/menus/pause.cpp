@@ -98,3 +98,16 @@ void Pause::ReopenMenu() {
 bool Pause::IsActive() const {
   return object().activeSelf();
 }
+
+void Pause::requireReferences(engine::SceneReferences& references) const {
+  references.require(_goMenu, "_goMenu");
+  references.require(_goAbout, "_goAbout");
+  references.require(_goSettings, "_goSettings");
+  references.require(_psScript, "_psScript");
+  references.require(_imgSound, "_imgSound");
+  references.require(_imgShadow, "_imgShadow");
+  references.require(_rdScript, "_rdScript");
+  references.require(_uztScript, "_uztScript");
+  references.require(_mbwScript, "_mbwScript");
+  references.require(_bwScript, "_bwScript");
+}

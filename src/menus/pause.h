@@ -33,6 +33,7 @@ class Pause : public engine::Behaviour {
   MainBuildingWindow* _mbwScript = nullptr;
   BonusWheel* _bwScript = nullptr;
 
+  void requireReferences(engine::SceneReferences& references) const override;
   void update(float dt) override;
 
   void OpenWindow();

@@ -41,3 +41,8 @@ void ResetDialog::CloseDialog() {
 bool ResetDialog::IsActive() const {
   return goSelf->activeSelf();
 }
+
+void ResetDialog::requireReferences(engine::SceneReferences& references) const {
+  references.require(goShadow, "goShadow");
+  references.require(goSelf, "goSelf");
+}

@@ -16,6 +16,7 @@ class ResetDialog : public engine::Behaviour {
   std::function<void()> aAccept;
   std::function<void()> aDecline;
 
+  void requireReferences(engine::SceneReferences& references) const override;
   void start() override;
 
   void OpenDialog(std::function<void()> success, std::function<void()> failure);

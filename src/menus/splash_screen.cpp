@@ -29,3 +29,9 @@ void SplashScreen::StartHiding() {
     _goSplashImg->color = color.withAlpha(alpha);
   });
 }
+
+void SplashScreen::requireReferences(engine::SceneReferences& references) const {
+  references.require(_goLogo, "_goLogo");
+  references.require(_goSplash, "_goSplash");
+  references.require(_goSplashImg, "_goSplashImg");
+}

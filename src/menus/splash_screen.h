@@ -15,6 +15,7 @@ class SplashScreen : public engine::Behaviour {
   engine::Image* _goSplashImg = nullptr;
   float _fSplashTime = 0;
 
+  void requireReferences(engine::SceneReferences& references) const override;
   void update(float dt) override;
   void StartHiding();
 

@@ -83,3 +83,12 @@ void Submenu::DenyQuit() {
 bool Submenu::IsActive() const {
   return goShadow->activeSelf();
 }
+
+void Submenu::requireReferences(engine::SceneReferences& references) const {
+  references.require(goShadow, "goShadow");
+  references.require(goSelf, "goSelf");
+  references.require(imgSounds, "imgSounds");
+  references.require(txtVersion, "txtVersion");
+  references.require(_rdScript, "_rdScript");
+  references.require(_psScript, "_psScript");
+}

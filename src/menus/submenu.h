@@ -27,6 +27,7 @@ class Submenu : public engine::Behaviour {
   // The player's settings on the panel, which may have a page of their own open.
   PlayerSettings* _psScript = nullptr;
 
+  void requireReferences(engine::SceneReferences& references) const override;
   void start() override;
   void update(float dt) override;
 

@@ -176,3 +176,12 @@ bool Tutorial::CanShowMapTutorial() {
 void Tutorial::EndTutorialMap() {
   SetFlag(id2, 1, iTutorialMap);
 }
+
+void Tutorial::requireReferences(engine::SceneReferences& references) const {
+  references.require(boyCharacter, "boyCharacter");
+  references.require(girlCharacter, "girlCharacter");
+  references.require(boyLabel, "boyLabel");
+  references.require(girlLabel, "girlLabel");
+  references.require(_goPointer, "_goPointer");
+  references.require(_cgCircle, "_cgCircle");
+}

@@ -35,6 +35,7 @@ class Tutorial : public engine::Behaviour {
   std::string id2 = "map";
   int iTutorialMap = 0;
 
+  void requireReferences(engine::SceneReferences& references) const override;
   void awake() override;
   void onDestroy() override;
 

@@ -314,3 +314,13 @@ const std::string& BonusWheel::CountdownText(int64_t remaining) {
   _sb += std::to_string(_iSec);
   return _sb;
 }
+
+void BonusWheel::requireReferences(engine::SceneReferences& references) const {
+  references.require(goDots, "goDots");
+  references.require(tWheel, "tWheel");
+  references.require(imgButton, "imgButton");
+  references.require(imgWheelButton, "imgWheelButton");
+  references.require(txtPercent, "txtPercent");
+  references.require(txtTimer, "txtTimer");
+  references.require(goSelf, "goSelf");
+}

@@ -66,6 +66,7 @@ class BonusWheel : public engine::Behaviour {
   float fChangeTime = 0.05f;
   int iCnt = 1;
 
+  void requireReferences(engine::SceneReferences& references) const override;
   void start() override;
   void update(float dt) override;
 

@@ -265,3 +265,19 @@ void MainBuildingWindow::UnlockNewOutlet() {
     CloseWindow();
   }
 }
+
+void MainBuildingWindow::requireReferences(engine::SceneReferences& references) const {
+  references.requireEach(_TableButtons, "_TableButtons");
+  references.requireEach(_goScreen, "_goScreen");
+  references.requireEach(txtItemPrices, "txtItemPrices");
+  references.require(txtNewHabitatPrice, "txtNewHabitatPrice");
+  references.requireEach(txtItemLevels, "txtItemLevels");
+  references.require(_goUpgradeHabitat, "_goUpgradeHabitat");
+  references.requireEach(goTextsButton, "goTextsButton");
+  references.requireEach(imgButtons, "imgButtons");
+  references.requireEach(goExclamationMark, "goExclamationMark");
+  references.require(_uhScript, "_uhScript");
+  references.require(txtNewHabitatCaption, "txtNewHabitatCaption");
+  references.require(_imgShadow, "_imgShadow");
+  references.require(txtZooEarning, "txtZooEarning");
+}

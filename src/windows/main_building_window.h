@@ -75,6 +75,7 @@ class MainBuildingWindow : public engine::Behaviour {
   void CheckHabitatUpgradable();
 
   // The window's scene-start setup runs as soon as the scene is built; the window then hides.
+  void requireReferences(engine::SceneReferences& references) const override;
   void awake() override;
   void update(float dt) override;
 

@@ -83,3 +83,8 @@ void UnlockAnimation::CloseWindow() {
   }
   _goZooTile->localPosition = _vecBaseLocalPos;
 }
+
+void UnlockAnimation::requireReferences(engine::SceneReferences& references) const {
+  references.requireEach(_goShine, "_goShine");
+  references.require(_tHolder, "_tHolder");
+}

@@ -35,5 +35,6 @@ class UnlockAnimation : public engine::Behaviour {
   void HideShine();
   void CloseWindow();
 
+  void requireReferences(engine::SceneReferences& references) const override;
   void update(float dt) override;
 };

@@ -43,3 +43,10 @@ void UnlockHabitat::NextZoo() {
   CloseWindow();
   engine().loadScene("Game");
 }
+
+void UnlockHabitat::requireReferences(engine::SceneReferences& references) const {
+  references.require(imgAnimalType, "imgAnimalType");
+  references.require(txtDiet, "txtDiet");
+  references.require(imgAnimal, "imgAnimal");
+  references.require(txtAnimalName, "txtAnimalName");
+}

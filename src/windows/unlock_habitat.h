@@ -12,6 +12,7 @@
 // stay or to go to the next zoo at once.
 class UnlockHabitat : public engine::Behaviour {
  public:
+  void requireReferences(engine::SceneReferences& references) const override;
   static constexpr int kAnimalCount = core::kZooCount - 1;  // one for each zoo after the first
   // Diet codes of this window.
   static constexpr int kHerbivore = 0, kCarnivore = 1, kOmnivore = 2;

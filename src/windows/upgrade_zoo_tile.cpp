@@ -249,3 +249,24 @@ void UpgradeZooTile::ClickOutsideWindow() {
 void UpgradeZooTile::update(float) {
   if (engine().input().backPressed()) CloseWindow();
 }
+
+void UpgradeZooTile::requireReferences(engine::SceneReferences& references) const {
+  references.require(_imgThumbnail, "_imgThumbnail");
+  references.require(_rtWindowBack, "_rtWindowBack");
+  references.require(_goUpgrade, "_goUpgrade");
+  references.require(_goRestore, "_goRestore");
+  references.require(txtPrice, "txtPrice");
+  references.require(txtAmountCost, "txtAmountCost");
+  references.require(goAmountCoin, "goAmountCoin");
+  references.requireEach(btnsBuy, "btnsBuy");
+  references.require(txtHabitatEarning, "txtHabitatEarning");
+  references.require(txtZooEarning, "txtZooEarning");
+  references.requireEach(goArrows, "goArrows");
+  references.require(txtName, "txtName");
+  references.require(txtLevel, "txtLevel");
+  references.requireEach(txtTierMarks, "txtTierMarks");
+  references.require(rtFill, "rtFill");
+  references.require(rtBar, "rtBar");
+  references.require(imgShadow, "imgShadow");
+  references.requireEach(imgButtons, "imgButtons");
+}

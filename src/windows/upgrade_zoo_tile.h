@@ -76,6 +76,7 @@ class UpgradeZooTile : public engine::Behaviour {
   int GetTierByLEvel() const;
   void CheckButtonByLevel(int lvl);
 
+  void requireReferences(engine::SceneReferences& references) const override;
   void update(float dt) override;
 
  private:

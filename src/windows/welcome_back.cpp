@@ -117,3 +117,9 @@ void WelcomeBack::CloseWindow() {
 bool WelcomeBack::IsActive() const {
   return goSelf->activeSelf();
 }
+
+void WelcomeBack::requireReferences(engine::SceneReferences& references) const {
+  references.require(goSelf, "goSelf");
+  references.require(txtEarning, "txtEarning");
+  references.require(txtTimeAway, "txtTimeAway");
+}

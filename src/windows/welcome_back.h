@@ -31,6 +31,7 @@ class WelcomeBack : public engine::Behaviour {
   std::string _sb;
   int iMaxSeconds = 1800;
 
+  void requireReferences(engine::SceneReferences& references) const override;
   void update(float dt) override;
 
   void SaveTime();

@@ -43,3 +43,8 @@ void Entrace::update(float) {
   else
     HideIcon();
 }
+
+void Entrace::requireReferences(engine::SceneReferences& references) const {
+  references.require(pplScript, "pplScript");
+  references.require(_goUpdateIcons, "_goUpdateIcons");
+}

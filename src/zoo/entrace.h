@@ -21,5 +21,6 @@ class Entrace : public engine::Behaviour {
   bool CheckIcons() const;
   void ShowIcon();
   void HideIcon();
+  void requireReferences(engine::SceneReferences& references) const override;
   void update(float dt) override;
 };

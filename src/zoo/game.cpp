@@ -268,3 +268,25 @@ void Game::onPause(bool) {
 void Game::onQuit() {
   Defines::SaveTotalCoins();
 }
+
+void Game::requireReferences(engine::SceneReferences& references) const {
+  references.require(_imgMainBuilding, "_imgMainBuilding");
+  references.requireEach(_ztAllTiles, "_ztAllTiles");
+  references.requireEach(_goStands, "_goStands");
+  references.require(_fsScript, "_fsScript");
+  references.require(_lblTotalCoins, "_lblTotalCoins");
+  references.require(_lblGainPerMinute, "_lblGainPerMinute");
+  references.require(peopleHolder, "peopleHolder");
+  references.require(entraceScript, "entraceScript");
+  references.require(trafficScript, "trafficScript");
+  references.require(_mbScript, "_mbScript");
+  references.require(wbScript, "wbScript");
+  references.require(pScript, "pScript");
+  references.require(tScript, "tScript");
+  references.require(_goUnlockWindow, "_goUnlockWindow");
+  references.require(_tContent, "_tContent");
+  references.require(_tBasePosition, "_tBasePosition");
+  references.require(goButtonSettings, "goButtonSettings");
+  references.require(goButtonTutorial, "goButtonTutorial");
+  references.require(_goTutorialButton, "_goTutorialButton");
+}

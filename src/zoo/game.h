@@ -77,6 +77,7 @@ class Game : public engine::Behaviour {
   Numbers _nbStandsAmount{0, 0, 2};
 
   // Engine callbacks.
+  void requireReferences(engine::SceneReferences& references) const override;
   void awake() override;
   void start() override;
   void update(float dt) override;

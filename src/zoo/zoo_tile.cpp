@@ -201,3 +201,17 @@ void ZooTile::CloseTmpImg() {
 void ZooTile::ChangeImage(engine::Sprite spr) {
   if (spr) SetOutletPicture(spr);
 }
+
+void ZooTile::requireReferences(engine::SceneReferences& references) const {
+  references.require(_goPark, "_goPark");
+  references.require(_goOutlet, "_goOutlet");
+  references.require(_goCenter, "_goCenter");
+  references.require(_goUpdateIcons, "_goUpdateIcons");
+  references.require(_imgThumbnail, "_imgThumbnail");
+  references.require(_lblTileNumber, "_lblTileNumber");
+  references.require(_uzgScript, "_uzgScript");
+  references.require(_fsScript, "_fsScript");
+  references.require(_uaScript, "_uaScript");
+  references.require(_imgTmpImage, "_imgTmpImage");
+  references.require(pplScript, "pplScript");
+}

@@ -23,6 +23,7 @@ class UpgradeZooTile;
 // zoo_tile_upgrade.cpp.
 class ZooTile : public engine::Behaviour {
  public:
+  void requireReferences(engine::SceneReferences& references) const override;
   // Scene references.
   engine::Object* _goPark = nullptr;
   engine::Object* _goOutlet = nullptr;

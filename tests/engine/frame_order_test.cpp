@@ -1,5 +1,8 @@
+#include <stdexcept>
+
 #include "engine/components.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine_fixture.h"
 
 using engine::Object;
@@ -267,5 +270,37 @@ INSTANTIATE_TEST_SUITE_P(Starters, TweenStart,
                                            TweenStartCase{"TweenCompletion",
                                                           Starter::TweenCompletion, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A behaviour that cannot do without the object its scene gives it.
+class NeedsTarget : public engine::Behaviour {
+ public:
+  Object* target = nullptr;
+  void requireReferences(engine::SceneReferences& references) const override {
+    references.require(target, "target");
+  }
+};
+
+TEST_F(EngineTest, ASceneBuiltWithAReferenceUnsetFailsLoudlyWhenReferencesAreStrict) {
+  e.registerScene("Wired", [](Object& root) {
+    Object& holder = root.addChild("Holder");
+    holder.add<NeedsTarget>().target = &root.addChild("Target");
+  });
+  e.registerScene("Broken", [](Object& root) { root.addChild("Holder").add<NeedsTarget>(); });
+
+  e.setStrictReferences(true);
+  EXPECT_NO_THROW(e.loadScene("Wired"));
+  EXPECT_THROW(e.loadScene("Broken"), std::logic_error);
+  EXPECT_EQ(e.unsetReferences(), Calls{"Holder: target"});
+
+  h.log.clear();
+  e.setStrictReferences(false);
+  e.loadScene("Broken");
+  EXPECT_EQ(e.sceneName(), "Broken");
+  EXPECT_TRUE(h.log.contains("scene Broken left references unset: Holder: target;"));
+}
 
 }  // namespace
