@@ -87,25 +87,37 @@ function seedFiles(files) {
           window.FS.writeFile(path, text);
         }
       }];
-      m.postRun = [() => { window.zooMainEnded = true; }];
+      m.postRun = [() => {
+        const dir = '/test/data';
+        window.zooFiles = window.FS.analyzePath(dir).exists
+            ? Object.fromEntries(window.FS.readdir(dir).filter(n => !n.startsWith('.'))
+                  .filter(n => window.FS.isFile(window.FS.stat(dir + '/' + n).mode))
+                  .map(n => [n, window.FS.readFile(dir + '/' + n, {encoding: 'utf8'})]))
+            : {};
+        window.zooMainEnded = true;
+      }];
     },
   });
 }
 
-// Plays a script headless in the page over the given saves; returns what the program printed.
+// Plays a script headless in the page over the given saves; returns what the program printed,
+// and keeps the files it left in the page's data folder in pageFiles.
+let pageFiles = {};
 async function playInPage(script, saves) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  // The program's standard output is the page's console.log (its errors are console.warn).
   const lines = [];
-  page.on('console', message => lines.push(message.text()));
+  page.on('console', message => message.type() === 'log' && lines.push(message.text()));
   const files = {'/test/play.txt': script};
   for (const [name, text] of Object.entries(saves)) files['/test/data/' + name] = text;
   await page.evaluateOnNewDocument(seedFiles, files);
   const args = ['--headless', '--script', '/test/play.txt', '--data-dir', '/test/data'];
   await page.goto(origin + '?' + args.map(a => 'arg=' + encodeURIComponent(a)).join('&'));
   await page.waitForFunction(() => window.zooMainEnded, {timeout: 60000});
+  pageFiles = await page.evaluate(() => window.zooFiles);
   await context.close();
-  return lines.filter(line => !line.startsWith('warning:') && !line.startsWith('error:'));
+  return lines;
 }
 
 // The lines the native program (or with run = runNodeGame, the node one) prints for a script
@@ -117,34 +129,49 @@ function playNatively(script, savesDir, run = runNative) {
 }
 
 function sameLines(what, mine, theirs) {
-  check(JSON.stringify(mine) === JSON.stringify(theirs) && theirs.length > 0, what,
-        `${theirs.length} lines`);
+  const differs = theirs.findIndex((line, i) => line !== mine[i]);
+  const same = differs < 0 && mine.length === theirs.length && theirs.length > 0;
+  check(same, what, same ? `${theirs.length} lines`
+                         : `line ${differs + 1}:\n  here:   ${mine[differs]}\n  native: ${theirs[differs]}`);
 }
 
+// The shipped scripts, each over the saves the one before left (as the end-to-end test plays
+// them), in the page and under node against the native program. The save code exported by the
+// native game is imported in the page, and the page exports the same code.
 async function checkScripts() {
   const scripts = join(source, 'tests/app/scripts');
-  const first = folder('native-first');
-  const firstScript = readFileSync(join(scripts, 'fresh_install.txt'), 'utf8');
-  const nativeFirst = playNatively(firstScript, first);
-  sameLines('fresh_install.txt prints the same lines in the page as natively',
-            await playInPage(firstScript, {}), nativeFirst);
-  sameLines('fresh_install.txt prints the same lines under node as natively',
-            playNatively(firstScript, folder('node-first'), runNodeGame), nativeFirst);
-
-  // grow_zoo.txt goes on from there after a long play: zoo 0 has saved up enough to complete it.
-  const save = JSON.parse(readFileSync(join(first, 'save.gd'), 'utf8'));
-  save.fMoneyPerZoo[0] = [50, 9];
-  writeFileSync(join(first, 'save.gd'), JSON.stringify(save));
-  const saves = filesOf(first);
-  const nodeFolder = folder('node-grow');
-  for (const [name, text] of Object.entries(saves)) writeFileSync(join(nodeFolder, name), text);
-  const growScript = readFileSync(join(scripts, 'grow_zoo.txt'), 'utf8');
-  const nativeGrow = playNatively(growScript, first);
-  sameLines('grow_zoo.txt prints the same lines in the page as natively',
-            await playInPage(growScript, saves), nativeGrow);
-  sameLines('grow_zoo.txt prints the same lines under node as natively',
-            playNatively(growScript, nodeFolder, runNodeGame), nativeGrow);
-  return filesOf(first);
+  const order = ['fresh_install.txt', 'grow_zoo.txt', 'export_save.txt', 'import_save.txt'];
+  check(JSON.stringify(readdirSync(scripts).sort()) === JSON.stringify([...order].sort()),
+        'every shipped script is played here', readdirSync(scripts).join(', '));
+  const native = folder('native-saves');
+  let richSaves = {};
+  for (const name of order) {
+    if (name === 'grow_zoo.txt') {
+      // A long play compressed: zoo 0 has saved up enough to complete it.
+      const save = JSON.parse(readFileSync(join(native, 'save.gd'), 'utf8'));
+      save.fMoneyPerZoo[0] = [50, 9];
+      writeFileSync(join(native, 'save.gd'), JSON.stringify(save));
+    }
+    if (name === 'import_save.txt') {
+      // A fresh install that finds the code beside its saves.
+      const code = readFileSync(join(native, 'zoo-save.txt'), 'utf8');
+      check(pageFiles['zoo-save.txt'] === code, 'the page exports the same save code as the native game');
+      rmSync(native, {recursive: true});
+      cpSync(folder('fresh'), native, {recursive: true});
+      writeFileSync(join(native, 'zoo-save.txt'), code);
+    }
+    if (name === 'export_save.txt') richSaves = filesOf(native);
+    const script = readFileSync(join(scripts, name), 'utf8');
+    const before = filesOf(native);
+    const nodeFolder = folder('node');
+    for (const [file, text] of Object.entries(before)) writeFileSync(join(nodeFolder, file), text);
+    const expected = playNatively(script, native);
+    sameLines(`${name} prints the same lines in the page as natively`,
+              await playInPage(script, before), expected);
+    sameLines(`${name} prints the same lines under node as natively`,
+              playNatively(script, nodeFolder, runNodeGame), expected);
+  }
+  return richSaves;
 }
 
 // The simulator's report, but for its line of speed (frames per second of this machine).
@@ -179,8 +206,8 @@ function tapPoints(script, saves = {}) {
   return points;
 }
 
-// Plays the waits and clicks of a script on the page in real time, each click a tap at the point
-// the native game gives for it.
+// Plays the waits, clicks and back presses of a script on the page in real time, each click a
+// tap at the point the native game gives for it, each back the browser's back gesture.
 async function tapThrough(page, script, tap, saves = {}) {
   const points = tapPoints(script, saves);
   for (const line of script.split('\n')) {
@@ -188,6 +215,7 @@ async function tapThrough(page, script, tap, saves = {}) {
     if (word === 'wait') await sleep(Number(value));
     if (word === 'frames') await sleep(Number(value) / 60);
     if (word === 'click') await tap(points.shift());
+    if (word === 'back') await page.evaluate(() => history.back());
   }
 }
 
@@ -240,6 +268,18 @@ async function checkPlayAndKeep() {
     await gameStarted(page).then(() => check(true, 'offline, a reload still starts the game'),
                                  error => check(false, 'offline, a reload still starts the game', error.message));
     await page.setOfflineMode(false);
+
+    // The native saves of the same play, for the points of the quit.
+    const played = folder('native-played');
+    playNatively(script, played);
+    await page.reload();
+    await gameStarted(page);
+    await tapThrough(page, readFileSync(join(source, 'tests/web/quit.txt'), 'utf8'),
+                     p => page.mouse.click(p.x, p.y), filesOf(played));
+    const ended = await page.evaluate(() => !document.getElementById('notice').hidden &&
+                                            document.getElementById('notice-text').textContent);
+    check(ended && /saved/.test(ended), 'the back gesture and the quit end on a page that says the zoo is saved',
+          ended);
     await context.close();
   }
 }
