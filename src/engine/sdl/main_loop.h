@@ -15,16 +15,13 @@ using LoopTurn = std::function<std::optional<double>()>;
 // caller, so everything the turn uses must live on the heap, not in the caller's locals.
 void RunMainLoop(LoopTurn turn);
 
-// Whether RunMainLoop returns to its caller (false in the browser).
-constexpr bool kMainLoopReturns =
+// Whether the program may start threads (the browser build has none).
+constexpr bool kHasThreads =
 #ifdef __EMSCRIPTEN__
     false;
 #else
     true;
 #endif
-
-// Whether the program may start threads (the browser build has none).
-constexpr bool kHasThreads = kMainLoopReturns;
 
 // Makes what the program wrote to its data folder last beyond the page: the browser keeps the
 // folder in IndexedDB, and this starts storing the changes there. Nothing to do on the desktop,
