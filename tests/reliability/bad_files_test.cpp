@@ -137,8 +137,9 @@ TEST_P(BadFileTest, TheGameGoesOnAndTheNextStartIsClean) {
     ASSERT_EQ(lines.size(), (c.hugeFile ? 2u : 1u) + (restored ? 1u : 0u))
         << ::testing::PrintToString(lines);
     EXPECT_NE(lines[0].find(c.file), std::string::npos) << lines[0];
-    if (restored)
+    if (restored) {
       EXPECT_NE(lines.back().find("restored /" + std::string(c.file)), std::string::npos);
+    }
     EXPECT_TRUE(std::isfinite(Defines::_nbTotalCoins.GetBaseVal()));
     run.h.engine.quit();
     run.run(0.1);
