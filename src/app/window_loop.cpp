@@ -12,10 +12,10 @@
 #include "core/pref_keys.h"
 #include "engine/clock.h"
 #include "engine/files.h"
-#include "engine/frame_pacer.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/sdl/main_loop.h"
+#include "engine/sdl/paced_drawing.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_clipboard.h"
 #include "engine/sdl/window.h"
@@ -43,31 +43,27 @@ struct WindowGame {
   std::optional<double> turn() {
     window.pumpEvents(engine);
     const double now = seconds();
-    const int steps = pacer.stepsDue(now);
+    const int steps = drawing.pacer().stepsDue(now);
     for (int i = 0; i < steps; ++i) {
       engine.frame(static_cast<float>(engine::FramePacer::kStep));
       storeNewWrites();
       if (engine.quitting()) {
-        log.info("drew " + std::to_string(drawn) + " frames in " + std::to_string(now - started) +
-                 " s");
+        log.info("drew " + std::to_string(drawing.framesDrawn()) + " frames in " +
+                 std::to_string(now - started) + " s");
         return std::nullopt;
       }
     }
     if (steps > 0) drawIfDue(now);
-    return pacer.untilStep(seconds());
+    return drawing.pacer().untilStep(seconds());
   }
 
   void drawIfDue(double now) {
-    const bool hidden = window.hidden();
     // Hidden, the sound device mixes nothing but silence; the game has paused its music.
-    audio.setSuspended(hidden);
-    pacer.setBatterySaver(prefs.getInt(PrefKeys::BATTERY_SAVER, PrefKeys::BATTERY_SAVER_DEFAULT) !=
-                          0);
-    const engine::FramePacer::Scene scene{!hidden, engine.lively(), window.takeDamage(),
-                                          [this] { return window.look(engine); }};
-    if (!pacer.draw(now, scene)) return;
-    window.draw(engine);
-    if (drawn++ == 0) log.info("first frame drawn");
+    audio.setSuspended(window.hidden());
+    drawing.pacer().setBatterySaver(
+        prefs.getInt(PrefKeys::BATTERY_SAVER, PrefKeys::BATTERY_SAVER_DEFAULT) != 0);
+    if (drawing.afterSteps(engine, now) && drawing.framesDrawn() == 1)
+      log.info("first frame drawn");
   }
 
   void storeNewWrites() {
@@ -90,9 +86,8 @@ struct WindowGame {
   engine::sdl::SdlClipboard clipboard;
   engine::Engine engine;
   engine::sdl::Window window;
-  engine::FramePacer pacer;
+  engine::sdl::PacedDrawing drawing{window};
   double started = seconds();
-  uint64_t drawn = 0;
   int storedChanges = 0;
 };
 
@@ -101,7 +96,6 @@ struct WindowGame {
 void Play(const std::shared_ptr<WindowGame>& game) {
   game->log.info("the paced loop starts");
   game->started = WindowGame::seconds();
-  game->drawn = 0;
   engine::sdl::RunMainLoop([game] { return game->turn(); });
 }
 

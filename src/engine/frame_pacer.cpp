@@ -44,6 +44,7 @@ bool FramePacer::draw(double now, const Scene& scene) {
   if (shown_ && now - lastDraw_ < interval - kStep / 2) return false;
   const uint64_t look = scene.look();
   if (shown_ && look == drawnLook_) return false;
+  if (shown_ && scene.ready && !scene.ready()) return false;
   lastDraw_ = now;
   drawnLook_ = look;
   shown_ = true;

@@ -24,12 +24,15 @@ class FramePacer {
   static constexpr int kMostSteps = 30;
 
   // What the frames just stepped would show. The fingerprint of the scene (engine/scene_look.h)
-  // is asked for only when a frame may be drawn.
+  // is asked for only when a frame may be drawn, and ready (when given) only when the picture
+  // changed: false while the new picture cannot be drawn without a stall (its pictures are
+  // still being painted), so the screen keeps the last frame a few steps longer.
   struct Scene {
     bool visible = true;
     bool lively = false;
     bool damaged = false;  // what was shown is lost (the window was uncovered or resized)
     std::function<uint64_t()> look;
+    std::function<bool()> ready;
   };
 
   void setBatterySaver(bool on) { batterySaver_ = on; }

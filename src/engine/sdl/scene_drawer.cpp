@@ -1,6 +1,7 @@
 #include "engine/sdl/scene_drawer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -130,6 +131,41 @@ void SceneDrawer::draw(const Engine& engine, const Letterbox& view, const Vec2* 
   drawTree(engine.persistentRoot(), 1, canvas);
   SDL_RenderSetClipRect(renderer_, nullptr);
   labels_.dropUnused(frame_);
+  std::erase_if(settling_,
+                [this](const auto& e) { return e.second.lastDrawn + kKeptFrames < frame_; });
+}
+
+bool SceneDrawer::paintAhead(const Engine& engine, const Letterbox& view, Ahead which,
+                             double budgetMs) {
+  engine_ = &engine;
+  view_ = view;
+  const auto until =
+      std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
+  bool done = true;
+  auto visit = [&](auto& self, const Object& object, float alpha) -> void {
+    if (!done) return;
+    const bool shown = object.activeSelf() && alpha > 0;
+    if (which == Ahead::Shown && !shown) return;
+    const Drawables d = drawablesOf(object);
+    if (d.fade) alpha *= std::clamp(d.fade->alpha, 0.0f, 1.0f);
+    if (d.image) {
+      const Placement at(object, view_);
+      const bool rest = std::fmod(at.angle, 360.0) == 0 && settled(*d.image, at);
+      if (!painted(*d.image, object, at, rest, which == Ahead::Shown)) {
+        if (std::chrono::steady_clock::now() >= until) {
+          done = false;
+          return;
+        }
+        SDL_FRect dst;
+        std::optional<SpriteCache::Picture> picture;
+        pick(*d.image, object, at, rest, SpriteCache::Paint::IfMissing, dst, picture);
+      }
+    }
+    for (const auto& child : object.children()) self(self, *child, alpha);
+  };
+  visit(visit, engine.sceneRoot(), 1);
+  visit(visit, engine.persistentRoot(), 1);
+  return done;
 }
 
 void SceneDrawer::drawTree(const Object& object, float alpha, const PixelRect& clip) {
@@ -149,32 +185,75 @@ void SceneDrawer::drawTree(const Object& object, float alpha, const PixelRect& c
   if (d.scroll) setClip(clip);
 }
 
+bool SceneDrawer::atRest(const Image& image, const Placement& at) {
+  if (std::fmod(at.angle, 360.0) != 0) return false;
+  // A picture first seen counts as at rest; one whose size changed is animating until its size
+  // has held for a few drawn frames.
+  auto [it, added] = settling_.try_emplace(&image, Settling{at.w, at.h, frame_ - kSettleFrames});
+  Settling& s = it->second;
+  s.lastDrawn = frame_;
+  if (!added && (s.w != at.w || s.h != at.h)) s = {at.w, at.h, frame_, frame_};
+  return frame_ - s.changedAt >= kSettleFrames;
+}
+
+bool SceneDrawer::settled(const Image& image, const Placement& at) const {
+  // What is not drawn yet is painted as it would be first drawn: at rest. A size that differs
+  // from the one last drawn is a size on the move.
+  const auto known = settling_.find(&image);
+  if (known == settling_.end()) return true;
+  const Settling& s = known->second;
+  return s.w == at.w && s.h == at.h && frame_ - s.changedAt >= kSettleFrames;
+}
+
+bool SceneDrawer::painted(const Image& image, const Object& object, const Placement& at, bool rest,
+                          bool standIn) {
+  using Paint = SpriteCache::Paint;
+  SDL_FRect dst;
+  std::optional<SpriteCache::Picture> picture;
+  if (!pick(image, object, at, rest, Paint::Never, dst, picture) || picture) return true;
+  return standIn && rest && pick(image, object, at, false, Paint::Never, dst, picture) && picture;
+}
+
+bool SceneDrawer::pick(const Image& image, const Object& object, const Placement& at, bool rest,
+                       SpriteCache::Paint paint, SDL_FRect& dst,
+                       std::optional<SpriteCache::Picture>& picture) {
+  dst = at.rect();
+  if (!image.sprite) {
+    picture = SpriteCache::Picture{white_.get(), 1, 1, false};
+    return true;
+  }
+  const SpriteBank& bank = engine_->sprites();
+  if (image.sprite.id >= bank.count()) return false;
+  const SpriteRecipe& recipe = bank.recipe(image.sprite.id);
+  if (recipe.width <= 0 || recipe.height <= 0) return false;
+  if (rest) {
+    // At rest a picture is painted at its very size on screen and lands on whole pixels:
+    // a plain copy, no scaling, whatever scale it is shown at. Its edges are rounded, not its
+    // size, so pictures that meet (the lawn's pieces) still meet at any scroll offset.
+    const float left = std::round(dst.x), top = std::round(dst.y);
+    dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+    picture = sprites_.exact(bank, image.sprite.id, int(dst.w), int(dst.h), image.greyed, paint);
+  } else {
+    // Painted at the size the object has on screen, whatever its scale animation does.
+    const float scale = std::max(std::abs(object.size.x) / float(recipe.width),
+                                 std::abs(object.size.y) / float(recipe.height)) *
+                        view_.scale();
+    picture = sprites_.stepped(bank, image.sprite.id, scale, image.greyed, paint);
+  }
+  return true;
+}
+
 void SceneDrawer::drawImage(const Image& image, const Object& object, const Placement& at,
                             float alpha) {
-  SDL_FRect dst = at.rect();
-  SpriteCache::Picture picture{white_.get(), 1, 1, false};
-  if (image.sprite) {
-    const SpriteBank& bank = engine_->sprites();
-    if (image.sprite.id >= bank.count()) return;
-    const SpriteRecipe& recipe = bank.recipe(image.sprite.id);
-    if (recipe.width <= 0 || recipe.height <= 0) return;
-    const bool atRest = std::abs(at.scale.x - 1) < 1e-3f && std::abs(at.scale.y - 1) < 1e-3f &&
-                        std::fmod(at.angle, 360.0) == 0;
-    if (atRest) {
-      // At rest a picture is painted at its very size on screen and lands on whole pixels:
-      // a plain copy, no scaling. Its edges are rounded, not its size, so pictures that meet
-      // (the lawn's pieces) still meet at any scroll offset.
-      const float left = std::round(dst.x), top = std::round(dst.y);
-      dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
-      picture = sprites_.exact(bank, image.sprite.id, int(dst.w), int(dst.h), image.greyed);
-    } else {
-      // Painted at the size the object has on screen, whatever its scale animation does.
-      const float scale = std::max(std::abs(object.size.x) / float(recipe.width),
-                                   std::abs(object.size.y) / float(recipe.height)) *
-                          view_.scale();
-      picture = sprites_.stepped(bank, image.sprite.id, scale, image.greyed);
-    }
-  }
+  using Paint = SpriteCache::Paint;
+  SDL_FRect dst;
+  std::optional<SpriteCache::Picture> painted;
+  const bool rest = atRest(image, at);
+  if (!pick(image, object, at, rest, Paint::Never, dst, painted)) return;
+  // A picture come to rest shows its moving copy until its resting one is painted ahead.
+  if (!painted && rest) pick(image, object, at, false, Paint::Never, dst, painted);
+  if (!painted) pick(image, object, at, rest, Paint::IfMissing, dst, painted);
+  const SpriteCache::Picture picture = *painted;
   SDL_Texture* texture = picture.texture;
   if (!texture) return;
   if (!image.sprite && std::fmod(at.angle, 360.0) == 0) {

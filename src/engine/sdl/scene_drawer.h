@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/sdl/handles.h"
 #include "engine/sdl/label_cache.h"
@@ -34,10 +36,29 @@ class SceneDrawer {
   // engine).
   void forgetPictures();
 
+  // Which pictures paintAhead() paints: those a draw would show now, or every picture of the
+  // scene, hidden windows and pictures still to come included.
+  enum class Ahead { Shown, All };
+  // Paints pictures of the scene not painted yet, as they would be drawn now, until the budget
+  // of time is spent; true when none is left. Drawing then paints nothing, so no frame stalls.
+  bool paintAhead(const Engine& engine, const Letterbox& view, Ahead which, double budgetMs);
+
  private:
   struct Placement;
   void drawTree(const Object& object, float alpha, const PixelRect& clip);
   void drawImage(const Image& image, const Object& object, const Placement& at, float alpha);
+  // Whether the image's picture is drawn at rest; keeps track of how its size changes.
+  bool atRest(const Image& image, const Placement& at);
+  // Whether the image would be drawn at rest at `at`, by what its drawing so far says.
+  bool settled(const Image& image, const Placement& at) const;
+  // Whether the image has its picture painted (or shows nothing); with standIn, a resting
+  // picture's moving copy counts, as drawing shows it until the resting one is painted.
+  bool painted(const Image& image, const Object& object, const Placement& at, bool rest,
+               bool standIn);
+  // The picture of an image placed at `at`, and where it lands; false when it shows nothing.
+  // With Paint::Never the picture is empty when it is not painted yet.
+  bool pick(const Image& image, const Object& object, const Placement& at, bool rest,
+            SpriteCache::Paint paint, SDL_FRect& dst, std::optional<SpriteCache::Picture>& picture);
   void drawLabel(const Label& label, const Object& object, const Placement& at, float alpha);
   void fillBox(const SDL_FRect& box, const Color& color, float alpha);
   void setClip(const PixelRect& clip);
@@ -52,6 +73,16 @@ class SceneDrawer {
   Letterbox view_;
   uint64_t frame_ = 0;
   int objectsDrawn_ = 0;
+
+  // A picture whose size on screen changes is animating; it is drawn at rest (painted at its
+  // very size) once the size has held this many drawn frames.
+  static constexpr uint64_t kSettleFrames = 3;
+  static constexpr uint64_t kKeptFrames = 120;
+  struct Settling {
+    float w = 0, h = 0;
+    uint64_t changedAt = 0, lastDrawn = 0;
+  };
+  std::unordered_map<const Image*, Settling> settling_;
 };
 
 }  // namespace engine::sdl

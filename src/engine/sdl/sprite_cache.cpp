@@ -7,8 +7,8 @@
 
 namespace engine::sdl {
 
-SpriteCache::Picture SpriteCache::exact(const SpriteBank& bank, int id, int width, int height,
-                                        bool greyed) {
+std::optional<SpriteCache::Picture> SpriteCache::exact(const SpriteBank& bank, int id, int width,
+                                                       int height, bool greyed, Paint paint) {
   // Another engine's bank numbers its sprites afresh.
   if (&bank != bank_) {
     entries_.clear();
@@ -18,6 +18,7 @@ SpriteCache::Picture SpriteCache::exact(const SpriteBank& bank, int id, int widt
                       (int64_t(width & 0xffff) << 16) | (height & 0xffff);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
+    if (paint == Paint::Never) return std::nullopt;
     Canvas painted = painter_.paint(bank, id, width, height);
     if (greyed) painted.greyOut();
     const bool opaque = painted.opaque();
@@ -29,13 +30,13 @@ SpriteCache::Picture SpriteCache::exact(const SpriteBank& bank, int id, int widt
   return it->second.picture;
 }
 
-SpriteCache::Picture SpriteCache::stepped(const SpriteBank& bank, int id, float scale,
-                                          bool greyed) {
+std::optional<SpriteCache::Picture> SpriteCache::stepped(const SpriteBank& bank, int id,
+                                                         float scale, bool greyed, Paint paint) {
   const int step = std::clamp(int(std::ceil(2 * std::log2(std::max(scale, 1e-3f)))), -16, 8);
   const float painted = std::exp2(float(step) / 2);
   const SpriteRecipe& recipe = bank.recipe(id);
   return exact(bank, id, SpritePainter::side(recipe.width, painted),
-               SpritePainter::side(recipe.height, painted), greyed);
+               SpritePainter::side(recipe.height, painted), greyed, paint);
 }
 
 }  // namespace engine::sdl

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/sdl/handles.h"
@@ -22,12 +23,17 @@ class SpriteCache {
   SpriteCache(SDL_Renderer* renderer, SpritePainter& painter)
       : renderer_(renderer), painter_(painter) {}
 
+  // Whether a missing picture is painted when asked for, or only reported missing.
+  enum class Paint { IfMissing, Never };
+
   // The picture of sprite id of the bank painted at exactly width x height pixels, in
-  // shades of grey when greyed.
-  Picture exact(const SpriteBank& bank, int id, int width, int height, bool greyed = false);
+  // shades of grey when greyed. With Paint::Never, nullopt when it is not painted yet.
+  std::optional<Picture> exact(const SpriteBank& bank, int id, int width, int height,
+                               bool greyed = false, Paint paint = Paint::IfMissing);
   // The picture of sprite id of the bank for showing at scale times its recipe's size,
   // painted at the next step up.
-  Picture stepped(const SpriteBank& bank, int id, float scale, bool greyed = false);
+  std::optional<Picture> stepped(const SpriteBank& bank, int id, float scale, bool greyed = false,
+                                 Paint paint = Paint::IfMissing);
   void clear() { entries_.clear(); }
   // How many sprite pictures were painted so far.
   int paints() const { return paints_; }

@@ -116,19 +116,29 @@ void Window::pumpEvents(Engine& engine) {
   while (SDL_PollEvent(&event)) router_.handle(event, engine, g);
 }
 
-void Window::render(const Engine& engine) {
-  const ViewGeometry g = geometry();
+Letterbox Window::currentView() {
+  const Letterbox view = geometry().view;
   // Pictures are painted for the canvas's size on screen; when the window's size changes it,
   // the pictures painted for the old size go.
-  const float scale = g.view.scale();
+  const float scale = view.scale();
   if (paintedViewScale_ == 0 || std::abs(scale / paintedViewScale_ - 1) > 1e-4f) {
     drawer_->forgetPictures();
     paintedViewScale_ = scale;
   }
+  return view;
+}
+
+void Window::render(const Engine& engine) {
+  const Letterbox view = currentView();
   SDL_SetRenderDrawColor(renderer_.get(), 16, 18, 24, 255);
   SDL_RenderClear(renderer_.get());
-  drawer_->draw(engine, g.view, router_.heldTap());
+  drawer_->draw(engine, view, router_.heldTap());
   lastDrawn_ = &engine;
+}
+
+bool Window::paintAhead(const Engine& engine, SceneDrawer::Ahead which, double budgetMs) {
+  if (!renderer_) return true;
+  return drawer_->paintAhead(engine, currentView(), which, budgetMs);
 }
 
 void Window::draw(const Engine& engine) {

@@ -47,6 +47,9 @@ class Window {
   // A fingerprint of what draw() would show now: the scene, the control held down and the
   // window's size.
   uint64_t look(const Engine& engine) const;
+  // Paints pictures of the scene ahead of drawing them, for about budgetMs; true when every
+  // picture asked for is painted (see SceneDrawer::paintAhead).
+  bool paintAhead(const Engine& engine, SceneDrawer::Ahead which, double budgetMs);
   // Whether nothing of the window can be seen: hidden, minimised or in the background.
   bool hidden() const;
   // Whether the window lost what it showed since the last call (uncovered, resized).
@@ -71,6 +74,8 @@ class Window {
   bool createRenderer(const WindowOptions& options);
   SurfaceHandle picture(const SpriteBank& bank, const std::string& name, int size);
   void render(const Engine& engine);
+  // Where the canvas lies now; forgets the pictures painted for another size of it.
+  Letterbox currentView();
 
   Log* log_ = nullptr;
   bool videoStarted_ = false, ttfStarted_ = false;

@@ -1,0 +1,84 @@
+// The longest step a player can feel on the way into the busiest zoo: each 60th of a second of
+// the splash screen, then of the zoo's first second after its button on the map is tapped,
+// stepped and drawn as the window's loop does (paced, pictures painted ahead) in a 540 x 960
+// offscreen window with the software renderer. Counters: the longest step of each stretch in
+// milliseconds, its frame drawn or not.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "app/game_setup.h"
+#include "busiest_zoo.h"
+#include "engine/sdl/paced_drawing.h"
+#include "engine/sdl/window.h"
+
+namespace {
+
+// The window's drawing on a clock of its own: one step a 60th of a second.
+struct Loop {
+  engine::Engine& e;
+  engine::sdl::PacedDrawing drawing;
+  double now = 0;
+
+  double stepMs() {
+    const auto start = std::chrono::steady_clock::now();
+    e.frame(BusiestZoo::kFrame);
+    drawing.afterSteps(e, now += engine::FramePacer::kStep);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  }
+};
+
+void Tap(engine::Engine& e, const char* path) {
+  engine::Object* o = e.find(path);
+  if (!o) return;
+  engine::ScrollIntoView(*o);
+  const engine::Vec3 at = o->worldPosition();
+  e.input().pointerDown({at.x, at.y});
+  e.input().pointerUp({at.x, at.y});
+}
+
+void BM_LongestFrame(benchmark::State& state) {
+  engine::TempDir data;
+  {
+    BusiestZoo zoo;
+    zoo.SaveTo(data.path());
+  }
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  double splash = 0, entry = 0;
+  for (auto _ : state) {
+    Defines::ResetToFirstUse();
+    TextManager::ResetForTests();
+    engine::AppInfo info;
+    info.assetDir = ZOO_SOURCE_DIR "/assets";
+    engine::Headless h(data.path(), info);
+    h.log.setEcho(false);
+    engine::sdl::Window window;
+    engine::sdl::WindowOptions options;
+    options.vsync = false;
+    if (!window.open(options, h.engine)) {
+      state.SkipWithError("no offscreen window");
+      return;
+    }
+    app::StartGame(h.engine);
+    Loop loop{h.engine, engine::sdl::PacedDrawing(window)};
+    // The first frame of all is drawn whatever it needs: nothing is on screen to keep.
+    loop.stepMs();
+    double longest = 0;
+    while (h.engine.sceneName() == "Splash") longest = std::max(longest, loop.stepMs());
+    splash = std::max(splash, longest);
+    for (int i = 0; i < 120; ++i) loop.stepMs();
+    Tap(h.engine, "Canvas/Map/Zoo5/Button");
+    longest = 0;
+    for (int i = 0; i < 60; ++i) longest = std::max(longest, loop.stepMs());
+    entry = std::max(entry, longest);
+    Defines::UseStorage(nullptr, nullptr, nullptr);
+  }
+  state.counters["splash_ms"] = splash;
+  state.counters["zoo_entry_ms"] = entry;
+}
+BENCHMARK(BM_LongestFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+}  // namespace
