@@ -6,6 +6,7 @@
 #include "scenes/statistics_view.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
+#include "text/reading_order.h"
 
 using namespace widgets;
 
@@ -21,7 +22,9 @@ constexpr engine::Vec2 kTransferSize{350, 110};
 
 void AddCaption(engine::Object& panel, const std::string& name, std::string_view captionId,
                 float y) {
-  AddTextLabel(panel, name + "Caption", captionId, true, {kCaptionX, y, 0}, kCaptionSize, 48);
+  AddTextLabel(panel, name + "Caption", captionId, true, {kCaptionX, y, 0}, kCaptionSize, 48)
+      .object()
+      .add<ReadingOrder>();
 }
 
 // A button that shows the current choice; a click steps to the next one.
@@ -30,6 +33,7 @@ engine::Label& AddChoiceRow(engine::Object& panel, const std::string& name,
   AddCaption(panel, name, captionId, y);
   engine::Button& button = AddButton(panel, name, "ui/button_blue", {kControlX, y, 0}, kChoiceSize,
                                      kBlue, WithSound(std::move(onClick)));
+  button.object().add<ReadingOrder>();
   engine::Label& value = AddLabel(button.object(), "Value", {},
                                   {kChoiceSize.x - 40, kChoiceSize.y - 24}, 42, kTextLight);
   value.outline = true;
@@ -41,10 +45,11 @@ engine::Label& AddChoiceRow(engine::Object& panel, const std::string& name,
 engine::Image& AddSwitchRow(engine::Object& panel, const std::string& name,
                             std::string_view captionId, float y, std::function<void()> onClick) {
   AddCaption(panel, name, captionId, y);
-  return *AddButton(panel, name, "ui/toggle_on", {kControlX, y, 0}, kSwitchSize, kGreen,
-                    WithSound(std::move(onClick)))
-              .object()
-              .get<engine::Image>();
+  engine::Object& toggle = AddButton(panel, name, "ui/toggle_on", {kControlX, y, 0}, kSwitchSize,
+                                     kGreen, WithSound(std::move(onClick)))
+                               .object();
+  toggle.add<ReadingOrder>();
+  return *toggle.get<engine::Image>();
 }
 
 PlayerSettings& AddPlayerSettings(engine::Object& panel, float top, engine::Object& canvas) {
@@ -64,9 +69,13 @@ PlayerSettings& AddPlayerSettings(engine::Object& panel, float top, engine::Obje
                    WithSound([&settings] { settings.OpenStatistics(); }), kGreen, {540, 120});
   const float transferY = top - 5 * kRowStep - 20;
   AddCaptionButton(panel, "Export", "ui/button_blue", LString::EXPORT_SAVE, {-190, transferY, 0},
-                   WithSound([&settings] { settings.Export(); }), kBlue, kTransferSize);
+                   WithSound([&settings] { settings.Export(); }), kBlue, kTransferSize)
+      .object()
+      .add<ReadingOrder>();
   AddCaptionButton(panel, "Import", "ui/button_blue", LString::IMPORT_SAVE, {190, transferY, 0},
-                   WithSound([&settings] { settings.Import(); }), kBlue, kTransferSize);
+                   WithSound([&settings] { settings.Import(); }), kBlue, kTransferSize)
+      .object()
+      .add<ReadingOrder>();
   settings.txtMessage = &AddLabel(panel, "Message", {0, transferY - 90, 0}, {780, 70}, 32);
   settings._swScript = &BuildStatisticsWindow(canvas);
   settings._rdImport = &BuildConfirmationDialog(canvas, "ImportDialog", LString::IMPORT_Q);

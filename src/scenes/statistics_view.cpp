@@ -9,6 +9,7 @@
 #include "scenes/window_widgets.h"
 #include "text/button_text.h"
 #include "text/lstring.h"
+#include "text/reading_order.h"
 
 using namespace widgets;
 
@@ -51,6 +52,7 @@ StatisticsWindow& BuildStatisticsWindow(engine::Object& canvas) {
     engine::Label& caption = AddTextLabel(line, "Caption", kCaptions[row], false, {kCaptionX, 0, 0},
                                           kCaptionSize, kFontSize);
     caption.align = engine::Label::Align::Left;
+    caption.object().add<ReadingOrder>();
     if (row >= kFirstZooRow && row < kFirstZooRow + kZooRows) {
       const std::string number = " " + std::to_string(row - kFirstZooRow + 1);
       caption.object().get<ButtonText>()->strAfter = number;
@@ -58,6 +60,7 @@ StatisticsWindow& BuildStatisticsWindow(engine::Object& canvas) {
     }
     engine::Label& value = AddLabel(line, "Value", {kValueX, 0, 0}, kValueSize, kFontSize);
     value.align = engine::Label::Align::Right;
+    value.object().add<ReadingOrder>();
     window.txtValues.push_back(&value);
   }
   AddCaptionButton(panel, "Back", "ui/button_green", LString::OK, {0, -790, 0},

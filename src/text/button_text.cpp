@@ -4,14 +4,17 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "text/reading_order.h"
 #include "text/text_manager.h"
 #include "text/upper_case.h"
 
 namespace {
 
 void RefreshUnder(engine::Object& object) {
-  for (const auto& component : object.components())
+  for (const auto& component : object.components()) {
     if (auto* text = dynamic_cast<ButtonText*>(component.get())) text->apply();
+    if (auto* order = dynamic_cast<ReadingOrder*>(component.get())) order->apply();
+  }
   for (const auto& child : object.children()) RefreshUnder(*child);
 }
 

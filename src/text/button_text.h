@@ -32,6 +32,6 @@ class ButtonText : public engine::Behaviour {
   }
 };
 
-// Every ButtonText in the scene and among the persistent objects sets its text again, after the
-// player chose another language.
+// Every ButtonText in the scene and among the persistent objects sets its text again, and every
+// ReadingOrder its side, after the player chose another language.
 void RefreshTexts(engine::Engine& engine);

@@ -55,8 +55,8 @@ class LocalizationManager {
   }};
 
   // The languages a player can choose, in the order the settings offer them.
-  static constexpr std::array<std::string_view, 7> choosable{"en", "de", "fr", "es",
-                                                             "pt", "it", "ru"};
+  static constexpr std::array<std::string_view, 8> choosable{"en", "de", "fr", "es",
+                                                             "pt", "it", "ru", "arb"};
   // A language's name in its own language ("Deutsch"); the code itself for an unknown one.
   static std::string_view NativeName(std::string_view code);
   // The decimal separator written in a language.
@@ -83,6 +83,8 @@ class LocalizationManager {
   bool SetLanguage(std::string_view code);
 
   const std::string& currentLanguage() const { return _currentLanguage; }
+  // Whether the current language reads right to left (Arabic).
+  bool RightToLeft() const { return _currentLanguage == "arb"; }
   // The table of a language code, or null when it was not loaded.
   const Table* table(std::string_view code) const;
   // Forgets the log given to init (its engine is going away); failures are then not logged.

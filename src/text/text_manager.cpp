@@ -19,11 +19,14 @@ void TextManager::awake() {
   LocalizationManager& texts = LocalizationManager::i();
   // Without tables the language stays English and its index 0.
   if (!texts.init(engine(), LocalizationManager::GetApplicationSystemLanguage(engine()))) return;
-  // The player's own choice wins over the system's language.
+  // The player's own choice wins over the system's language; a system set to Arabic starts in
+  // English (getIndexOfSelected), the player's choice of Arabic stays.
   Defines::LoadGlobals();
-  if (texts.SetLanguage(Defines::strLanguage))
+  if (texts.SetLanguage(Defines::strLanguage)) {
     Numbers::SetDisplay(Numbers::CurrentNotation(),
                         LocalizationManager::DecimalSeparatorOf(Defines::strLanguage));
+    if (texts.RightToLeft()) return;
+  }
   Defines::iSelectedLanguage = texts.getIndexOfSelected();
 }
 

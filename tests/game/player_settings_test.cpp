@@ -106,6 +106,27 @@ TEST_F(PlayerSettingsTest, TheChosenLanguageShowsAtOnceAndWinsOverTheSystemsNext
   EXPECT_EQ(text("Language/Value"), "English") << "the list goes round";
 }
 
+TEST_F(PlayerSettingsTest, ArabicReadsRightToLeftWithItsRowsMirroredAndStaysChosen) {
+  const float captionX = at(std::string(kPanel) + "LanguageCaption").localPosition.x;
+  ASSERT_LT(captionX, 0) << "the caption leads on the left";
+  while (!LocalizationManager::i().RightToLeft()) click("Language");
+  EXPECT_EQ(text("Language/Value"), "العربية");
+  EXPECT_EQ(at(std::string(kPanel) + "LanguageCaption").localPosition.x, -captionX);
+  const auto statCaption = [this] {
+    return at("Canvas/Statistics/Panel/Row00/Caption").get<engine::Label>();
+  };
+  EXPECT_EQ(statCaption()->align, engine::Label::Align::Right);
+  EXPECT_EQ(statCaption()->text, "مدة اللعب");
+
+  Defines::ResetToFirstUse();
+  start();
+  EXPECT_TRUE(LocalizationManager::i().RightToLeft()) << "the player's Arabic stays chosen";
+  EXPECT_EQ(at(std::string(kPanel) + "LanguageCaption").localPosition.x, -captionX);
+  click("Language");
+  EXPECT_EQ(at(std::string(kPanel) + "LanguageCaption").localPosition.x, captionX);
+  EXPECT_EQ(statCaption()->align, engine::Label::Align::Left);
+}
+
 TEST_F(PlayerSettingsTest, AnImportChecksTheCodeAsksAndKeepsTheGameInPlace) {
   Defines::data.iZooData2[0][5] = 3;
   Defines::SaveData();

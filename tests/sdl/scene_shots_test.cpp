@@ -9,6 +9,7 @@
 #include "menus/player_settings.h"
 #include "menus/submenu.h"
 #include "sdl/sdl_fixture.h"
+#include "text/localization_manager.h"
 #include "windows/bonus_wheel.h"
 #include "windows/unlock_animation.h"
 #include "windows/unlock_habitat.h"
@@ -111,6 +112,19 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
                      .iGameBegan = {2026, 1, 1}};
     settings(t);
     t.at("Canvas/SettingsWindow/Panel").get<PlayerSettings>()->OpenStatistics();
+    t.runFor(0.1f);
+  }
+  // The player's choice of Arabic, made in the settings: right to left, the rows mirrored.
+  static void settingsArabic(SceneShotTest& t) {
+    settings(t);
+    auto& choice = *t.at("Canvas/SettingsWindow/Panel").get<PlayerSettings>();
+    while (!LocalizationManager::i().RightToLeft()) choice.NextLanguage();
+    t.runFor(0.1f);
+  }
+  static void statisticsArabic(SceneShotTest& t) {
+    statistics(t);
+    auto& choice = *t.at("Canvas/SettingsWindow/Panel").get<PlayerSettings>();
+    while (!LocalizationManager::i().RightToLeft()) choice.NextLanguage();
     t.runFor(0.1f);
   }
   // Back after a quarter of an hour: the zoo offers what its habitats earned meanwhile.
@@ -243,6 +257,8 @@ const ShotCase kCases[] = {
     {"map", &SceneShotTest::map, {"Canvas/Map/Zoo0", "Canvas/Map/Zoo5/Button", "Canvas/Settings"}},
     {"settings", &SceneShotTest::settings, {"Canvas/SettingsWindow/Panel"}},
     {"statistics", &SceneShotTest::statistics, {"Canvas/Statistics/Panel"}},
+    {"statistics_arabic", &SceneShotTest::statisticsArabic, {"Canvas/Statistics/Panel"}},
+    {"settings_arabic", &SceneShotTest::settingsArabic, {"Canvas/SettingsWindow/Panel"}},
     {"zoo_early", &SceneShotTest::zooEarly, {"Canvas/Header/Coin", "Canvas/Header/Settings"}},
     {"zoo_late", &SceneShotTest::zooLate, {"Canvas/Header/Money"}},
     {"upgrade", &SceneShotTest::upgrade, {"Canvas/UpgradeWindow/Panel"}},

@@ -17,6 +17,21 @@ std::filesystem::path findFile(std::initializer_list<const char*> candidates) {
   return {};
 }
 
+// Letters written right to left: Arabic and its presentation forms.
+bool IsArabic(char32_t c) {
+  return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+         (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// HarfBuzz shapes Arabic only when told its script and direction; every other text keeps the
+// default (left to right, script guessed from the letters).
+void SetShaping(TTF_Font* font, std::string_view utf8) {
+  bool arabic = false;
+  for (char32_t c : decodeUtf8(utf8)) arabic = arabic || IsArabic(c);
+  TTF_SetFontDirection(font, arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  TTF_SetFontScriptName(font, arabic ? "Arab" : "Zzzz");
+}
+
 }  // namespace
 
 Fonts::Fonts(Log& log) : log_(log) {
@@ -62,9 +77,13 @@ bool Fonts::covers(TTF_Font* font, std::string_view utf8) const {
 
 TTF_Font* Fonts::text(std::string_view utf8, int pixels, bool bold, int outline) {
   TTF_Font* primary = open(bold ? Face::Bold : Face::Regular, pixels, outline);
-  if (primary && covers(primary, utf8)) return primary;
-  TTF_Font* fallback = open(bold ? Face::FallbackBold : Face::FallbackRegular, pixels, outline);
-  return fallback ? fallback : primary;
+  TTF_Font* chosen = primary;
+  if (!primary || !covers(primary, utf8)) {
+    TTF_Font* fallback = open(bold ? Face::FallbackBold : Face::FallbackRegular, pixels, outline);
+    if (fallback) chosen = fallback;
+  }
+  if (chosen) SetShaping(chosen, utf8);
+  return chosen;
 }
 
 TTF_Font* Fonts::emoji() {

@@ -24,7 +24,8 @@ class Fonts {
   bool has(Face face) const { return !paths_[size_t(face)].empty(); }
   // A text face at a size in pixels, with an outline of that many pixels (0 = none). Null
   // when no file of the face was found. Text whose characters the face lacks gets the
-  // fallback face.
+  // fallback face (DejaVu, which also has the Arabic letters). The face is set up to shape
+  // this text: Arabic right to left with its joined forms.
   TTF_Font* text(std::string_view utf8, int pixels, bool bold, int outline = 0);
   // The emoji font at its only size (a bitmap font); null when missing.
   TTF_Font* emoji();
