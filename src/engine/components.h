@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/behaviour.h"
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/sprites.h"
@@ -65,12 +66,36 @@ class FadeGroup : public Component {
 };
 
 // Clips its children to its size and scrolls a content child vertically by drag or wheel.
-class ScrollView : public Component {
+// Moves its content up and down within [minY, maxY]. A drag moves it with the pointer; a drag
+// let go while moving (a flick) keeps it gliding, slowing down, and a glide that runs past an
+// edge springs softly back to it. A wheel step or ScrollIntoView moves it at once.
+class ScrollView : public Behaviour {
  public:
   Object* content = nullptr;
   // Allowed range of the content's local y.
   float minY = 0, maxY = 0;
+
+  // The glide loses this share of its speed in kFrictionSeconds (to 1/e).
+  static constexpr float kFrictionSeconds = 0.35f;
+  // Below this speed (px/s) a glide stops; a flick must be faster than kFlickSpeed to glide.
+  static constexpr float kStopSpeed = 20;
+  static constexpr float kFlickSpeed = 150;
+  // Past an edge the glide brakes hard and the content eases back in about kBounceSeconds.
+  static constexpr float kBounceSeconds = 0.08f;
+
   void scrollBy(float dy);
+  // A drag of dy this frame.
+  void drag(float dy);
+  bool gliding() const { return gliding_; }
+  // Ends a glide where it is, back inside the range.
+  void stop();
+  float velocity() const { return velocity_; }
+
+  void update(float dt) override;
+
+ private:
+  float velocity_ = 0;
+  bool dragging_ = false, movedThisFrame_ = false, gliding_ = false;
 };
 
 // Scrolls the nearest scroll view above o so that o lies wholly in its sight, as a player

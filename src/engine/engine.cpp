@@ -178,14 +178,32 @@ void Engine::click(Vec2 at) {
   }
 }
 
+ScrollView* Engine::scrollViewAt(Vec2 at) const {
+  for (Object* o = hitTest(at); o; o = o->parent())
+    if (auto* view = o->get<ScrollView>()) return view;
+  return nullptr;
+}
+
 void Engine::dispatchPointer() {
-  for (const auto& tap : input_.taps_) click(tap.at);
+  // A press on a gliding view stops the glide; its tap is no tap on what lies below.
+  if (input_.pressed_) {
+    ScrollView* view = scrollViewAt(input_.pressAt_);
+    pressStoppedGlide_ = view && view->gliding();
+    if (pressStoppedGlide_) view->stop();
+  }
+  for (const auto& tap : input_.taps_) {
+    if (pressStoppedGlide_) {
+      pressStoppedGlide_ = false;
+      continue;
+    }
+    click(tap.at);
+  }
   if (input_.frameScroll_ != 0) {
-    for (Object* o = hitTest(input_.scrollAt_); o; o = o->parent()) {
-      if (auto* view = o->get<ScrollView>()) {
+    if (ScrollView* view = scrollViewAt(input_.scrollAt_)) {
+      if (input_.frameDrag_ != 0)
+        view->drag(input_.frameScroll_);
+      else
         view->scrollBy(input_.frameScroll_);
-        break;
-      }
     }
   }
 }

@@ -18,6 +18,7 @@ namespace engine {
 
 class Object;
 class Behaviour;
+class ScrollView;
 class Clock;
 class Files;
 class Prefs;
@@ -117,6 +118,8 @@ class Engine {
   void dispatchAppEvents();
   void dispatchPointer();
   void click(Vec2 at);
+  // The scroll view nearest above the topmost pointer catcher at a point, or null.
+  ScrollView* scrollViewAt(Vec2 at) const;
   void purgeDestroyed();
   void switchScene();
   void checkReferences();
@@ -129,6 +132,8 @@ class Engine {
   AppInfo info_;
   Random random_;
   Input input_;
+  // The last press stopped a glide, so its tap clicks nothing.
+  bool pressStoppedGlide_ = false;
   Tweens tweens_;
   Routines routines_;
   SpriteBank sprites_;

@@ -7,6 +7,7 @@ namespace engine {
 void Input::pointerDown(Vec2 at) {
   pointer_ = pressAt_ = at;
   held_ = true;
+  pendingPress_ = true;
   dragging_ = false;
 }
 
@@ -38,6 +39,9 @@ void Input::beginFrame() {
   constexpr float kWheelStep = 120;
   if (pendingWheel_ != 0) scrollAt_ = pointer_;
   frameScroll_ = pendingDrag_ - pendingWheel_ * kWheelStep;
+  frameDrag_ = pendingDrag_;
+  pressed_ = pendingPress_;
+  pendingPress_ = false;
   pendingDrag_ = pendingWheel_ = 0;
 }
 

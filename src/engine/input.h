@@ -37,6 +37,10 @@ class Input {
 
   Vec2 pointer_;
   bool held_ = false;
+  // A press began since the last frame (pendingPress_ until the frame takes it).
+  bool pressed_ = false, pendingPress_ = false;
+  // This frame's scroll by dragging, apart from the wheel's.
+  float frameDrag_ = 0;
   bool back_ = false;
   bool pendingBack_ = false;
   Vec2 pressAt_;

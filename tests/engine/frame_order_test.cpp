@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/components.h"
@@ -184,13 +185,96 @@ TEST_F(EngineTest, DragScrollsTheViewAndIsNoTap) {
 
   e.input().pointerDown({540, 900});
   e.input().pointerMove({540, 1000});
+  e.input().pointerMove({540, 1100});
+  e.frame(0.1f);
+  e.frame(0.1f);  // held still before the release: no flick
   e.input().pointerUp({540, 1100});
   e.frame(0.1f);
   EXPECT_EQ(clicks, 0);
   EXPECT_FLOAT_EQ(content.localPosition.y, 200);
+  EXPECT_FALSE(scroll.gliding());
   e.input().wheel(-10);  // far past the end: clamped
   e.frame(0.1f);
   EXPECT_FLOAT_EQ(content.localPosition.y, 500);
+}
+
+class FlickTest : public EngineTest {
+ protected:
+  FlickTest() {
+    view.localPosition = {540, 960};
+    view.size = {1080, 1920};
+    scroll.content = &content;
+    scroll.minY = 0;
+    scroll.maxY = 2000;
+    tile.size = {1080, 4000};
+    tile.add<engine::Button>().onClick = [this] { ++clicks; };
+  }
+  // A drag of dy over `frames` frames of 1/60 s, let go while moving.
+  void flick(float dy, int frames) {
+    e.input().pointerDown({540, 900});
+    for (int i = 1; i <= frames; ++i) {
+      e.input().pointerMove({540, 900 + dy * float(i) / float(frames)});
+      if (i < frames) e.frame(kStep);
+    }
+    e.input().pointerUp({540, 900 + dy});
+    e.frame(kStep);
+  }
+  void glide(float seconds) {
+    for (float t = 0; t < seconds; t += kStep) e.frame(kStep);
+  }
+  static constexpr float kStep = 1 / 60.f;
+  Object& view = make("view");
+  Object& content = view.addChild("content");
+  engine::ScrollView& scroll = view.add<engine::ScrollView>();
+  Object& tile = content.addChild("tile");
+  int clicks = 0;
+};
+
+TEST_F(FlickTest, AFlickGlidesOnAndSlowsToAStop) {
+  flick(300, 5);  // 3600 px/s
+  ASSERT_TRUE(scroll.gliding());
+  const float released = content.localPosition.y;
+  glide(0.1f);
+  const float early = scroll.velocity();
+  glide(0.3f);
+  EXPECT_LT(scroll.velocity(), early) << "it slows down";
+  glide(3);
+  EXPECT_FALSE(scroll.gliding());
+  EXPECT_GT(content.localPosition.y, released + 600) << "it went on well past the release";
+  EXPECT_LE(content.localPosition.y, scroll.maxY);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(FlickTest, AGlidePastAnEdgeBouncesBackToIt) {
+  content.localPosition.y = 1900;
+  flick(60, 2);  // 1800 px/s towards the far edge, 100 px away
+  float furthest = 0;
+  for (int i = 0; i < 180; ++i) {
+    e.frame(kStep);
+    furthest = std::max(furthest, content.localPosition.y);
+  }
+  EXPECT_GT(furthest, scroll.maxY) << "it runs a little past the edge";
+  EXPECT_LT(furthest, scroll.maxY + 150) << "softly";
+  EXPECT_FALSE(scroll.gliding());
+  EXPECT_FLOAT_EQ(content.localPosition.y, scroll.maxY);
+}
+
+TEST_F(FlickTest, ATapDuringTheGlideStopsItAndClicksNothing) {
+  flick(300, 5);
+  glide(0.2f);
+  ASSERT_TRUE(scroll.gliding());
+  e.input().pointerDown({540, 900});
+  e.frame(kStep);
+  EXPECT_FALSE(scroll.gliding()) << "the press stops it at once";
+  const float stopped = content.localPosition.y;
+  e.input().pointerUp({540, 900});
+  e.frame(kStep);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FLOAT_EQ(content.localPosition.y, stopped);
+  e.input().pointerDown({540, 900});
+  e.input().pointerUp({540, 900});
+  e.frame(kStep);
+  EXPECT_EQ(clicks, 1) << "the next tap is a tap again";
 }
 
 TEST_F(EngineTest, CloneCopiesComponentsAndSubtree) {
