@@ -1,5 +1,6 @@
 #include "app/window_loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -43,7 +44,9 @@ struct WindowGame {
   std::optional<double> turn() {
     window.pumpEvents(engine);
     const double now = seconds();
-    const int steps = drawing.pacer().stepsDue(now);
+    // A focus, pause or quit event is handed out at once: a browser tab going to the background
+    // gets no later turn to save in.
+    const int steps = std::max(drawing.pacer().stepsDue(now), engine.appEventsWaiting() ? 1 : 0);
     for (int i = 0; i < steps; ++i) {
       engine.frame(static_cast<float>(engine::FramePacer::kStep));
       storeNewWrites();

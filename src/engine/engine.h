@@ -94,6 +94,8 @@ class Engine {
   // quitting() is true and the loop stops.
   void quit();
   bool quitting() const { return quitDone_; }
+  // Whether an application event waits for the next frame.
+  bool appEventsWaiting() const { return !events_.empty(); }
 
   void frame(float dt);
   // Whether the last frame moved something that wants smooth drawing: the player touched the

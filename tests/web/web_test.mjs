@@ -246,6 +246,17 @@ async function checkPlayAndKeep() {
       await context.close();
       continue;
     }
+    // The tab goes to the background: the game saves at once, without another animation frame.
+    const savedAt = () => page.evaluate(() => window.FS.stat('/libsdl/zoo/save.gd').mtime.getTime());
+    const before = await savedAt();
+    await sleep(0.1);
+    const after = await page.evaluate(() => {
+      for (const [name, value] of [['visibilityState', 'hidden'], ['hidden', true]])
+        Object.defineProperty(document, name, {value, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange', {bubbles: true}));
+      return window.FS.stat('/libsdl/zoo/save.gd').mtime.getTime();
+    });
+    check(after > before, 'a tab going to the background saves at once');
     await page.reload();
     await gameStarted(page);
     const kept = await readSave(page);
