@@ -85,7 +85,7 @@ int RunApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (lock.heldElsewhere())
     return refuseToStart(*options,
                          "The game is already running with the data folder " + dataDir.string() +
-                             ". Close the other copy first, or give this one another folder "
+                             ".\nClose the other copy first, or give this one another folder "
                              "with --data-dir.",
                          err);
   // Without a lock file (a read-only folder) no copy can save, so none can spoil another's.

@@ -15,9 +15,9 @@ std::string UnreadableSaveMessage(const std::filesystem::path& dataDir) {
       continue;
     return "The saved game cannot be read: " + files.pathOf(name).string() + " (" +
            files.lastReadProblem() +
-           "). Nothing was changed, so the progress it holds is not lost. Make the file readable "
-           "for your user again (or restore what its link leads to) and start the game again; "
-           "to begin a new game instead, move the file elsewhere.";
+           ").\nNothing was changed, so the progress it holds is not lost.\nMake the file "
+           "readable for your user again (or restore what its link leads to) and start the game "
+           "again;\nto begin a new game instead, move the file elsewhere.";
   }
   return {};
 }
