@@ -16,7 +16,7 @@ int drawnInSecondSecond(FramePacer& pacer, bool visible, bool lively, bool chang
   for (int i = 0; i < 120; ++i) {
     const double now = kStart + i * FramePacer::kStep;
     if (changing) ++look;
-    const bool shown = pacer.draw(now, {visible, lively, false, [&] { return look; }});
+    const bool shown = pacer.draw(now, {visible, lively, false, [&] { return look; }, {}});
     if (i >= 60 && shown) ++drawn;
   }
   return drawn;
@@ -48,7 +48,7 @@ TEST(FramePacer, DrawsTheFirstFrameAndRedrawsWhatWasLostOnce) {
   double now = kStart;
   auto next = [&](bool visible, bool damaged) {
     now += FramePacer::kStep;
-    return pacer.draw(now, {visible, false, damaged, still});
+    return pacer.draw(now, {visible, false, damaged, still, {}});
   };
   EXPECT_TRUE(next(true, false));
   EXPECT_FALSE(next(true, false));
@@ -65,7 +65,7 @@ TEST(FramePacer, AfterATouchTheSmoothRateLingersBeforeFallingToTheAmbientOne) {
   int smooth = 0, ambient = 0;
   for (int i = 0; i < 60; ++i) {
     const double now = kStart + i * FramePacer::kStep;
-    const bool drawn = pacer.draw(now, {true, i == 0, false, [&] { return ++look; }});
+    const bool drawn = pacer.draw(now, {true, i == 0, false, [&] { return ++look; }, {}});
     (now - kStart < FramePacer::kLinger ? smooth : ambient) += drawn;
   }
   EXPECT_EQ(smooth, 15);
@@ -77,7 +77,7 @@ TEST(FramePacer, AsksForTheFingerprintOnlyWhenAFrameMayBeDrawn) {
   int asked = 0;
   for (int i = 0; i < 60; ++i)
     pacer.draw(kStart + i * FramePacer::kStep,
-               {true, false, false, [&] { return uint64_t(++asked); }});
+               {true, false, false, [&] { return uint64_t(++asked); }, {}});
   EXPECT_EQ(asked, 30);
 }
 
@@ -104,9 +104,9 @@ TEST(FramePacer, StepsSixtyTimesASecondAndCatchesUpAfterASleepInOneGo) {
 TEST(FramePacer, AHiddenWindowSleepsAQuarterOfASecondAtATime) {
   FramePacer pacer;
   pacer.stepsDue(kStart);
-  pacer.draw(kStart, {false, false, false, [] { return uint64_t(1); }});
+  pacer.draw(kStart, {false, false, false, [] { return uint64_t(1); }, {}});
   EXPECT_NEAR(pacer.untilStep(kStart), FramePacer::kStep + FramePacer::kHiddenNap, 1e-9);
-  pacer.draw(kStart, {true, false, false, [] { return uint64_t(1); }});
+  pacer.draw(kStart, {true, false, false, [] { return uint64_t(1); }, {}});
   EXPECT_NEAR(pacer.untilStep(kStart), FramePacer::kStep, 1e-9);
 }
 

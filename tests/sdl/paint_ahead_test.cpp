@@ -16,7 +16,11 @@ class PaintAheadTest : public ::testing::Test {
  protected:
   PaintAheadTest() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::SpriteRecipe box{200, 120, {{engine::PaintOp::Kind::Rect, 0, 0, 200, 120, 20}}};
+    engine::PaintOp rect;
+    rect.w = 200;
+    rect.h = 120;
+    rect.radius = 20;
+    engine::SpriteRecipe box{200, 120, {rect}};
     const engine::Sprite sprite = e.sprites().add("box", box);
     picture.add<engine::Image>().sprite = sprite;
     picture.size = {200, 120};
