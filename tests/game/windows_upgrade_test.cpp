@@ -358,7 +358,7 @@ class UpgradeWindowTop : public WindowsTest {
   }
 };
 
-TEST_F(UpgradeWindowTop, TheLastLevelCostsItsRealPrice) {
+TEST_F(UpgradeWindowTop, TheLastLevelCostsItsRealPriceAndNothingIsSoldAfterIt) {
   loadFirstZoo();
   buyLevels(kPenguin, 249);
   const double price = Value(tile(kPenguin)._nbUpgradePrice);
@@ -371,6 +371,14 @@ TEST_F(UpgradeWindowTop, TheLastLevelCostsItsRealPrice) {
 
   EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], 250);
   EXPECT_NEAR(before - Money(), price, 1e-4 * price);
+
+  // The top level sells nothing more, though the money would cover the last price again.
+  tap("Canvas/Celebration/Continue");
+  openHabitat(kPenguin);
+  const std::string atTheTop = money();
+  tapUpgrade(kBuy);
+  EXPECT_EQ(money(), atTheTop);
+  EXPECT_EQ(Defines::data.iZooData2[0][kPenguin], 250);
 }
 
 TEST_F(UpgradeWindowTop, TenLevelsFromTwoHundredFortyReachTheTopAndCostTheirSum) {
