@@ -15,7 +15,8 @@ namespace {
 constexpr engine::Vec3 kWheelButtonAt{110, 1610, 0};
 constexpr int kSegments = 20;
 constexpr float kDiscSize = 760;
-constexpr engine::Vec3 kWheelAt{0, 110, 0};
+// Low enough that the pointer on top keeps clear of the title.
+constexpr engine::Vec3 kWheelAt{0, 80, 0};
 constexpr engine::Color kLight{1, 0.92f, 0.45f, 1};
 constexpr engine::Color kDiscFallback{0.95f, 0.55f, 0.3f, 1};
 
@@ -78,7 +79,7 @@ BonusWheel& BuildBonusWheel(engine::Object& canvas, engine::Engine& engine) {
   AddShadow(window, nullptr);
   engine::Object& panel =
       AddImage(window, "Panel", "ui/panel", {}, {1000, 1380}, kPanelFallback).object();
-  AddTextLabel(panel, "Title", LString::LUCKY_WHEEL, true, {0, 590, 0}, {640, 110}, 76);
+  AddTextLabel(panel, "Title", LString::LUCKY_WHEEL, true, {0, 612, 0}, {640, 80}, 66);
   AddButton(panel, "Close", "ui/close", {420, 610, 0}, {100, 100}, kGrey,
             WithSound([&wheel] { wheel.CloseWindow(); }));
   BuildDisc(panel, wheel);

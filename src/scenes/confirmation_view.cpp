@@ -15,8 +15,9 @@ ResetDialog& BuildConfirmationDialog(engine::Object& canvas, const std::string& 
   engine::Image& panel = AddImage(holder, "Window", "ui/panel", {}, {820, 560}, kPanelFallback);
   dialog.goSelf = &panel.object();
   AddTextLabel(*dialog.goSelf, "Question", question, false, {0, 90, 0}, {720, 240}, 46);
-  AddCaptionButton(*dialog.goSelf, "Yes", "ui/button_green", LString::YES, {-190, -150, 0},
-                   WithSound([&dialog] { dialog.Accept(); }), kGreen, {340, 130});
+  // Every question asked here leads to something that cannot be undone: its yes is red.
+  AddCaptionButton(*dialog.goSelf, "Yes", "ui/button_red", LString::YES, {-190, -150, 0},
+                   WithSound([&dialog] { dialog.Accept(); }), kRed, {340, 130});
   AddCaptionButton(*dialog.goSelf, "No", "ui/button_grey", LString::NO, {190, -150, 0},
                    WithSound([&dialog] { dialog.Decline(); }), kGrey, {340, 130});
   dialog.goShadow->setActive(false);

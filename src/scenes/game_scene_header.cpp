@@ -33,7 +33,8 @@ void BuildHeader(engine::Object& canvas, Game& game) {
 void BuildFloatingNumbers(engine::Object& canvas, Game& game) {
   engine::Object& holder = canvas.addChild("FloatingNumbers");
   auto& floating = holder.add<FloatingNumbers>();
-  engine::Label& text = AddLabel(holder, "Template", {}, {400, 80}, 54, kGold);
+  // Large and in the coins' orange with an outline, so an amount reads on grass, paths and roofs.
+  engine::Label& text = AddLabel(holder, "Template", {}, {440, 90}, 64, widgets::kAmount);
   text.bold = true;
   text.outline = true;
   text.object().add<engine::FadeGroup>();

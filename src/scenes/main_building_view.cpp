@@ -29,9 +29,8 @@ constexpr std::array<std::string_view, MainBuildingWindow::kItemCount> kItemName
     LString::OMNIVORES,    LString::DIET,          LString::SPECIAL,      LString::SAFETY,
     LString::CONDITIONS,   LString::TRAINING,      LString::VETERINARY,   LString::BUS_FREQ,
     LString::BUS_TOP_SIZE, LString::FOOD_STANDS,   LString::CASH_REGISTER};
-// The fourth tab's name is fixed text that the window writes itself.
-constexpr std::array<std::string_view, MainBuildingWindow::kTabCount - 1> kTabNames{
-    LString::ADMIN_BUILDING, LString::FOOD, LString::HABITAT};
+constexpr std::array<std::string_view, MainBuildingWindow::kTabCount> kTabNames{
+    LString::ADMIN_BUILDING, LString::FOOD, LString::HABITAT, LString::INFRASTRUCTURE};
 
 std::string Numbered(const char* prefix, int i) {
   char name[16];
@@ -48,11 +47,8 @@ void BuildTabs(engine::Object& panel, MainBuildingWindow& window) {
                                     {230, 110}, kBlue, [&window, i] { window.ClickOnTable(i); });
     tab.object().get<engine::Image>()->sprite = window._sprButtons[i == 0 ? 0 : 1];
     window._TableButtons.push_back(&tab);
-    engine::Label& name =
-        i < int(kTabNames.size())
-            ? AddTextLabel(tab.object(), "Name", kTabNames[i], true, {0, -6, 0}, {200, 70}, 32,
-                           kTextLight)
-            : AddLabel(tab.object(), "Name", {0, -6, 0}, {200, 70}, 32, kTextLight);
+    engine::Label& name = AddTextLabel(tab.object(), "Name", kTabNames[i], true, {0, -6, 0},
+                                       {200, 70}, 32, kTextLight);
     // Outlined, so the name reads on the yellow tabs as well as on the blue one.
     name.outline = true;
     window.txtTabNames.push_back(&name);

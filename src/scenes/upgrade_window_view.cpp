@@ -88,7 +88,6 @@ void BuildUpgradePanel(engine::Object& panel, UpgradeZooTile& window) {
 void BuildRestorePanel(engine::Object& panel, UpgradeZooTile& window) {
   engine::Object& restore = AddBox(panel, "Restore", {}, {kPanelWidth, kPanelHeight});
   window._goRestore = &restore;
-  AddTextLabel(restore, "Caption", LString::HABITAT, true, {0, -150, 0}, {700, 60}, 44);
   // Low in the restore panel (825 high), below the tutorial's speech bubble.
   window.txtPrice = &BuildBuyButton(restore, "Buy", LString::RESTORE, {0, -312, 0}, window, 1);
 }

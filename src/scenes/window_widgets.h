@@ -21,6 +21,8 @@ inline constexpr engine::Color kTextLight{1, 1, 1, 1};
 // Amounts of money won, in the orange of the coins.
 inline constexpr engine::Color kAmount{0.98f, 0.62f, 0.13f, 1};
 inline constexpr engine::Color kGreen{0.35f, 0.75f, 0.25f, 1};
+// The face of a choice that cannot be undone.
+inline constexpr engine::Color kRed{0.85f, 0.25f, 0.2f, 1};
 inline constexpr engine::Color kGrey{0.6f, 0.6f, 0.6f, 1};
 inline constexpr engine::Color kBlue{0.25f, 0.55f, 0.9f, 1};
 inline constexpr engine::Color kBarBack{0.45f, 0.33f, 0.25f, 1};

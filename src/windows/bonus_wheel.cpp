@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
+#include "engine/random.h"
 #include "engine/synth.h"
 #include "fx/audio_manager.h"
 #include "text/lstring.h"
@@ -80,8 +81,11 @@ float BonusWheel::ClearIncrement(float angle, float increment) {
 
 void BonusWheel::start() {
   _iBonusTime = kBonusSeconds;
-  // A drawn starting angle, so the first spin in a zoo can land on any segment.
-  _fWheelAngle = -float(engine().random().between(0, 359));
+  // A drawn starting angle, so the first spin in a zoo can land on any segment; the pointer
+  // starts inside a segment, clear of its borders.
+  engine::Random& random = engine().random();
+  _fWheelAngle =
+      -(kSegmentDegrees * float(random.between(0, kSegments - 1)) + float(random.between(-6, 6)));
   vecWheelAngle.z = _fWheelAngle;
   RestoreBonus();
   txtPercent->object().setActive(false);

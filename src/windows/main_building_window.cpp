@@ -27,8 +27,6 @@ constexpr int kZooLocked = 0;
 // Visitors rise 25, 50, 75 and then no more.
 constexpr int kMostVisitorsStillRising = 73;
 constexpr int kVisitorsPerLevel = 25;
-// Fixed text of the fourth tab, the same in every language.
-constexpr const char* kBusStopTab = "BUS STOP";
 
 template <class T>
 T* At(const std::vector<T*>& items, int i) {
@@ -60,7 +58,6 @@ void MainBuildingWindow::awake() {
   for (engine::Button* header : _TableButtons)
     _HeaderTableImages.push_back(header ? header->object().get<engine::Image>() : nullptr);
   SetText(txtZooEarning, ZooEarningText());
-  SetText(At(txtTabNames, 3), kBusStopTab);
   CreateBonusCost();
   UpdateTexts();
   updateButtonColor();

@@ -181,7 +181,7 @@ void Game::GainUpgrade(engine::Vec2 vec) {
   Defines::_nbTotalCoins.Add(_nbStandsAmount);
   AudioManager::Play(engine::synth::kCollect);
   Tally::Earned(_nbStandsAmount);
-  if (_fsScript) _fsScript->EmitText(_nbStandsAmount.GetNbAsString(), {vec.x, vec.y, 0});
+  if (_fsScript) _fsScript->EmitText(_nbStandsAmount.GetString(), {vec.x, vec.y, 0});
 }
 
 void Game::ResetLevel() {

@@ -339,7 +339,7 @@ TEST_F(ResearchTest, ATabShowsItsPageAndSelectedFace) {
     EXPECT_EQ(window._goScreen[i]->activeSelf(), i == 2);
     EXPECT_EQ(window._HeaderTableImages[i]->sprite, window._sprButtons[i == 2 ? 0 : 1]);
   }
-  EXPECT_EQ(window.txtTabNames[3]->text, "BUS STOP");
+  EXPECT_EQ(window.txtTabNames[3]->text, upperTextOf(LString::INFRASTRUCTURE));
 }
 
 TEST_F(ResearchTest, EveryZooStartsItsResearchAtTheBasePrices) {

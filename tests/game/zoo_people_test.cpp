@@ -126,7 +126,8 @@ TEST_F(ZooStands, TheGainPaysThreeMinutesOnceThenWaitsAgain) {
   const FloatingNumbers& floating = *game()._fsScript;
   int shownPayouts = 0;
   for (int i = 0; i < FloatingNumbers::TEXTS_COUNT; ++i)
-    shownPayouts += floating._goAllTexts[i]->activeSelf() && floating._lblAllTexts[i]->text == "99";
+    shownPayouts +=
+        floating._goAllTexts[i]->activeSelf() && floating._lblAllTexts[i]->text == "+99";
   EXPECT_EQ(shownPayouts, 1);
 }
 

@@ -136,6 +136,7 @@ void registerInterface(engine::SpriteBank& bank) {
   } kButtons[] = {{"ui/button_green", kGreen, 380, 130},
                   {"ui/button_grey", kGrey, 380, 130},
                   {"ui/button_blue", kBlue, 380, 130},
+                  {"ui/button_red", kRed, 380, 130},
                   {"ui/button_small", kOrange, 220, 100}};
   for (const auto& b : kButtons)
     paint(bank, b.name, b.width, b.height, [&](Picture& p) { button(p, b.face); });
