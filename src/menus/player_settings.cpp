@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/object.h"
 #include "engine/prefs.h"
 #include "menus/reset_dialog.h"
 #include "menus/statistics_window.h"
@@ -127,10 +128,14 @@ void PlayerSettings::Import() {
     return;
   }
   Tell({});
-  if (_rdImport) _rdImport->OpenDialog([this] { ConfirmImport(); }, {});
+  if (!_rdImport) return;
+  // The question stands alone over the settings, as the quit question does.
+  object().setActive(false);
+  _rdImport->OpenDialog([this] { ConfirmImport(); }, [this] { object().setActive(true); });
 }
 
 void PlayerSettings::ConfirmImport() {
+  object().setActive(true);
   const core::SavedGame before = GameInPlace(engine());
   if (!engine().files().write(core::kBeforeImportFile, core::EncodeSaveCode(before) + "\n")) {
     Tell(LString::IMPORT_NOT_SAVED);

@@ -158,8 +158,10 @@ TEST_F(PlayerSettingsTest, AnImportChecksTheCodeAsksAndKeepsTheGameInPlace) {
   e.clipboard().setText(*code);
   click("Import");
   ASSERT_TRUE(shown("Canvas/ImportDialog/Window"));
+  EXPECT_FALSE(shown("Canvas/SettingsWindow/Panel")) << "the question stands alone";
   tap("Canvas/ImportDialog/Window/No");
   EXPECT_EQ(Defines::data.iZooData2[0][5], 9) << "no changes nothing";
+  EXPECT_TRUE(shown("Canvas/SettingsWindow/Panel"));
 
   click("Import");
   tap("Canvas/ImportDialog/Window/Yes");

@@ -114,6 +114,15 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     t.at("Canvas/SettingsWindow/Panel").get<PlayerSettings>()->OpenStatistics();
     t.runFor(0.1f);
   }
+  // The question before an import replaces the game, in German (long words).
+  static void importQuestion(SceneShotTest& t) {
+    settings(t);
+    auto& settings = *t.at("Canvas/SettingsWindow/Panel").get<PlayerSettings>();
+    settings.NextLanguage();
+    settings.Export();
+    settings.Import();
+    t.runFor(0.1f);
+  }
   // The player's choice of Arabic, made in the settings: right to left, the rows mirrored.
   static void settingsArabic(SceneShotTest& t) {
     settings(t);
@@ -259,6 +268,7 @@ const ShotCase kCases[] = {
     {"statistics", &SceneShotTest::statistics, {"Canvas/Statistics/Panel"}},
     {"statistics_arabic", &SceneShotTest::statisticsArabic, {"Canvas/Statistics/Panel"}},
     {"settings_arabic", &SceneShotTest::settingsArabic, {"Canvas/SettingsWindow/Panel"}},
+    {"import_question", &SceneShotTest::importQuestion, {"Canvas/ImportDialog/Window"}},
     {"zoo_early", &SceneShotTest::zooEarly, {"Canvas/Header/Coin", "Canvas/Header/Settings"}},
     {"zoo_late", &SceneShotTest::zooLate, {"Canvas/Header/Money"}},
     {"upgrade", &SceneShotTest::upgrade, {"Canvas/UpgradeWindow/Panel"}},
