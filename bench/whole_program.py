@@ -80,7 +80,7 @@ class Game:
                                      stderr=subprocess.PIPE, text=True)
         self.lines = []
         self.seen = {}
-        self.peak_kb = 0
+        self.peak_kb = self.last_kb = 0
         threading.Thread(target=self._read, daemon=True).start()
         threading.Thread(target=self._sample_memory, daemon=True).start()
 
@@ -92,9 +92,10 @@ class Game:
     def _sample_memory(self):
         while self.proc.poll() is None:
             try:
-                self.peak_kb = max(self.peak_kb, rss_kb(self.proc.pid))
+                self.last_kb = rss_kb(self.proc.pid)
             except OSError:
                 return
+            self.peak_kb = max(self.peak_kb, self.last_kb)
             time.sleep(0.5)
 
     def wait_for(self, text, timeout=60):
@@ -198,7 +199,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--seconds", type=float, default=20)
-    parser.add_argument("--hour", action="store_true", help="only the hour of play")
+    parser.add_argument("--hour", choices=["software", "opengl"],
+                        help="only the hour of play, with that renderer")
     o = parser.parse_args()
     busy = tempfile.mkdtemp(prefix="zoo-busiest-")
     subprocess.run([os.path.join(o.build, "bench", "zoo_busiest_save"), busy], check=True)
@@ -209,13 +211,13 @@ def main():
     try:
         if o.hour:
             print("| What | Driver, renderer | Peak memory | At the end |\n|---|---|---|---|")
-            for label, env in (("offscreen, software", offscreen),
-                               ("Xvfb, OpenGL (llvmpipe)",
-                                dict(display.env(), SDL_RENDER_DRIVER="opengl"))):
-                game = Game(o.build, env, busy, hour_script(60))
-                game.proc.wait()
-                print(f"| an hour of play in the busiest zoo, every frame drawn | {label} | "
-                      f"{game.peak_kb / 1024:.0f} MB | - |")
+            label, env = (("offscreen, software", offscreen) if o.hour == "software" else
+                          ("Xvfb, OpenGL (llvmpipe), vsync",
+                           dict(display.env(), SDL_RENDER_DRIVER="opengl")))
+            game = Game(o.build, env, busy, hour_script(60))
+            game.proc.wait()
+            print(f"| an hour of play in the busiest zoo, every frame drawn | {label} | "
+                  f"{game.peak_kb / 1024:.0f} MB | {game.last_kb / 1024:.0f} MB |")
             return
         print("| Row | Driver | CPU ms per s | Frames/s | Ratio to the reference |")
         print("|---|---|---|---|---|")
