@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Reproduces the table of docs/performance.md: a release build, every benchmark with repetitions
-# (medians of 5), the peak memory of a whole simulated game, and the table on stdout.
+# Reproduces the tables of docs/performance.md: a release build, every benchmark with repetitions
+# (medians of 5), the peak memory of a whole simulated game, the whole program in a window, and
+# the tables on stdout. The hour of play is measured apart:
+#   python3 bench/whole_program.py BUILD --hour software|opengl
 #   bash scripts/perf.sh            (BUILD_DIR=... and JOBS=... may be set)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh"
 build=${BUILD_DIR:-$root/build-release}
 jobs=${JOBS:-4}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOO_TESTS=OFF >/dev/null
-ninja -C "$build" -j"$jobs" zoo zoo_bench >/dev/null
+ninja -C "$build" -j"$jobs" zoo zoo_bench zoo_busiest_save zoo_cleared_frame >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/bench/zoo_bench" \
@@ -38,6 +41,7 @@ ROWS = {
     "BM_LeavingSave": ("the flushed save on leaving", "-", None),
     "BM_StartToFirstFrame": ("start to first frame, headless", "-", None),
     "BM_StartToFirstDrawnFrame": ("start to first drawn frame, software renderer", "-", None),
+    "BM_LongestFrame": ("the longest step of the splash and of entering the busiest zoo (counters), 540 x 960, software renderer", "<= 16 ms", None),
     "BM_BusiestZooFrameDrawn/540/960": ("a drawn frame of the busiest zoo, 540 x 960 window, software renderer", "<= 16.7 ms", 16.7e-3),
     "BM_BusiestZooFrameDrawn/1080/1920": ("the same, 1080 x 1920 window", "<= 16.7 ms", 16.7e-3),
     "BM_SimulatorFrames/1": ("simulator, greedy, until the first zoo is completed", ">= 100,000 frames/s", None),
@@ -72,7 +76,8 @@ for b in data["benchmarks"]:
         print(f"| {what} | {name} | {goal} | {fps:,.0f} frames/s | "
               f"{100 / fps / BUDGET:.3f} % per frame | {met(fps >= SIM_GOAL)} |")
         continue
-    extra = "".join(f"; {k} {b[k]:.4g}" for k in ("peak_MB", "saves") if k in b)
+    extra = "".join(f"; {k} {b[k]:.4g}" for k in ("peak_MB", "saves", "splash_ms", "zoo_entry_ms")
+                    if k in b)
     ok = "-" if limit is None else met(seconds <= limit)
     print(f"| {what} | {name} | {goal} | {shown(seconds)}{extra} | {100 * seconds / BUDGET:.3g} % | {ok} |")
 
@@ -81,3 +86,8 @@ subprocess.run([sys.argv[2], "sim"], check=True, stdout=subprocess.DEVNULL)
 peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
 print(f"| peak memory, the whole game played headless | `zoo sim` | - | {peak:.0f} MB | - | - |")
 PY
+
+# The whole program in a window: CPU and frames per second of still and busy screens, start and
+# exit (bench/whole_program.py; Xvfb and xdotool come from scripts/setup.sh).
+echo
+python3 "$root/bench/whole_program.py" "$build"

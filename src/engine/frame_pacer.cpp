@@ -29,7 +29,7 @@ int FramePacer::stepsDue(double now) {
 }
 
 double FramePacer::untilStep(double now) const {
-  return std::max(0.0, nextStep_ - now) + (hidden_ ? kHiddenNap : 0);
+  return std::max(0.0, nextStep_ - now) + (hidden_ ? kHiddenNap : still_ ? kStillNap : 0);
 }
 
 bool FramePacer::draw(double now, const Scene& scene) {
@@ -38,6 +38,7 @@ bool FramePacer::draw(double now, const Scene& scene) {
   if (hidden_ || scene.damaged) shown_ = false;
   if (hidden_) return false;
   if (scene.lively) livelyUntil_ = now + kLinger;
+  still_ = now >= livelyUntil_ && now - lastDraw_ >= kStillAfter;
   const bool smooth = !batterySaver_ && now < livelyUntil_;
   const double interval = smooth ? kStep : kAmbientInterval;
   // Half a step early still counts, so a 30 frames/s draw falls on every second step.
@@ -46,6 +47,7 @@ bool FramePacer::draw(double now, const Scene& scene) {
   if (shown_ && look == drawnLook_) return false;
   if (shown_ && scene.ready && !scene.ready()) return false;
   lastDraw_ = now;
+  still_ = false;
   drawnLook_ = look;
   shown_ = true;
   return true;

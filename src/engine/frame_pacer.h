@@ -11,8 +11,9 @@ namespace engine {
 // screen, a window opens, a celebration plays) and a moment after, 30 while only ambient motion
 // changes the picture (traffic, rising amounts), none at all while the picture stays the same
 // or the window is hidden. The battery saver holds every rate at 30. While hidden, the loop
-// sleeps a quarter of a second at a time and runs the steps of that time in one go. Times are
-// seconds on a steady clock.
+// sleeps a quarter of a second at a time and runs the steps of that time in one go; while the
+// picture has stayed still for half a second, a tenth of a second (an event still wakes it at
+// once). Times are seconds on a steady clock.
 class FramePacer {
  public:
   static constexpr double kStep = 1.0 / 60;
@@ -20,6 +21,8 @@ class FramePacer {
   // How long the lively rate outlasts the last lively frame, so a tap's answer shows smoothly.
   static constexpr double kLinger = 0.25;
   static constexpr double kHiddenNap = 0.25;
+  static constexpr double kStillNap = 0.1;
+  static constexpr double kStillAfter = 0.5;
   // The most steps run in one go; time beyond it (a stall, a debugger) is skipped.
   static constexpr int kMostSteps = 30;
 
@@ -52,6 +55,7 @@ class FramePacer {
   uint64_t drawnLook_ = 0;
   bool shown_ = false;  // what is on screen is the frame last drawn
   bool hidden_ = false;
+  bool still_ = false;  // nothing drawn and nothing lively for kStillAfter
   bool batterySaver_ = false;
 };
 
