@@ -74,4 +74,17 @@ TEST_F(PaintAheadTest, APictureThatComesToRestGetsACopyAtItsSizeOnScreenPaintedA
   EXPECT_EQ(paints(), before + 1) << "nothing is left to paint";
 }
 
+TEST_F(PaintAheadTest, APictureNeitherDrawnNorPaintedAheadForAWhileIsDropped) {
+  draw();
+  for (bool aheadMeanwhile : {true, false}) {
+    picture.setActive(false);
+    for (int i = 0; i < 700; ++i) {
+      draw();
+      if (aheadMeanwhile) window.paintAhead(e, Ahead::All, 8);
+    }
+    picture.setActive(true);
+    EXPECT_EQ(draw(), aheadMeanwhile ? 0 : 1) << (aheadMeanwhile ? "kept" : "dropped");
+  }
+}
+
 }  // namespace

@@ -122,7 +122,7 @@ void SceneDrawer::draw(const Engine& engine, const Letterbox& view, const Vec2* 
     for (const Object* o = engine.hitTest(*pressedAt); o && !pressed_; o = o->parent())
       if (o->get<Button>()) pressed_ = o;
   view_ = view;
-  ++frame_;
+  sprites_.setTime(++frame_);
   objectsDrawn_ = 0;
   // Nothing is drawn over the bars beside the canvas.
   const PixelRect canvas = view.canvasRect();
@@ -133,6 +133,7 @@ void SceneDrawer::draw(const Engine& engine, const Letterbox& view, const Vec2* 
   labels_.dropUnused(frame_);
   std::erase_if(settling_,
                 [this](const auto& e) { return e.second.lastDrawn + kKeptFrames < frame_; });
+  sprites_.dropUnused(kKeptPictureFrames);
 }
 
 bool SceneDrawer::paintAhead(const Engine& engine, const Letterbox& view, Ahead which,

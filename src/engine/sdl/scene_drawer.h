@@ -78,6 +78,8 @@ class SceneDrawer {
   // very size) once the size has held this many drawn frames.
   static constexpr uint64_t kSettleFrames = 3;
   static constexpr uint64_t kKeptFrames = 120;
+  // Sprite pictures neither drawn nor painted ahead for this many drawn frames are dropped.
+  static constexpr uint64_t kKeptPictureFrames = 600;
   struct Settling {
     float w = 0, h = 0;
     uint64_t changedAt = 0, lastDrawn = 0;

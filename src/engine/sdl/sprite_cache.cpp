@@ -27,7 +27,12 @@ std::optional<SpriteCache::Picture> SpriteCache::exact(const SpriteBank& bank, i
     it = entries_.emplace(key, std::move(entry)).first;
     ++paints_;
   }
+  it->second.lastUsed = now_;
   return it->second.picture;
+}
+
+void SpriteCache::dropUnused(uint64_t keep) {
+  std::erase_if(entries_, [&](const auto& e) { return e.second.lastUsed + keep < now_; });
 }
 
 std::optional<SpriteCache::Picture> SpriteCache::stepped(const SpriteBank& bank, int id,

@@ -35,6 +35,11 @@ class SpriteCache {
   std::optional<Picture> stepped(const SpriteBank& bank, int id, float scale, bool greyed = false,
                                  Paint paint = Paint::IfMissing);
   void clear() { entries_.clear(); }
+  // The clock pictures are stamped with when used (the drawer's frame count); dropUnused()
+  // drops the pictures not used for `keep` ticks of it (the splash's once the map shows, sizes
+  // an animation passed through).
+  void setTime(uint64_t now) { now_ = now; }
+  void dropUnused(uint64_t keep);
   // How many sprite pictures were painted so far.
   int paints() const { return paints_; }
 
@@ -45,8 +50,10 @@ class SpriteCache {
   struct Entry {
     TextureHandle texture;
     Picture picture;
+    uint64_t lastUsed = 0;
   };
   std::unordered_map<int64_t, Entry> entries_;
+  uint64_t now_ = 0;
   int paints_ = 0;
 };
 
