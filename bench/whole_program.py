@@ -189,9 +189,10 @@ def start_and_exit(build, env, data, runs=5):
 
 
 def hour_script(minutes):
-    cycle = ("wait 20\nclick Zoo/Board/Tile05\nwait 2\nclick UpgradeWindow/Panel/Close\nwait 2\n"
-             "tap 540 1000\nwait 10\nclick Header/Settings\nwait 1\nclick Pause/Menu/ToMenu\n"
-             f"wait 3\nclick Map/Zoo{BUSIEST_ZOO}/Button\nwait 21\n")
+    """A minute of play, again and again: a tap on the board, the back key (closing what the tap
+    opened, or opening and closing the pause window), the map and back into the zoo."""
+    cycle = ("wait 20\ntap 540 1100\nwait 2\nback\nwait 2\nback\nwait 10\nscene MainMenu\n"
+             "wait 3\nscene Game\nwait 23\n")
     return f"wait 4.3\nclick Map/Zoo{BUSIEST_ZOO}/Button\n" + cycle * minutes + "quit\n"
 
 
@@ -201,6 +202,7 @@ def main():
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--hour", choices=["software", "opengl"],
                         help="only the hour of play, with that renderer")
+    parser.add_argument("--minutes", type=int, default=60, help="of the hour of play")
     o = parser.parse_args()
     busy = tempfile.mkdtemp(prefix="zoo-busiest-")
     subprocess.run([os.path.join(o.build, "bench", "zoo_busiest_save"), busy], check=True)
@@ -214,9 +216,9 @@ def main():
             label, env = (("offscreen, software", offscreen) if o.hour == "software" else
                           ("Xvfb, OpenGL (llvmpipe), vsync",
                            dict(display.env(), SDL_RENDER_DRIVER="opengl")))
-            game = Game(o.build, env, busy, hour_script(60))
+            game = Game(o.build, env, busy, hour_script(o.minutes))
             game.proc.wait()
-            print(f"| an hour of play in the busiest zoo, every frame drawn | {label} | "
+            print(f"| {o.minutes} minutes of play in the busiest zoo, every frame drawn | {label} | "
                   f"{game.peak_kb / 1024:.0f} MB | {game.last_kb / 1024:.0f} MB |")
             return
         print("| Row | Driver | CPU ms per s | Frames/s | Ratio to the reference |")
