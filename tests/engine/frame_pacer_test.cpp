@@ -107,16 +107,16 @@ TEST(FramePacer, AStillPictureLetsTheLoopSleepATenthOfASecondAtATime) {
   auto still = [] { return uint64_t(1); };
   for (; now < kStart + FramePacer::kStillAfter; now += FramePacer::kStep) {
     pacer.stepsDue(now);
-    pacer.draw(now, {true, false, false, still});
+    pacer.draw(now, {true, false, false, still, {}});
     EXPECT_LE(pacer.untilStep(now), FramePacer::kStep) << "not still for long yet";
   }
   now += FramePacer::kStep;
   pacer.stepsDue(now);
-  pacer.draw(now, {true, false, false, still});
+  pacer.draw(now, {true, false, false, still, {}});
   EXPECT_NEAR(pacer.untilStep(now), FramePacer::kStep + FramePacer::kStillNap, 1e-9);
   now += FramePacer::kStep;
   pacer.stepsDue(now);
-  pacer.draw(now, {true, true, false, still});
+  pacer.draw(now, {true, true, false, still, {}});
   EXPECT_LE(pacer.untilStep(now), FramePacer::kStep) << "a touch wakes it";
 }
 
