@@ -1,5 +1,9 @@
 function(zoo_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(EMSCRIPTEN)
+    # The browser seam's EM_ASM blocks name their arguments $0, $1 ...
+    target_compile_options(${target} PRIVATE -Wno-dollar-in-identifier-extension)
+  endif()
   if(ZOO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -51,10 +51,11 @@ foreach(font IN LISTS zoo_web_fonts)
   list(APPEND zoo_web_preload "SHELL:--preload-file ${font}@${font}")
 endforeach()
 
-# SDL's browser audio needs these two library functions; the list goes in a file, as its "$"
-# would not survive the shell.
+# SDL's browser audio needs two library functions, the clipboard one more; the list goes in a
+# file, as its "$" would not survive the shell.
 set(zoo_web_functions ${CMAKE_BINARY_DIR}/library_functions.json)
-file(WRITE ${zoo_web_functions} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+file(WRITE ${zoo_web_functions}
+     "[\"$autoResumeAudioContext\", \"$dynCall\", \"$stringToNewUTF8\"]\n")
 set(zoo_web_common_link -sALLOW_MEMORY_GROWTH=1
                         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${zoo_web_functions})
 

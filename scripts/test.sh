@@ -4,7 +4,13 @@
 # it in headless Chromium (scripts/web/test.sh). Any failure fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --web
+
+# The browser's libraries build (once, into their cache) while the native suites run: most of
+# that time is single-threaded configure steps.
+mkdir -p build
+bash scripts/web/deps.sh >build/web-deps.log 2>&1 &
+deps=$!
 
 jobs=$(nproc)
 for preset in debug asan-ubsan; do
@@ -15,4 +21,5 @@ for preset in debug asan-ubsan; do
 done
 
 echo "== browser =="
+wait "$deps" || { cat build/web-deps.log; exit 1; }
 bash scripts/web/test.sh build/debug/zoo

@@ -135,6 +135,10 @@ function sameLines(what, mine, theirs) {
                          : `line ${differs + 1}:\n  here:   ${mine[differs]}\n  native: ${theirs[differs]}`);
 }
 
+let importScript = '';
+let exportedCode = '';
+let tutorialDone = '';
+
 // The shipped scripts, each over the saves the one before left (as the end-to-end test plays
 // them), in the page and under node against the native program. The save code exported by the
 // native game is imported in the page, and the page exports the same code.
@@ -155,12 +159,15 @@ async function checkScripts() {
     if (name === 'import_save.txt') {
       // A fresh install that finds the code beside its saves.
       const code = readFileSync(join(native, 'zoo-save.txt'), 'utf8');
+      exportedCode = code;
       check(pageFiles['zoo-save.txt'] === code, 'the page exports the same save code as the native game');
       rmSync(native, {recursive: true});
       cpSync(folder('fresh'), native, {recursive: true});
       writeFileSync(join(native, 'zoo-save.txt'), code);
     }
     if (name === 'export_save.txt') richSaves = filesOf(native);
+    if (name === 'grow_zoo.txt') tutorialDone = readFileSync(join(native, 'prefs.json'), 'utf8');
+    if (name === 'import_save.txt') importScript = readFileSync(join(scripts, name), 'utf8');
     const script = readFileSync(join(scripts, name), 'utf8');
     const before = filesOf(native);
     const nodeFolder = folder('node');
@@ -172,6 +179,30 @@ async function checkScripts() {
               playNatively(script, nodeFolder, runNodeGame), expected);
   }
   return richSaves;
+}
+
+// A save code exported by the native game, pasted into a new game's page and imported there by
+// taps. The new game's tutorial is done (its preferences say so), so its map takes the taps in
+// real time as the script gives them.
+async function checkPastedImport(code, prefs) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 540, height: 960, deviceScaleFactor: 1});
+  const saves = {'prefs.json': prefs};
+  await page.evaluateOnNewDocument(seedFiles, {'/test/data/prefs.json': prefs});
+  await page.goto(origin + '?arg=--data-dir&arg=%2Ftest%2Fdata');
+  await gameStarted(page);
+  await page.evaluate(text => {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    document.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true}));
+  }, code);
+  await tapThrough(page, importScript, p => page.mouse.click(p.x, p.y), {...saves, 'zoo-save.txt': code});
+  await sleep(1);
+  const save = await page.evaluate(() => JSON.parse(window.FS.readFile('/test/data/save.gd', {encoding: 'utf8'})));
+  check(save && save.iZooData2[0][5] === 11, 'a code pasted into the page is imported by its taps',
+        save ? `penguin level ${save.iZooData2[0][5]}` : 'no save');
+  await context.close();
 }
 
 // The simulator's report, but for its line of speed (frames per second of this machine).
@@ -191,12 +222,14 @@ function checkDownload() {
         `${(figures.downloadBytesGzipped / 1024 / 1024).toFixed(2)} MB`);
 }
 
-// Where the native game taps for each `where` of a script, in page pixels of a 540 x 960 page.
+// Where the native game taps for each click of a script (it says so for a `where` put before
+// each), in page pixels of a 540 x 960 page.
 function tapPoints(script, saves = {}) {
   const points = [];
   const dir = folder('native-taps');
   for (const [name, text] of Object.entries(saves)) writeFileSync(join(dir, name), text);
-  for (const line of playNatively(script, dir)) {
+  const located = script.replace(/^click (.*)$/gm, 'where $1\nclick $1');
+  for (const line of playNatively(located, dir)) {
     const [word, , x, y] = line.split(' ');
     if (word !== 'where') continue;
     const scale = Math.min(540 / 1080, 960 / 1920);
@@ -214,7 +247,8 @@ async function tapThrough(page, script, tap, saves = {}) {
     const [word, value] = line.trim().split(/\s+/);
     if (word === 'wait') await sleep(Number(value));
     if (word === 'frames') await sleep(Number(value) / 60);
-    if (word === 'click') await tap(points.shift());
+    // A script's clicks may follow one another at once; a window takes a moment to open.
+    if (word === 'click') await tap(points.shift()).then(() => sleep(0.6));
     if (word === 'back') await page.evaluate(() => history.back());
   }
 }
@@ -239,9 +273,9 @@ async function checkPlayAndKeep() {
                                                       : p => page.touchscreen.tap(p.x, p.y));
     await sleep(1);
     const save = await readSave(page);
-    check(save && save.iZooData[0][5] === 1,
+    check(save && save.iZooData2[0][5] === 1,
           `${input}: splash, map, zoo and the first purchase through the real page`,
-          save ? `penguin level ${save.iZooData[0][5]}` : 'no save');
+          save ? `penguin level ${save.iZooData2[0][5]}` : 'no save');
     if (input === 'touch') {
       await context.close();
       continue;
@@ -260,7 +294,7 @@ async function checkPlayAndKeep() {
     await page.reload();
     await gameStarted(page);
     const kept = await readSave(page);
-    check(kept && kept.iZooData[0][5] === 1, 'a reload keeps the purchase');
+    check(kept && kept.iZooData2[0][5] === 1, 'a reload keeps the purchase');
 
     const second = await context.newPage();
     await second.goto(origin);
@@ -406,6 +440,7 @@ try {
   checkDownload();
   checkSimulator();
   const richSaves = await checkScripts();
+  await checkPastedImport(exportedCode, tutorialDone);
   await checkLooks();
   await checkPlayAndKeep();
   await measure(richSaves);

@@ -75,6 +75,12 @@ function holdAndStart() {
   return new Promise(() => {});  // held for the life of the page
 }
 
+// Text pasted into the page (Ctrl+V) is the clipboard the game's save import reads.
+addEventListener('paste', event => {
+  const text = event.clipboardData && event.clipboardData.getData('text/plain');
+  if (text && window.Module) Module.zooPastedText = text;
+});
+
 // The browser's back gesture is the game's back key: every back comes back to this page.
 history.pushState({zoo: true}, '');
 addEventListener('popstate', () => {
