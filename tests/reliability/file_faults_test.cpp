@@ -165,4 +165,31 @@ INSTANTIATE_TEST_SUITE_P(Moments, LeavingFlushTest,
                          ::testing::Values(Moment::Pause, Moment::FocusLost, Moment::Quit),
                          MomentName);
 
+// The money of the moment the player pauses or quits is what the next start finds, though the
+// last save made while playing was earlier.
+class LeavingMoneyTest : public ::testing::TestWithParam<Moment> {};
+
+TEST_P(LeavingMoneyTest, TheNextStartFindsTheMoneyOfTheMoment) {
+  engine::TempDir dir;
+  SaveStartingGame(dir.path(), 10, 3);
+  AmountPair left{};
+  {
+    GameRun run(dir.path());
+    ASSERT_TRUE(run.reachMap());
+    run.enterZoo(0);
+    run.run(21);  // a payout, less than the time between the saves made while playing
+    left = Defines::ToPair(Defines::_nbTotalCoins);
+    ASSERT_NE(left, (AmountPair{10, 3}));
+    if (GetParam() == Moment::Pause) run.h.engine.setPaused(true);
+    if (GetParam() == Moment::Quit) run.h.engine.quit();
+    run.run(0.1);
+  }
+  GameRun next(dir.path());
+  ASSERT_TRUE(next.reachMap());
+  EXPECT_EQ(Defines::data.fMoneyPerZoo[0], left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, LeavingMoneyTest, ::testing::Values(Moment::Pause, Moment::Quit),
+                         MomentName);
+
 }  // namespace
