@@ -40,12 +40,27 @@ bool catchesPointer(const Object& o) {
   return img && img->catchesPointer;
 }
 
+// Whether at falls on a part of o's picture opaque enough to take touches (the picture fills
+// the object's size, y up in the world and down in the picture).
+bool opaqueAt(const Object& o, Vec2 at, const SpriteBank& sprites) {
+  const Image* img = o.get<Image>();
+  if (!img || img->hitAlpha <= 0 || !img->sprite) return true;
+  const Vec3 c = o.worldPosition();
+  const Vec3 s = o.worldScale();
+  const float w = o.size.x * std::abs(s.x), h = o.size.y * std::abs(s.y);
+  if (w <= 0 || h <= 0) return false;
+  const SpriteRecipe& recipe = sprites.recipe(img->sprite.id);
+  const Vec2 px{(at.x - c.x + w / 2) / w * float(recipe.width),
+                (c.y + h / 2 - at.y) / h * float(recipe.height)};
+  return recipe.opacityAt(px) >= img->hitAlpha;
+}
+
 // The topmost pointer catcher under at within o's subtree; clipped by scroll views.
-void hitWalk(Object& o, Vec2 at, Object*& hit) {
+void hitWalk(Object& o, Vec2 at, const SpriteBank& sprites, Object*& hit) {
   if (!o.activeSelf()) return;
   if (o.get<ScrollView>() && !contains(o, at)) return;
-  if (catchesPointer(o) && contains(o, at)) hit = &o;
-  for (size_t i = 0; i < o.childCount(); ++i) hitWalk(o.child(i), at, hit);
+  if (catchesPointer(o) && contains(o, at) && opaqueAt(o, at, sprites)) hit = &o;
+  for (size_t i = 0; i < o.childCount(); ++i) hitWalk(o.child(i), at, sprites, hit);
 }
 
 }  // namespace
@@ -163,8 +178,8 @@ void Engine::dispatchAppEvents() {
 
 Object* Engine::hitTest(Vec2 at) const {
   Object* hit = nullptr;
-  hitWalk(*sceneRoot_, at, hit);
-  hitWalk(*persistentRoot_, at, hit);
+  hitWalk(*sceneRoot_, at, sprites_, hit);
+  hitWalk(*persistentRoot_, at, sprites_, hit);
   return hit;
 }
 

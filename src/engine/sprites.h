@@ -34,6 +34,9 @@ struct PaintOp {
 struct SpriteRecipe {
   int width = 0, height = 0;
   std::vector<PaintOp> ops;
+  // How opaque the painted picture is at a point in its own pixels, from the shapes alone
+  // (texts and inner pictures count as their boxes), so touches can be tested without pixels.
+  float opacityAt(Vec2 at) const;
 };
 
 // A picture handle. id < 0 means no picture.

@@ -80,8 +80,8 @@ BonusWheel& BuildBonusWheel(engine::Object& canvas, engine::Engine& engine) {
   engine::Object& panel =
       AddImage(window, "Panel", "ui/panel", {}, {1000, 1380}, kPanelFallback).object();
   AddTextLabel(panel, "Title", LString::LUCKY_WHEEL, true, {0, 612, 0}, {640, 80}, 66);
-  AddButton(panel, "Close", "ui/close", {420, 610, 0}, {100, 100}, kGrey,
-            WithSound([&wheel] { wheel.CloseWindow(); }));
+  AddRoundButton(panel, "Close", "ui/close", {420, 610, 0}, {100, 100}, kGrey,
+                 WithSound([&wheel] { wheel.CloseWindow(); }));
   BuildDisc(panel, wheel);
 
   wheel.sprPlayButton = {Find(engine, "ui/button_green"), Find(engine, "ui/button_grey")};

@@ -4,6 +4,7 @@
 #include "fx/floating_numbers.h"
 #include "scenes/board_layout.h"
 #include "scenes/game_scene_parts.h"
+#include "text/button_script.h"
 #include "zoo/game.h"
 #include "zoo/zoo_tile.h"
 
@@ -25,6 +26,7 @@ void BuildHeader(engine::Object& canvas, Game& game) {
   income.outline = true;
   engine::Image& settings = AddImage(header, "Settings", "ui/settings", {460, 0, 0}, {120, 120});
   settings.object().add<engine::Button>().onClick = [&game] { game.CallPause(); };
+  settings.object().add<ButtonScript>();
   game._lblTotalCoins = &money;
   game._lblGainPerMinute = &income;
   game.goButtonSettings = &settings.object();

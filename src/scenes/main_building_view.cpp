@@ -150,8 +150,8 @@ void BuildPanel(engine::Object& root, MainBuildingWindow& window) {
       AddImage(root, "Panel", "ui/panel", {0, -30, 0}, {kPanelWidth, kPanelHeight}, kPanelFallback)
           .object();
   AddTextLabel(panel, "Title", LString::RESEARCH, true, {0, 740, 0}, {700, 80}, 64);
-  AddButton(panel, "Close", "ui/close", {430, 750, 0}, {100, 100}, kGrey,
-            [&window] { window.CloseWindow(); });
+  AddRoundButton(panel, "Close", "ui/close", {430, 750, 0}, {100, 100}, kGrey,
+                 [&window] { window.CloseWindow(); });
   AddImage(panel, "Coin", "icon/money", {-200, 660, 0}, {60, 60}, kBarFill);
   window.txtZooEarning = &AddLabel(panel, "ZooEarning", {40, 660, 0}, {420, 60}, 44);
   BuildTabs(panel, window);

@@ -81,8 +81,8 @@ void BuildMapScene(engine::Object& root) {
   point.localPosition = TutorialPointAt();
   menu._goTutorialPoint = &point;
 
-  engine::Button& settingsButton = widgets::AddButton(canvas, "Settings", "ui/settings",
-                                                      kSettingsAt, {120, 120}, kSpotColor, nullptr);
+  engine::Button& settingsButton = widgets::AddRoundButton(
+      canvas, "Settings", "ui/settings", kSettingsAt, {120, 120}, kSpotColor, nullptr);
   // The settings window lies above the tutorial, so the back key can open it during the map step.
   menu._tScript = &BuildTutorial(canvas, false);
   Submenu& settings = BuildSettingsWindow(canvas, e);

@@ -21,8 +21,8 @@ void Rewire(ResetDialog& dialog, const char* button, std::function<void()> onCli
 void BuildPanel(engine::Object& panel, Submenu& menu, engine::Object& canvas) {
   engine::Engine& engine = panel.engine();
   AddTextLabel(panel, "Title", LString::SETTINGS, true, {0, 590, 0}, {560, 110}, 76);
-  AddButton(panel, "Close", "ui/close", {370, 630, 0}, {100, 100}, kGrey,
-            WithSound([&menu] { menu.CloseWindow(); }));
+  AddRoundButton(panel, "Close", "ui/close", {370, 630, 0}, {100, 100}, kGrey,
+                 WithSound([&menu] { menu.CloseWindow(); }));
 
   menu.sprSounds = {Find(engine, "ui/toggle_on"), Find(engine, "ui/toggle_off")};
   menu.imgSounds = &settings_rows::AddSwitchRow(

@@ -17,8 +17,8 @@ constexpr engine::Color kGainText{0.18f, 0.52f, 0.12f, 1};
 
 void BuildHeader(engine::Object& panel, UpgradeZooTile& window) {
   window.txtName = &AddLabel(panel, "Name", {0, 340, 0}, {700, 80}, 64);
-  AddButton(panel, "Close", "ui/close", {400, 350, 0}, {100, 100}, kGrey,
-            [&window] { window.CloseWindow(); });
+  AddRoundButton(panel, "Close", "ui/close", {400, 350, 0}, {100, 100}, kGrey,
+                 [&window] { window.CloseWindow(); });
   window._imgThumbnail =
       &AddImage(panel, "Thumbnail", "", {-230, 160, 0}, {240, 240}, kRowFallback);
   const std::string arrows[2] = {"Previous", "Next"};
@@ -26,8 +26,8 @@ void BuildHeader(engine::Object& panel, UpgradeZooTile& window) {
   for (int i = 0; i < 2; ++i) {
     const int side = i == 0 ? -1 : 1;
     engine::Button& arrow =
-        AddButton(panel, arrows[i], sprites[i], {side * 470.0f, 160, 0}, {110, 110}, kBlue,
-                  [&window, side] { window.ScrollOutlet(side); });
+        AddRoundButton(panel, arrows[i], sprites[i], {side * 470.0f, 160, 0}, {110, 110}, kBlue,
+                       [&window, side] { window.ScrollOutlet(side); });
     window.goArrows[i] = &arrow.object();
   }
 }

@@ -1,5 +1,6 @@
 #include "scenes/window_widgets.h"
 
+#include "text/button_script.h"
 #include "text/button_text.h"
 #include "text/text_manager.h"
 #include "text/upper_case.h"
@@ -80,6 +81,14 @@ engine::Button& AddButton(engine::Object& parent, const std::string& name, std::
   auto& image = AddImage(parent, name, sprite, pos, size, fallback);
   auto& button = image.object().add<engine::Button>();
   button.onClick = std::move(onClick);
+  return button;
+}
+
+engine::Button& AddRoundButton(engine::Object& parent, const std::string& name,
+                               std::string_view sprite, engine::Vec3 pos, engine::Vec2 size,
+                               engine::Color fallback, std::function<void()> onClick) {
+  engine::Button& button = AddButton(parent, name, sprite, pos, size, fallback, std::move(onClick));
+  button.object().add<ButtonScript>();
   return button;
 }
 

@@ -46,6 +46,10 @@ engine::Label& AddTextLabel(engine::Object& parent, const std::string& name, std
 engine::Button& AddButton(engine::Object& parent, const std::string& name, std::string_view sprite,
                           engine::Vec3 pos, engine::Vec2 size, engine::Color fallback,
                           std::function<void()> onClick);
+// A round picture that is clicked only where it is painted, not on its empty corners.
+engine::Button& AddRoundButton(engine::Object& parent, const std::string& name,
+                               std::string_view sprite, engine::Vec3 pos, engine::Vec2 size,
+                               engine::Color fallback, std::function<void()> onClick);
 // The amount buttons x1, x10 and MAX side by side, spacing apart around x = 0 at height y, named
 // X1, X10 and Max; a press chooses the amount by its index. Returns their faces and captions.
 struct AmountButtons {

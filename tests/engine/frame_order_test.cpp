@@ -169,6 +169,47 @@ TEST_F(EngineTest, TapClicksTheTopmostEnabledButtonAndBlockersStopIt) {
   EXPECT_EQ(clicks, (Calls{"top", "tile"}));
 }
 
+// A round button over a square one: taps on the round one's clear corners reach the one below.
+TEST_F(EngineTest, AButtonTestedByOpacityTakesTapsOnlyWherePainted) {
+  engine::SpriteRecipe disc;
+  disc.width = disc.height = 100;
+  auto paint = [&disc](engine::PaintOp::Kind kind, float x, float y, float w, float h, float a) {
+    engine::PaintOp& op = disc.ops.emplace_back();
+    op.kind = kind;
+    op.x = x, op.y = y, op.w = w, op.h = h;
+    op.color = engine::kWhite.withAlpha(a);
+  };
+  paint(engine::PaintOp::Kind::Ellipse, 50, 50, 40, 40, 1);
+  paint(engine::PaintOp::Kind::Rect, 0, 0, 100, 10, 0.05f);
+  const engine::Sprite round = e.sprites().add("round", disc);
+  std::vector<std::string> clicks;
+  for (const char* name : {"square", "round"}) {
+    Object& o = make(name);
+    o.localPosition = {500, 500};
+    o.size = {200, 200};  // the picture drawn at twice its size
+    o.add<engine::Button>().onClick = [&clicks, name] { clicks.push_back(name); };
+    if (std::string(name) != "round") continue;
+    auto& image = o.add<engine::Image>();
+    image.sprite = round;
+    image.hitAlpha = 0.1f;
+  }
+  struct Case {
+    engine::Vec2 at;
+    const char* clicked;
+  } cases[] = {
+      {{500, 500}, "round"},  {{575, 500}, "round"},   // centre, inside the rim
+      {{500, 425}, "round"},  {{590, 590}, "square"},  // below the centre, a corner
+      {{500, 595}, "square"},                          // the faint strip along the top
+  };
+  for (const Case& c : cases) {
+    clicks.clear();
+    e.input().pointerDown(c.at);
+    e.input().pointerUp(c.at);
+    e.frame(0.1f);
+    EXPECT_EQ(clicks, (Calls{c.clicked})) << c.at.x << "," << c.at.y;
+  }
+}
+
 TEST_F(EngineTest, DragScrollsTheViewAndIsNoTap) {
   int clicks = 0;
   Object& view = make("view");
