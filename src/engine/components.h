@@ -34,6 +34,8 @@ class Label : public Component {
   Align align = Align::Center;
   bool bold = false;
   bool outline = false;
+  // Set in the plain face, whose digits cannot be mistaken (the game font's one reads as "l").
+  bool plain = false;
   // How many characters (UTF-8 code points) are shown; negative means all.
   int visibleCharacters = -1;
   std::unique_ptr<Component> copy() const override { return std::make_unique<Label>(*this); }

@@ -11,16 +11,6 @@
 
 namespace {
 
-// "1.0.3" shows as "1. 0. 3".
-std::string SpacedVersion(const std::string& version) {
-  std::string spaced;
-  for (char c : version) {
-    spaced += c;
-    if (c == '.') spaced += ' ';
-  }
-  return spaced;
-}
-
 constexpr float kShadowAlpha = 0.5f;
 
 }  // namespace
@@ -29,7 +19,7 @@ void Submenu::start() {
   goShadow->setActive(false);
   goSelf->setActive(false);
   imgSounds->sprite = Defines::bMusic ? sprSounds[0] : sprSounds[1];
-  txtVersion->text = SpacedVersion(engine().info().version);
+  txtVersion->text = engine().info().version;
 }
 
 void Submenu::update(float) {

@@ -32,6 +32,7 @@ void BuildPanel(engine::Object& panel, Submenu& menu, engine::Object& canvas) {
 
   AddTextLabel(panel, "VersionCaption", LString::VERSION_CODE, false, {0, -410, 0}, {600, 60}, 40);
   menu.txtVersion = &AddLabel(panel, "Version", {0, -465, 0}, {600, 60}, 44);
+  menu.txtVersion->plain = true;
   AddCaptionButton(panel, "Quit", "ui/button_grey", LString::QUIT, {0, -580, 0},
                    WithSound([&menu] { menu.QuitGame(); }), kGrey);
 }

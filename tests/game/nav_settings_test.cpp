@@ -37,15 +37,11 @@ class SettingsTest : public HeadlessGameTest {
   }
 };
 
-TEST_F(SettingsTest, VersionIsShownWithABlankAfterEveryDot) {
-  const std::string& text = settings().txtVersion->text;
-  ASSERT_FALSE(text.empty());
-  for (size_t dot = text.find('.'); dot != std::string::npos; dot = text.find('.', dot + 1))
-    EXPECT_EQ(text.substr(dot, 2), ". ") << text;
-  std::string joined;
-  for (char c : text)
-    if (c != ' ') joined += c;
-  EXPECT_EQ(joined, e.info().version);
+TEST_F(SettingsTest, VersionIsShownAsItStandsInThePlainFace) {
+  const engine::Label& version = *settings().txtVersion;
+  ASSERT_FALSE(version.text.empty());
+  EXPECT_EQ(version.text, e.info().version);
+  EXPECT_TRUE(version.plain);
 }
 
 TEST_F(SettingsTest, CloseIsIgnoredWhileTheShadowFadesIn) {

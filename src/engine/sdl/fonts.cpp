@@ -75,8 +75,8 @@ bool Fonts::covers(TTF_Font* font, std::string_view utf8) const {
   return true;
 }
 
-TTF_Font* Fonts::text(std::string_view utf8, int pixels, bool bold, int outline) {
-  TTF_Font* primary = open(bold ? Face::Bold : Face::Regular, pixels, outline);
+TTF_Font* Fonts::text(std::string_view utf8, int pixels, bool bold, int outline, bool plain) {
+  TTF_Font* primary = plain ? nullptr : open(bold ? Face::Bold : Face::Regular, pixels, outline);
   TTF_Font* chosen = primary;
   if (!primary || !covers(primary, utf8)) {
     TTF_Font* fallback = open(bold ? Face::FallbackBold : Face::FallbackRegular, pixels, outline);

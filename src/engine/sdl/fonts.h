@@ -26,7 +26,7 @@ class Fonts {
   // when no file of the face was found. Text whose characters the face lacks gets the
   // fallback face (DejaVu, which also has the Arabic letters). The face is set up to shape
   // this text: Arabic right to left with its joined forms.
-  TTF_Font* text(std::string_view utf8, int pixels, bool bold, int outline = 0);
+  TTF_Font* text(std::string_view utf8, int pixels, bool bold, int outline = 0, bool plain = false);
   // The emoji font at its only size (a bitmap font); null when missing.
   TTF_Font* emoji();
   // The size in pixels at which the emoji font draws.

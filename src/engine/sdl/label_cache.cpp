@@ -14,9 +14,9 @@ const LabelCache::Entry& LabelCache::get(const Label& label, LabelLook look, uin
   Entry& entry = it->second;
   entry.lastDrawn = frame;
   if (!added && entry.look == look) return entry;
-  const Canvas picture =
-      renderTextBlock(fonts_, {look.text, look.pixels, float(look.wrapWidth), float(look.boxHeight),
-                               look.align, look.bold, look.outline, look.visibleCharacters});
+  const Canvas picture = renderTextBlock(
+      fonts_, {look.text, look.pixels, float(look.wrapWidth), float(look.boxHeight), look.align,
+               look.bold, look.outline, look.visibleCharacters, look.plain});
   entry.texture = textureOf(renderer_, picture);
   entry.width = picture.width();
   entry.height = picture.height();

@@ -20,6 +20,7 @@ struct LabelLook {
   Label::Align align = Label::Align::Center;
   bool bold = false, outline = false;
   int visibleCharacters = -1;
+  bool plain = false;
   friend bool operator==(const LabelLook&, const LabelLook&) = default;
 };
 

@@ -292,7 +292,8 @@ void SceneDrawer::drawLabel(const Label& label, const Object& object, const Plac
                        label.align,
                        label.bold,
                        label.outline,
-                       label.visibleCharacters};
+                       label.visibleCharacters,
+                       label.plain};
   const LabelCache::Entry& picture = labels_.get(label, look, frame_);
   if (!picture.texture) return;
   float w = float(picture.width) * view_.scale() * at.scale.x / painted;

@@ -39,7 +39,7 @@ struct Layout {
 
 Layout layOut(Fonts& fonts, const TextStyle& style, int pixels) {
   Layout layout;
-  layout.font = fonts.text(style.text, pixels, style.bold);
+  layout.font = fonts.text(style.text, pixels, style.bold, 0, style.plain);
   if (!layout.font) return layout;
   TTF_Font* font = layout.font;
   layout.pixels = pixels;
@@ -79,7 +79,8 @@ Canvas renderTextBlock(Fonts& fonts, const TextStyle& style) {
   const Layout layout = fittedLayout(fonts, style);
   if (!layout.font) return {};
   const int outline = layout.outline;
-  TTF_Font* outlined = outline ? fonts.text(text, layout.pixels, style.bold, outline) : nullptr;
+  TTF_Font* outlined =
+      outline ? fonts.text(text, layout.pixels, style.bold, outline, style.plain) : nullptr;
   Canvas block(layout.width, layout.height);
 
   const int lineSkip = TTF_FontLineSkip(layout.font);

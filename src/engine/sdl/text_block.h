@@ -17,6 +17,7 @@ struct TextStyle {
   bool bold = false;
   bool outline = false;
   int visibleCharacters = -1;  // negative: all
+  bool plain = false;          // the plain face instead of the game font
 };
 
 // Lays text out as a block of lines and paints it white (with a dark outline when asked), so
