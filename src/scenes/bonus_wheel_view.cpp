@@ -43,6 +43,7 @@ void BuildDisc(engine::Object& panel, BonusWheel& wheel) {
       AddImage(panel, "Wheel", "wheel/disc", kWheelAt, {kDiscSize, kDiscSize}, kDiscFallback);
   disc.catchesPointer = false;
   wheel.tWheel = &disc.object();
+  wheel.sprDiscs = {Find(engine, "wheel/disc"), Find(engine, "wheel/disc_comma")};
 
   // The disc's picture carries the segment captions; these objects mark their places.
   engine::Object& labels = disc.object().addChild("Labels");

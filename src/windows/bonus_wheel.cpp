@@ -128,6 +128,8 @@ void BonusWheel::update(float) {
 }
 
 void BonusWheel::OpenWindow() {
+  if (auto* disc = tWheel->get<engine::Image>())
+    disc->sprite = sprDiscs[Numbers::DecimalSeparator() == ',' ? 1 : 0];
   imgButton->sprite = sprPlayButton[0];
   if (auto* button = imgButton->object().get<engine::Button>()) button->enabled = true;
   txtTimer->object().setActive(false);

@@ -24,6 +24,8 @@ class BonusWheel : public engine::Behaviour {
   engine::Object* goDots = nullptr;
   engine::Object* goText = nullptr;
   engine::Object* tWheel = nullptr;
+  // The disc with its factors written with a decimal point [0] or a comma [1].
+  std::array<engine::Sprite, 2> sprDiscs;
   engine::Image* imgButton = nullptr;
   // Spin button: [0] ready, [1] spun.
   std::array<engine::Sprite, 2> sprPlayButton;

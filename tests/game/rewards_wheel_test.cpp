@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/numbers.h"
 #include "core/pref_keys.h"
 #include "engine/prefs.h"
 #include "game/rewards_fixture.h"
@@ -143,6 +144,25 @@ TEST_F(WheelTest, TheRestAnnouncesTheResultThenTheWindowClosesByItself) {
   EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.3f);
   tap(kWheelButton);
   EXPECT_FALSE(wheel().IsActive()) << "no second spin while the bonus runs";
+}
+
+// The factors painted on the disc use the decimal separator of the language in use.
+TEST_F(WheelTest, TheDiscWritesItsFactorsWithTheLanguagesSeparator) {
+  const char before = Numbers::DecimalSeparator();
+  for (const auto& [separator, other] : {std::pair{'.', ','}, std::pair{',', '.'}}) {
+    Numbers::SetDecimalSeparator(separator);
+    wheel().OpenWindow();
+    const engine::Sprite disc = wheel().tWheel->get<engine::Image>()->sprite;
+    std::set<std::string> factors;
+    for (const engine::PaintOp& op : e.sprites().recipe(disc.id).ops)
+      if (op.kind == engine::PaintOp::Kind::Text) factors.insert(op.text);
+    EXPECT_EQ(factors.size(), 10u) << separator;
+    EXPECT_TRUE(factors.contains(std::string("x1") + separator + "5")) << separator;
+    for (const std::string& factor : factors)
+      EXPECT_EQ(factor.find(other), std::string::npos) << factor;
+    wheel().CloseWindow();
+  }
+  Numbers::SetDecimalSeparator(before);
 }
 
 TEST_F(WheelTest, FirstRunHasNoBonus) {

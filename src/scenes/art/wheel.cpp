@@ -1,5 +1,4 @@
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "engine/sprites.h"
@@ -27,11 +26,11 @@ float segmentCentre(int k) {
   return 90 + kSegmentDegrees * float(k);
 }
 
-// The multiplier that segment k awards: 1.1 to 2.0, then the same ten again.
-std::string segmentLabel(int k) {
-  char text[8];
-  std::snprintf(text, sizeof text, "x%.1f", 1.1 + 0.1 * (k % 10));
-  return text;
+// The multiplier that segment k awards: 1.1 to 2.0, then the same ten again, written with the
+// language's decimal separator.
+std::string segmentLabel(int k, char separator) {
+  const int tenths = 11 + k % 10;
+  return "x" + std::to_string(tenths / 10) + separator + std::to_string(tenths % 10);
 }
 
 Color segmentColour(int k) {
@@ -67,7 +66,7 @@ void hub(Picture& p, Vec2 c, float r) {
   star(p, c, r * 0.55f, r * 0.24f, 5, kWhite);
 }
 
-void disc(Picture& p) {
+void disc(Picture& p, char separator) {
   const Vec2 c{430, 428};
   const float outer = 420, face = 356;
   rim(p, c, outer, face);
@@ -75,7 +74,7 @@ void disc(Picture& p) {
   // Small enough that upright captions keep apart where the segments point up or down.
   for (int k = 0; k < kSegments; ++k) {
     const Vec2 at = onCircle(c, face * 0.72f, segmentCentre(k));
-    outlinedText(p, segmentLabel(k), at, 34, kWhite, darker(segmentColour(k), 0.45f));
+    outlinedText(p, segmentLabel(k, separator), at, 34, kWhite, darker(segmentColour(k), 0.45f));
   }
   hub(p, c, 70);
 }
@@ -115,7 +114,8 @@ void light(Picture& p, bool on) {
 }  // namespace
 
 void registerWheel(engine::SpriteBank& bank) {
-  paint(bank, "wheel/disc", 860, 860, disc);
+  paint(bank, "wheel/disc", 860, 860, [](Picture& p) { disc(p, '.'); });
+  paint(bank, "wheel/disc_comma", 860, 860, [](Picture& p) { disc(p, ','); });
   paint(bank, "wheel/pointer", 120, 150, pointer);
   paint(bank, "wheel/button", 200, 200, button);
   for (int state = 0; state < 2; ++state)
