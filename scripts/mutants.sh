@@ -4,8 +4,8 @@
 #
 #   bash scripts/mutants.sh [LIST] [SCRATCH_DIR]
 #
-# LIST defaults to scripts/mutants.txt; SCRATCH_DIR (kept between runs so builds are incremental)
-# defaults to a new temporary folder. The working tree itself is never touched.
+# LIST defaults to scripts/mutants.txt; SCRATCH_DIR (emptied first) defaults to a new temporary
+# folder. The working tree itself is never touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -14,8 +14,8 @@ scratch=${2:-$(mktemp -d -t zoo-mutants.XXXXXX)}
 jobs=${MUTANT_JOBS:-8}
 
 # The tracked and new files of the working tree, so faults are tried against the code as it is
-# now. Times are kept, so a scratch folder used again builds only what changed.
-rm -rf "$scratch/src"
+# now, built from scratch.
+rm -rf "$scratch/src" "$scratch/build"
 mkdir -p "$scratch/src"
 git ls-files -co --exclude-standard -z |
   while IFS= read -r -d '' f; do [[ -e $f ]] && printf '%s\0' "$f"; done |
