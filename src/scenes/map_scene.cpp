@@ -10,6 +10,7 @@
 #include "menus/map_part.h"
 #include "menus/submenu.h"
 #include "menus/tutorial.h"
+#include "scenes/art/palette.h"
 #include "scenes/audio_view.h"
 #include "scenes/settings_view.h"
 #include "scenes/tutorial_view.h"
@@ -70,6 +71,10 @@ void BuildMapScene(engine::Object& root) {
   engine::Object& canvas = root.addChild("Canvas");
   auto& menu = canvas.add<MainMenu>();
 
+  // The map scales in from nothing; the ground under it keeps those first frames from showing
+  // the dark window behind.
+  widgets::AddImage(canvas, "Ground", "", kCentre, kCanvas, art::palette::kGrass).catchesPointer =
+      false;
   engine::Image& map = widgets::AddImage(canvas, "Map", "map/background", kCentre, kCanvas, kGrass);
   map.catchesPointer = false;
   map.object().add<MapPart>();
