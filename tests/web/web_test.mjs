@@ -60,13 +60,21 @@ const launch = () => puppeteer.launch({
 });
 let browser = await launch();
 
-// A page of the game in a context of its own (its own storage and Web Lock), at 540 x 960.
-async function openGame(args = [], context = null, viewport = {}) {
+// A page of the game in a context of its own (its own storage and Web Lock), at 540 x 960. With
+// `data` (file name -> text) the game keeps its saves in the page's /test/data, seeded with those
+// files, instead of IndexedDB; `files` (path -> text) are put into the page's file system too.
+// page.output collects what the program prints (its errors go to console.warn).
+async function openGame({context = null, viewport = {}, args = [], data = null, files = {}} = {}) {
   const page = await (context || await browser.createBrowserContext()).newPage();
   await page.setViewport({width: 540, height: 960, deviceScaleFactor: 1, ...viewport});
-  const lines = [];
-  page.on('console', message => lines.push(message.text()));
-  page.lines = lines;
+  page.output = [];
+  page.on('console', message => message.type() === 'log' && page.output.push(message.text()));
+  const seeded = {...files};
+  if (data) {
+    for (const [name, text] of Object.entries(data)) seeded['/test/data/' + name] = text;
+    args = [...args, '--data-dir', '/test/data'];
+  }
+  if (data || Object.keys(files).length) await page.evaluateOnNewDocument(seedFiles, seeded);
   const query = args.map(a => 'arg=' + encodeURIComponent(a)).join('&');
   await page.goto(origin + (query ? '?' + query : ''));
   return page;
@@ -104,20 +112,12 @@ function seedFiles(files) {
 // and keeps the files it left in the page's data folder in pageFiles.
 let pageFiles = {};
 async function playInPage(script, saves) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  // The program's standard output is the page's console.log (its errors are console.warn).
-  const lines = [];
-  page.on('console', message => message.type() === 'log' && lines.push(message.text()));
-  const files = {'/test/play.txt': script};
-  for (const [name, text] of Object.entries(saves)) files['/test/data/' + name] = text;
-  await page.evaluateOnNewDocument(seedFiles, files);
-  const args = ['--headless', '--script', '/test/play.txt', '--data-dir', '/test/data'];
-  await page.goto(origin + '?' + args.map(a => 'arg=' + encodeURIComponent(a)).join('&'));
+  const page = await openGame({args: ['--headless', '--script', '/test/play.txt'], data: saves,
+                               files: {'/test/play.txt': script}});
   await page.waitForFunction(() => window.zooMainEnded, {timeout: 60000});
   pageFiles = await page.evaluate(() => window.zooFiles);
-  await context.close();
-  return lines;
+  await page.browserContext().close();
+  return page.output;
 }
 
 // The lines the native program (or with run = runNodeGame, the node one) prints for a script
@@ -185,12 +185,8 @@ async function checkScripts() {
 // taps. The new game's tutorial is done (its preferences say so), so its map takes the taps in
 // real time as the script gives them.
 async function checkPastedImport(code, prefs) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport({width: 540, height: 960, deviceScaleFactor: 1});
   const saves = {'prefs.json': prefs};
-  await page.evaluateOnNewDocument(seedFiles, {'/test/data/prefs.json': prefs});
-  await page.goto(origin + '?arg=--data-dir&arg=%2Ftest%2Fdata');
+  const page = await openGame({data: saves});
   await gameStarted(page);
   await page.evaluate(text => {
     const data = new DataTransfer();
@@ -199,10 +195,10 @@ async function checkPastedImport(code, prefs) {
   }, code);
   await tapThrough(page, importScript, p => page.mouse.click(p.x, p.y), {...saves, 'zoo-save.txt': code});
   await sleep(1);
-  const save = await page.evaluate(() => JSON.parse(window.FS.readFile('/test/data/save.gd', {encoding: 'utf8'})));
+  const save = await readSave(page, '/test/data/save.gd');
   check(save && save.iZooData2[0][5] === 11, 'a code pasted into the page is imported by its taps',
         save ? `penguin level ${save.iZooData2[0][5]}` : 'no save');
-  await context.close();
+  await page.browserContext().close();
 }
 
 // The simulator's report, but for its line of speed (frames per second of this machine).
@@ -253,13 +249,14 @@ async function tapThrough(page, script, tap, saves = {}) {
   }
 }
 
-const readSave = page => page.evaluate(() => {
+// The game record in the page's file system (IndexedDB's folder unless given another path).
+const readSave = (page, path = '/libsdl/zoo/save.gd') => page.evaluate(file => {
   try {
-    return JSON.parse(window.FS.readFile('/libsdl/zoo/save.gd', {encoding: 'utf8'}));
+    return JSON.parse(window.FS.readFile(file, {encoding: 'utf8'}));
   } catch {
     return null;
   }
-});
+}, path);
 const gameStarted = page => page.waitForFunction(() => document.getElementById('notice').hidden,
                                                  {timeout: 30000});
 
@@ -267,7 +264,7 @@ async function checkPlayAndKeep() {
   const script = readFileSync(join(source, 'tests/web/tap_through.txt'), 'utf8');
   for (const input of ['mouse', 'touch']) {
     const context = await browser.createBrowserContext();
-    const page = await openGame([], context, {hasTouch: input === 'touch', isMobile: input === 'touch'});
+    const page = await openGame({context, viewport: {hasTouch: input === 'touch', isMobile: input === 'touch'}});
     await gameStarted(page);
     await tapThrough(page, script, input === 'mouse' ? p => page.mouse.click(p.x, p.y)
                                                       : p => page.touchscreen.tap(p.x, p.y));
@@ -403,7 +400,7 @@ const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.len
 // and the frame rate on the map and in a zoo of many habitats.
 async function measure(richSaves) {
   const context = await browser.createBrowserContext();
-  const page = await openGame([], context);
+  const page = await openGame({context});
   await gameStarted(page);
   await page.evaluate(() => navigator.serviceWorker.ready);
   const loads = [];
@@ -420,18 +417,12 @@ async function measure(richSaves) {
   figures.mapFramesPerSecond = Math.round(await frameRate(page));
   await context.close();
 
-  const rich = await browser.createBrowserContext();
-  const zoo = await rich.newPage();
-  await zoo.setViewport({width: 540, height: 960, deviceScaleFactor: 1});
-  const files = {};
-  for (const [name, text] of Object.entries(richSaves)) files['/test/data/' + name] = text;
-  await zoo.evaluateOnNewDocument(seedFiles, files);
-  await zoo.goto(origin + '?arg=--data-dir&arg=%2Ftest%2Fdata');
+  const zoo = await openGame({data: richSaves});
   await gameStarted(zoo);
-  const enter = 'wait 5.5\nwhere Canvas/Map/Zoo0/Button\nclick Canvas/Map/Zoo0/Button\nwait 3\n';
+  const enter = 'wait 5.5\nclick Canvas/Map/Zoo0/Button\nwait 3\n';
   await tapThrough(zoo, enter, p => zoo.mouse.click(p.x, p.y), richSaves);
   figures.zooFramesPerSecond = Math.round(await frameRate(zoo));
-  await rich.close();
+  await zoo.browserContext().close();
   console.log(`     frames per second: ${figures.mapFramesPerSecond} on the map, ` +
               `${figures.zooFramesPerSecond} in the rich zoo`);
 }

@@ -41,10 +41,10 @@ Module['zooStore'] = done => {
 };
 
 // A tab going to the background or closing gets no more animation frames: the game takes its
-// pause at once (on window, after SDL's own handler on the document has queued the event).
+// pause at once (on window, after SDL's own handler on the document has queued the event); the
+// turn stores what the pause saved.
 function zooLeaving() {
   if (Module['_zoo_run_frame_now']) Module['_zoo_run_frame_now']();
-  Module['zooStore']();
 }
 addEventListener('visibilitychange', () => {
   if (document.visibilityState === 'hidden') zooLeaving();
