@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/synth.h"
 #include "fx/audio_manager.h"
+#include "zoo/peoples.h"
 #include "zoo/zoo_tile.h"
 
 namespace {
@@ -30,6 +31,7 @@ void UnlockAnimation::StartUpdateAnimation(ZooTile* zt, engine::Sprite spr) {
   _iPosInParent = tile.siblingIndex();
   _goZooTile = &tile;
   _vecBaseLocalPos = tile.localPosition;
+  LeavePointsOnBoard(*zt);
   tile.setParent(*_tHolder);
   tile.setWorldPosition(kZero);
   tile.localPosition = kZero;
@@ -77,11 +79,34 @@ void UnlockAnimation::CloseWindow() {
     if (shine) engine().tweens().cancel(*shine);
   if (_zt) engine().tweens().cancel(_zt->object());
   _tmpZooTile = nullptr;
+  TakePointsBack();
   if (_tDefaultParent) {
     _goZooTile->setParent(*_tDefaultParent);
     _goZooTile->setSiblingIndex(_iPosInParent);
   }
   _goZooTile->localPosition = _vecBaseLocalPos;
+}
+
+void UnlockAnimation::LeavePointsOnBoard(ZooTile& zt) {
+  _leftOnBoard.clear();
+  if (!zt.pplScript || !_tDefaultParent) return;
+  for (engine::Object* points : zt.pplScript->goGoPeoplesPoints)
+    if (points) _leftOnBoard.push_back({points, points->siblingIndex(), points->localPosition});
+  int slot = _iPosInParent;
+  for (const LeftOnBoard& left : _leftOnBoard) {
+    left.points->setParent(*_tDefaultParent, true);
+    left.points->setSiblingIndex(slot++);
+  }
+}
+
+void UnlockAnimation::TakePointsBack() {
+  // In the order they had among the tile's children, so each index is right when it is set.
+  for (const LeftOnBoard& left : _leftOnBoard) {
+    left.points->setParent(*_goZooTile);
+    left.points->setSiblingIndex(left.siblingIndex);
+    left.points->localPosition = left.localPosition;
+  }
+  _leftOnBoard.clear();
 }
 
 void UnlockAnimation::requireReferences(engine::SceneReferences& references) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "engine/behaviour.h"
 #include "engine/math.h"
@@ -29,6 +30,14 @@ class UnlockAnimation : public engine::Behaviour {
   engine::Sprite sprImg;
   engine::Vec3 _vecBaseLocalPos;
   ZooTile* _zt = nullptr;
+  // The lifted tile's walking points, left on the board in its place while it is lifted, so
+  // that its visitors stay on the board under the dimming instead of rising with the tile.
+  struct LeftOnBoard {
+    engine::Object* points = nullptr;
+    int siblingIndex = 0;
+    engine::Vec3 localPosition;
+  };
+  std::vector<LeftOnBoard> _leftOnBoard;
 
   void StartUpdateAnimation(ZooTile* zt, engine::Sprite spr);
   void StartShine();
@@ -37,4 +46,8 @@ class UnlockAnimation : public engine::Behaviour {
 
   void requireReferences(engine::SceneReferences& references) const override;
   void update(float dt) override;
+
+ private:
+  void LeavePointsOnBoard(ZooTile& zt);
+  void TakePointsBack();
 };

@@ -167,7 +167,9 @@ void UpgradeZooTile::Buy(bool charge) {
     if (Game::instance) Game::instance->UpdateZooEarning();
     Defines::SaveTotalCoins();
     UpgradeWindow();
-    if (_bCloseWindowAfterUpgrade) CloseWindow();
+    // The celebration that follows dims the board itself; the window fading out under it
+    // would show its panel there for a few frames.
+    if (_bCloseWindowAfterUpgrade) HideWindowAtOnce(*imgShadow, object());
   }
   UpdateZooEarningText();
   UpdateLevelText();

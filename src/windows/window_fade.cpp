@@ -18,3 +18,9 @@ void FadeWindowIn(engine::Image& shadow) {
 void FadeWindowOut(engine::Image& shadow, engine::Object& window) {
   AnimationController::Instance().FadeImage(shadow, 0, [&window] { window.setActive(false); });
 }
+
+void HideWindowAtOnce(engine::Image& shadow, engine::Object& window) {
+  shadow.engine().tweens().cancel(shadow.object());
+  shadow.color.a = 0;
+  window.setActive(false);
+}

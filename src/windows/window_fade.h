@@ -10,3 +10,6 @@ class Object;
 // reopening is not undone by its end.
 void FadeWindowIn(engine::Image& shadow);
 void FadeWindowOut(engine::Image& shadow, engine::Object& window);
+// Hides the window at once, its shadow cleared and any fade of it stopped: for a window that
+// gives way to another that dims the screen itself.
+void HideWindowAtOnce(engine::Image& shadow, engine::Object& window);

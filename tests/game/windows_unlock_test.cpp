@@ -1,4 +1,5 @@
 #include "windows_fixture.h"
+#include "zoo/peoples.h"
 
 namespace {
 
@@ -103,6 +104,62 @@ TEST_F(CelebrationOpen, WhileOpenTheZooPausesAndTheUpgradeIconStaysHidden) {
   const std::string before = money();
   runFor(21);
   EXPECT_EQ(money(), before);
+}
+
+// The purchase's window gives way at once: fading out, its panel would show under the
+// celebration's dimming. It opens again as before, its shadow fading in.
+TEST_F(CelebrationOpen, TheUpgradeWindowIsGoneInTheCelebrationsFirstFrame) {
+  EXPECT_TRUE(shown(kCelebration));
+  EXPECT_FALSE(shown(kUpgrade));
+  tap("Canvas/Celebration/Continue");
+  openHabitat(kPenguin);
+  EXPECT_TRUE(shown(kUpgrade));
+  EXPECT_FLOAT_EQ(upgrade().imgShadow->color.a, 0.5f);
+}
+
+std::vector<std::string> ChildNames(const engine::Object& object) {
+  std::vector<std::string> names;
+  for (const auto& child : object.children()) names.push_back(child->name());
+  return names;
+}
+
+bool IsUnder(const engine::Object& object, const engine::Object& ancestor) {
+  for (const engine::Object* o = object.parent(); o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+// A visitor on the path below a habitat stays there on the board, under the celebration's
+// dimming, while the tile itself is lifted and doubled; it stands on the tile's point again
+// once the tile is back.
+TEST_F(CelebrationTest, TheLiftedTilesVisitorsStayOnTheBoardUnderTheDimming) {
+  setMoney(0, 500, 15);
+  loadFirstZoo(9);
+  openHabitat(kPenguin);
+  engine::Object& tileObject = tile(kPenguin).object();
+  const std::vector<std::string> tileChildren = ChildNames(tileObject);
+  const std::vector<std::string> boardChildren = ChildNames(*tileObject.parent());
+  engine::Object& point = *tile(kPenguin).pplScript->_tPoints[0];
+  engine::Object& visitor = *game()._goPeoplesHolder[0];
+  visitor.setParent(point);
+  visitor.localPosition = {};
+  const engine::Vec3 where = visitor.worldPosition();
+
+  tapUpgrade("Panel/Upgrade/Buy");
+  runFor(0.5f);
+  ASSERT_TRUE(shown(kCelebration));
+  EXPECT_EQ(tileObject.localScale, (engine::Vec3{2, 2, 2}));
+  EXPECT_FALSE(IsUnder(visitor, at(kCelebration)));
+  EXPECT_TRUE(visitor.activeInHierarchy());
+  EXPECT_EQ(visitor.worldPosition(), where);
+  EXPECT_EQ(visitor.worldScale(), (engine::Vec3{1, 1, 1}));
+
+  tap("Canvas/Celebration/Continue");
+  EXPECT_EQ(visitor.parent(), &point);
+  EXPECT_TRUE(IsUnder(point, tileObject));
+  EXPECT_EQ(visitor.worldPosition(), where);
+  EXPECT_EQ(ChildNames(tileObject), tileChildren);
+  EXPECT_EQ(ChildNames(*tileObject.parent()), boardChildren);
 }
 
 class ShineTurn : public WindowsTest, public ::testing::WithParamInterface<float> {};
