@@ -69,8 +69,8 @@ function(zoo_web_programs target)
                       --pre-js ${page_js})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page_js} ${ZOO_WEB_EMOJI})
 
-  add_executable(${target}-node ${PROJECT_SOURCE_DIR}/src/app/main.cpp)
-  target_link_libraries(${target}-node PRIVATE zoo_app)
+  add_executable(${target}-node ${PROJECT_SOURCE_DIR}/src/app/window_main.cpp)
+  target_link_libraries(${target}-node PRIVATE zoo_window_app)
   set(node_js ${PROJECT_SOURCE_DIR}/src/app/web/node_glue.js)
   target_link_options(${target}-node PRIVATE ${zoo_web_common_link} -sENVIRONMENT=node
                       -sNODERAWFS=1 -sEXIT_RUNTIME=1 --pre-js ${node_js})

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/sdl/platform.h"
+#include "engine/system_language.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ class SystemLanguage : public ::testing::TestWithParam<LocaleCase> {};
 // separator that language writes.
 TEST_P(SystemLanguage, NamesTheLanguageAndItsDecimalSeparator) {
   const LocaleCase& c = GetParam();
-  const std::string name = engine::sdl::LanguageNameForCode(c.locale);
+  const std::string name = engine::LanguageNameForCode(c.locale);
   EXPECT_EQ(name, c.languageName);
-  EXPECT_EQ(engine::sdl::DecimalSeparatorFor(name), c.decimalSeparator);
+  EXPECT_EQ(engine::DecimalSeparatorFor(name), c.decimalSeparator);
 }
 
 INSTANTIATE_TEST_SUITE_P(
