@@ -12,8 +12,8 @@ std::string LanguageNameForCode(std::string_view locale);
 // The decimal separator written in a language, by its English name: ',' or '.'.
 char DecimalSeparatorFor(const std::string& languageName);
 
-// The English name of the player's language from the environment: LANG, else the first entry
-// of LANGUAGE; "English" when neither says anything.
+// The English name of the player's language from the environment: from LANG, else from the
+// first entry of LANGUAGE that names a language; "English" when none does.
 std::string LanguageOfEnvironment();
 
 }  // namespace engine
