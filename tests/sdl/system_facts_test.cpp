@@ -83,14 +83,15 @@ TEST_P(SameDataFolder, AsSdlFindsIt) {
   EXPECT_EQ(ours.made, sdl.made);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Environments, SameDataFolder,
-    ::testing::Values(FolderCase{"Home", "home", nullptr},
-                      FolderCase{"HomeWithSlash", "home/", nullptr},
-                      FolderCase{"DataHome", "home", "data"},
-                      FolderCase{"DataHomeWithSlash", nullptr, "data/"},
-                      FolderCase{"Neither", nullptr, nullptr}),
-    [](const ::testing::TestParamInfo<FolderCase>& info) { return info.param.testName; });
+INSTANTIATE_TEST_SUITE_P(Environments, SameDataFolder,
+                         ::testing::Values(FolderCase{"Home", "home", nullptr},
+                                           FolderCase{"HomeWithSlash", "home/", nullptr},
+                                           FolderCase{"DataHome", "home", "data"},
+                                           FolderCase{"DataHomeWithSlash", nullptr, "data/"},
+                                           FolderCase{"Neither", nullptr, nullptr}),
+                         [](const ::testing::TestParamInfo<FolderCase>& info) {
+                           return info.param.testName;
+                         });
 
 struct LanguageCase {
   const char* testName;
@@ -111,17 +112,14 @@ TEST_P(SameLanguage, AsSdlFindsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, SameLanguage,
-    ::testing::Values(LanguageCase{"Lang", "de_DE.UTF-8", nullptr},
-                      LanguageCase{"LangBeforeLanguage", "ja_JP.eucJP", "ru:en"},
-                      LanguageCase{"LangWithModifier", "sr_RS@latin", nullptr},
-                      LanguageCase{"LanguageList", nullptr, "fr:en"},
-                      LanguageCase{"EmptyLang", "", "pt_BR:en"},
-                      LanguageCase{"CLocale", "C.UTF-8", "de"},
-                      LanguageCase{"OnlyTheCLocale", "C", nullptr},
-                      LanguageCase{"PosixLocale", "POSIX", "de"},
-                      LanguageCase{"EmptyEntries", "C.UTF-8", "::it"},
-                      LanguageCase{"UnknownCode", "xx_YY", "de"},
-                      LanguageCase{"Nothing", nullptr, nullptr}),
+    ::testing::Values(
+        LanguageCase{"Lang", "de_DE.UTF-8", nullptr},
+        LanguageCase{"LangBeforeLanguage", "ja_JP.eucJP", "ru:en"},
+        LanguageCase{"LangWithModifier", "sr_RS@latin", nullptr},
+        LanguageCase{"LanguageList", nullptr, "fr:en"}, LanguageCase{"EmptyLang", "", "pt_BR:en"},
+        LanguageCase{"CLocale", "C.UTF-8", "de"}, LanguageCase{"OnlyTheCLocale", "C", nullptr},
+        LanguageCase{"PosixLocale", "POSIX", "de"}, LanguageCase{"EmptyEntries", "C.UTF-8", "::it"},
+        LanguageCase{"UnknownCode", "xx_YY", "de"}, LanguageCase{"Nothing", nullptr, nullptr}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return info.param.testName; });
 
 }  // namespace
