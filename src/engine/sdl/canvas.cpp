@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/covered_spans.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -40,7 +42,10 @@ void Canvas::greyOut() {
 void Canvas::blend(int x, int y, float coverage, const Color& color) {
   const float a = clamp01(color.a) * coverage;
   if (a <= 0) return;
-  Pixel& p = pixels_[size_t(y) * size_t(width_) + size_t(x)];
+  layOver(pixels_[size_t(y) * size_t(width_) + size_t(x)], color, a);
+}
+
+void Canvas::layOver(Pixel& p, const Color& color, float a) {
   const float keep = 1 - a;
   p.r = color.r * a + p.r * keep;
   p.g = color.g * a + p.g * keep;
@@ -48,13 +53,32 @@ void Canvas::blend(int x, int y, float coverage, const Color& color) {
   p.a = a + p.a * keep;
 }
 
-template <class Coverage>
+void Canvas::fillRun(int y, int from, int to, const Color& color) {
+  const float a = clamp01(color.a);
+  if (a <= 0) return;
+  Pixel* row = &pixels_[size_t(y) * size_t(width_)];
+  for (int x = from; x < to; ++x) layOver(row[x], color, a);
+}
+
+template <class Coverage, class Inside>
 void Canvas::fillByCoverage(float left, float top, float right, float bottom, Color color,
-                            Coverage&& cover) {
+                            Coverage&& cover, Inside&& inside) {
   const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(width_, int(std::ceil(right)));
   const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(height_, int(std::ceil(bottom)));
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) blend(x, y, cover(float(x) + 0.5f, float(y) + 0.5f), color);
+  if (x0 >= x1 || color.a <= 0) return;
+  for (int y = y0; y < y1; ++y) {
+    const float py = float(y) + 0.5f;
+    // The pixels whose centres lie in the whole span: lo <= x + 0.5 <= hi.
+    const Span whole = inside(py);
+    int from = x1, to = x1;
+    if (!whole.empty()) {
+      from = int(std::clamp(std::ceil(whole.lo - 0.5f), float(x0), float(x1)));
+      to = int(std::clamp(std::floor(whole.hi - 0.5f) + 1, float(from), float(x1)));
+    }
+    for (int x = x0; x < from; ++x) blend(x, y, cover(float(x) + 0.5f, py), color);
+    fillRun(y, from, to, color);
+    for (int x = to; x < x1; ++x) blend(x, y, cover(float(x) + 0.5f, py), color);
+  }
 }
 
 void Canvas::fillRect(float x, float y, float w, float h, float radius, Color color) {
@@ -62,43 +86,118 @@ void Canvas::fillRect(float x, float y, float w, float h, float radius, Color co
   const float hw = w / 2, hh = h / 2, cx = x + hw, cy = y + hh;
   const float r = std::clamp(radius, 0.0f, std::min(hw, hh));
   // Signed distance to a rounded box.
-  fillByCoverage(x - 1, y - 1, x + w + 1, y + h + 1, color, [=](float px, float py) {
-    const float qx = std::abs(px - cx) - (hw - r), qy = std::abs(py - cy) - (hh - r);
-    const float outside = length(std::max(qx, 0.0f), std::max(qy, 0.0f));
-    const float inside = std::min(std::max(qx, qy), 0.0f);
-    return coverageAt(outside + inside - r);
-  });
+  fillByCoverage(
+      x - 1, y - 1, x + w + 1, y + h + 1, color,
+      [=](float px, float py) {
+        const float qx = std::abs(px - cx) - (hw - r), qy = std::abs(py - cy) - (hh - r);
+        const float outside = length(std::max(qx, 0.0f), std::max(qy, 0.0f));
+        const float inside = std::min(std::max(qx, qy), 0.0f);
+        return coverageAt(outside + inside - r);
+      },
+      [=](float py) { return RoundedBoxRow(x, y, w, h, radius, py); });
 }
 
 void Canvas::fillEllipse(Vec2 centre, float rx, float ry, Color color) {
   if (rx <= 0 || ry <= 0) return;
   // An estimate of the signed distance to the ellipse: its implicit function divided by the
   // length of its gradient, exact on the curve.
-  fillByCoverage(centre.x - rx - 1, centre.y - ry - 1, centre.x + rx + 1, centre.y + ry + 1, color,
-                 [=](float px, float py) {
-                   const float dx = px - centre.x, dy = py - centre.y;
-                   const float k0 = length(dx / rx, dy / ry);
-                   const float k1 = length(dx / (rx * rx), dy / (ry * ry));
-                   if (k1 == 0) return 1.0f;
-                   return coverageAt(k0 * (k0 - 1) / k1);
-                 });
+  fillByCoverage(
+      centre.x - rx - 1, centre.y - ry - 1, centre.x + rx + 1, centre.y + ry + 1, color,
+      [=](float px, float py) {
+        const float dx = px - centre.x, dy = py - centre.y;
+        const float k0 = length(dx / rx, dy / ry);
+        const float k1 = length(dx / (rx * rx), dy / (ry * ry));
+        if (k1 == 0) return 1.0f;
+        return coverageAt(k0 * (k0 - 1) / k1);
+      },
+      [=](float py) { return EllipseRow(centre, rx, ry, py); });
 }
 
 void Canvas::drawLine(Vec2 from, Vec2 to, float thickness, Color color) {
   const float half = thickness / 2;
   if (half <= 0) return;
   const float ex = to.x - from.x, ey = to.y - from.y, len2 = ex * ex + ey * ey;
-  fillByCoverage(std::min(from.x, to.x) - half - 1, std::min(from.y, to.y) - half - 1,
-                 std::max(from.x, to.x) + half + 1, std::max(from.y, to.y) + half + 1, color,
-                 [=](float px, float py) {
-                   const float wx = px - from.x, wy = py - from.y;
-                   const float t = len2 > 0 ? clamp01((wx * ex + wy * ey) / len2) : 0;
-                   return coverageAt(length(wx - ex * t, wy - ey * t) - half);
-                 });
+  fillByCoverage(
+      std::min(from.x, to.x) - half - 1, std::min(from.y, to.y) - half - 1,
+      std::max(from.x, to.x) + half + 1, std::max(from.y, to.y) + half + 1, color,
+      [=](float px, float py) {
+        const float wx = px - from.x, wy = py - from.y;
+        const float t = len2 > 0 ? clamp01((wx * ex + wy * ey) / len2) : 0;
+        return coverageAt(length(wx - ex * t, wy - ey * t) - half);
+      },
+      [=](float py) { return LineRow(from, to, thickness, py); });
 }
 
+namespace {
+
+// The coverage of one pixel row by a polygon, summed over sub-rows. Along a sub-row the
+// covered spans are exact, so edges are smooth in both directions.
+class RowCoverage {
+ public:
+  static constexpr int kSubRows = 8;
+
+  RowCoverage(int x0, int x1) : x0_(x0), x1_(x1), cover_(size_t(x1 - x0)) {}
+
+  // Adds the spans the polygon covers on the sub-row at sy, by the non-zero rule.
+  void addSubRow(const std::vector<Vec2>& points, float sy) {
+    crossings_.clear();
+    for (size_t i = 0; i < points.size(); ++i) {
+      const Vec2 a = points[i], b = points[(i + 1) % points.size()];
+      if ((a.y <= sy) == (b.y <= sy)) continue;
+      crossings_.push_back({a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1});
+    }
+    std::sort(crossings_.begin(), crossings_.end(),
+              [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+    int winding = 0;
+    for (size_t i = 0; i + 1 < crossings_.size(); ++i) {
+      winding += crossings_[i].winding;
+      if (winding != 0)
+        addSpan(std::max(crossings_[i].x, float(x0_)), std::min(crossings_[i + 1].x, float(x1_)));
+    }
+  }
+
+  // The pixels touched since the last clear (first > last when none).
+  int first() const { return first_; }
+  int last() const { return last_; }
+  float at(int x) const { return cover_[size_t(x - x0_)]; }
+  void clear() {
+    if (first_ <= last_)
+      std::fill(cover_.begin() + (first_ - x0_), cover_.begin() + (last_ - x0_ + 1), 0.0f);
+    first_ = x1_;
+    last_ = x0_ - 1;
+  }
+
+ private:
+  struct Crossing {
+    float x;
+    int winding;
+  };
+
+  void addSpan(float from, float to) {
+    const int first = int(std::floor(from)), last = std::min(x1_, int(std::ceil(to))) - 1;
+    if (first > last) return;
+    // Only the span's end pixels are covered in part.
+    auto addPart = [&](int x) {
+      const float covered = std::min(to, float(x + 1)) - std::max(from, float(x));
+      if (covered > 0) cover_[size_t(x - x0_)] += covered / kSubRows;
+    };
+    addPart(first);
+    for (int x = first + 1; x < last; ++x) cover_[size_t(x - x0_)] += 1.0f / kSubRows;
+    if (last > first) addPart(last);
+    first_ = std::min(first_, first);
+    last_ = std::max(last_, last);
+  }
+
+  int x0_, x1_;
+  std::vector<float> cover_;
+  std::vector<Crossing> crossings_;
+  int first_ = x1_, last_ = x0_ - 1;
+};
+
+}  // namespace
+
 void Canvas::fillPolygon(const std::vector<Vec2>& points, Color color) {
-  if (points.size() < 3) return;
+  if (points.size() < 3 || color.a <= 0) return;
   float top = points[0].y, bottom = top, left = points[0].x, right = left;
   for (const Vec2& p : points) {
     top = std::min(top, p.y);
@@ -109,40 +208,12 @@ void Canvas::fillPolygon(const std::vector<Vec2>& points, Color color) {
   const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(width_, int(std::ceil(right)));
   const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(height_, int(std::ceil(bottom)));
   if (x0 >= x1) return;
-  // Each pixel row is sampled on several sub-rows; along a sub-row the covered spans are
-  // exact, so edges are smooth in both directions.
-  constexpr int kSubRows = 8;
-  struct Crossing {
-    float x;
-    int winding;
-  };
-  std::vector<float> row(size_t(x1 - x0));
-  std::vector<Crossing> crossings;
+  RowCoverage row(x0, x1);
   for (int y = y0; y < y1; ++y) {
-    std::fill(row.begin(), row.end(), 0.0f);
-    for (int s = 0; s < kSubRows; ++s) {
-      const float sy = float(y) + (float(s) + 0.5f) / kSubRows;
-      crossings.clear();
-      for (size_t i = 0; i < points.size(); ++i) {
-        const Vec2 a = points[i], b = points[(i + 1) % points.size()];
-        if ((a.y <= sy) == (b.y <= sy)) continue;
-        crossings.push_back({a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1});
-      }
-      std::sort(crossings.begin(), crossings.end(),
-                [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
-      int winding = 0;
-      for (size_t i = 0; i + 1 < crossings.size(); ++i) {
-        winding += crossings[i].winding;
-        if (winding == 0) continue;
-        const float from = std::max(crossings[i].x, float(x0));
-        const float to = std::min(crossings[i + 1].x, float(x1));
-        for (int x = int(std::floor(from)); float(x) < to && x < x1; ++x) {
-          const float covered = std::min(to, float(x + 1)) - std::max(from, float(x));
-          if (covered > 0) row[size_t(x - x0)] += covered / kSubRows;
-        }
-      }
-    }
-    for (int x = x0; x < x1; ++x) blend(x, y, clamp01(row[size_t(x - x0)]), color);
+    for (int s = 0; s < RowCoverage::kSubRows; ++s)
+      row.addSubRow(points, float(y) + (float(s) + 0.5f) / RowCoverage::kSubRows);
+    for (int x = row.first(); x <= row.last(); ++x) blend(x, y, clamp01(row.at(x)), color);
+    row.clear();
   }
 }
 
@@ -217,7 +288,9 @@ void Canvas::drawCanvas(const Canvas& source, float x, float y, float w, float h
 
 std::vector<uint32_t> Canvas::toArgb() const {
   std::vector<uint32_t> out(pixels_.size());
-  auto byte = [](float v) { return uint32_t(std::lround(clamp01(v) * 255)); };
+  // Rounds half away from zero as std::lround does, without its call: a float below 256 plus
+  // a half is exact in double.
+  auto byte = [](float v) { return uint32_t(double(clamp01(v) * 255) + 0.5); };
   for (size_t i = 0; i < pixels_.size(); ++i) {
     const Pixel& p = pixels_[i];
     if (p.a <= 0) continue;

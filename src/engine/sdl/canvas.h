@@ -48,10 +48,14 @@ class Canvas {
  private:
   // Lays colour over a pixel with the given coverage (0..1).
   void blend(int x, int y, float coverage, const Color& color);
-  // Calls cover(px, py) for each pixel centre in the box and blends the coverage it returns.
-  template <class Coverage>
+  static void layOver(Pixel& p, const Color& color, float a);
+  // Lays colour over the pixels from..to (not included) of row y, covering them whole.
+  void fillRun(int y, int from, int to, const Color& color);
+  // Calls cover(px, py) for each pixel centre in the box and blends the coverage it returns,
+  // except in the span of each row that inside(py) says the shape covers whole.
+  template <class Coverage, class Inside>
   void fillByCoverage(float left, float top, float right, float bottom, Color color,
-                      Coverage&& cover);
+                      Coverage&& cover, Inside&& inside);
   // The canvas shrunk to half its size (each pixel the mean of four).
   Canvas halved() const;
   Pixel sample(float u, float v) const;

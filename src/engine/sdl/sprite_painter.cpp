@@ -31,6 +31,7 @@ Canvas SpritePainter::paint(const SpriteBank& bank, int id, int width, int heigh
   Canvas canvas(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide));
   paintInto(canvas, bank, id, float(canvas.width()) / float(recipe.width),
             float(canvas.height()) / float(recipe.height), 0);
+  texts_.clear();
   return canvas;
 }
 
@@ -69,7 +70,7 @@ void SpritePainter::paintOp(Canvas& canvas, const SpriteBank& bank, const PaintO
       break;
     }
     case Kind::Text: {
-      const Canvas text = renderTextBlock(fonts_, {op.text, int(std::lround(op.h * sy))});
+      const Canvas& text = this->text(op.text, int(std::lround(op.h * sy)));
       canvas.drawCanvas(text, op.x * sx - float(text.width()) / 2,
                         op.y * sy - float(text.height()) / 2, float(text.width()),
                         float(text.height()), false, op.color);
@@ -104,6 +105,14 @@ const Canvas& SpritePainter::emoji(const std::string& text) {
     glyph = canvasOf(surface.get());
   }
   return emoji_.emplace(text, std::move(glyph)).first->second;
+}
+
+const Canvas& SpritePainter::text(const std::string& text, int pixels) {
+  auto key = std::make_pair(text, pixels);
+  auto it = texts_.find(key);
+  if (it == texts_.end())
+    it = texts_.emplace(std::move(key), renderTextBlock(fonts_, {text, pixels})).first;
+  return it->second;
 }
 
 void SpritePainter::warnOnce(const std::string& line) {

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/sdl/canvas.h"
 #include "engine/sprites.h"
@@ -32,11 +33,15 @@ class SpritePainter {
                int depth);
   // An emoji at the emoji font's own size, rendered once per text.
   const Canvas& emoji(const std::string& text);
+  // A text in the game font at a size, rendered once per picture painted (an outlined title
+  // lays the same text ten times).
+  const Canvas& text(const std::string& text, int pixels);
   void warnOnce(const std::string& line);
 
   Fonts& fonts_;
   Log& log_;
   std::map<std::string, Canvas> emoji_;
+  std::map<std::pair<std::string, int>, Canvas> texts_;
   std::set<std::string> warned_;
 };
 
