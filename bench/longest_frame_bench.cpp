@@ -1,8 +1,8 @@
 // The longest step a player can feel on the way into the busiest zoo: each 60th of a second of
-// the splash screen, then of the zoo's first second after its button on the map is tapped,
-// stepped and drawn as the window's loop does (paced, pictures painted ahead) in a 540 x 960
-// offscreen window with the software renderer. Counters: the longest step of each stretch in
-// milliseconds, its frame drawn or not.
+// the splash screen, of the map's first two seconds, then of the zoo's first second after its
+// button on the map is tapped, stepped and drawn as the window's loop does (paced, pictures
+// painted ahead) in a 540 x 960 offscreen window with the software renderer. Counters: the longest
+// step of each stretch in milliseconds, its frame drawn or not.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,7 +47,7 @@ void BM_LongestFrame(benchmark::State& state) {
     zoo.SaveTo(data.path());
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  double splash = 0, entry = 0;
+  double splash = 0, map = 0, entry = 0;
   for (auto _ : state) {
     Defines::ResetToFirstUse();
     TextManager::ResetForTests();
@@ -69,7 +69,9 @@ void BM_LongestFrame(benchmark::State& state) {
     double longest = 0;
     while (h.engine.sceneName() == "Splash") longest = std::max(longest, loop.stepMs());
     splash = std::max(splash, longest);
-    for (int i = 0; i < 120; ++i) loop.stepMs();
+    longest = 0;
+    for (int i = 0; i < 120; ++i) longest = std::max(longest, loop.stepMs());
+    map = std::max(map, longest);
     Tap(h.engine, "Canvas/Map/Zoo5/Button");
     longest = 0;
     for (int i = 0; i < 60; ++i) longest = std::max(longest, loop.stepMs());
@@ -77,6 +79,7 @@ void BM_LongestFrame(benchmark::State& state) {
     Defines::UseStorage(nullptr, nullptr, nullptr);
   }
   state.counters["splash_ms"] = splash;
+  state.counters["map_ms"] = map;
   state.counters["zoo_entry_ms"] = entry;
 }
 BENCHMARK(BM_LongestFrame)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);

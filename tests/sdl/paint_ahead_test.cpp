@@ -5,6 +5,7 @@
 #include "engine/components.h"
 #include "engine/headless.h"
 #include "engine/object.h"
+#include "engine/sdl/paced_drawing.h"
 #include "engine/sdl/window.h"
 
 namespace {
@@ -30,6 +31,17 @@ class PaintAheadTest : public ::testing::Test {
     EXPECT_TRUE(window.open(options, e));
   }
   int paints() const { return window.stats().spritesPainted; }
+  // Another picture of its own sprite, shown or hidden.
+  engine::Object& addPicture(const std::string& name, bool shown) {
+    engine::PaintOp ellipse;
+    ellipse.kind = engine::PaintOp::Kind::Ellipse;
+    ellipse.x = ellipse.y = ellipse.w = ellipse.h = 50;
+    engine::Object& o = e.sceneRoot().addChild(name);
+    o.add<engine::Image>().sprite = e.sprites().add(name, {100, 100, {ellipse}});
+    o.size = {100, 100};
+    o.setActive(shown);
+    return o;
+  }
   // A drawn frame; returns how many pictures it had to paint.
   int draw() {
     const int before = paints();
@@ -85,6 +97,34 @@ TEST_F(PaintAheadTest, APictureNeitherDrawnNorPaintedAheadForAWhileIsDropped) {
     picture.setActive(true);
     EXPECT_EQ(draw(), aheadMeanwhile ? 0 : 1) << (aheadMeanwhile ? "kept" : "dropped");
   }
+}
+
+TEST_F(PaintAheadTest, PaintingAheadStopsAtTheFirstPictureExpectedToOverrunTheBudget) {
+  for (int i = 0; i < 3; ++i) addPicture("more" + std::to_string(i), false);
+  // With no time to spare, each call paints the one picture it may always paint.
+  for (int painted = 1; painted <= 4; ++painted) {
+    EXPECT_EQ(window.paintAhead(e, Ahead::All, 0), painted == 4);
+    EXPECT_EQ(paints(), painted);
+  }
+  for (int i = 0; i < 3; ++i) addPicture("plenty" + std::to_string(i), false);
+  EXPECT_TRUE(window.paintAhead(e, Ahead::All, 1000));
+  EXPECT_EQ(paints(), 7) << "time for every picture";
+}
+
+TEST_F(PaintAheadTest, AStepPaintsTheNextFramesPicturesOrDrawsItNeverBoth) {
+  engine::sdl::PacedDrawing drawing(window);
+  double now = 0;
+  auto step = [&] { return drawing.afterSteps(e, now += 0.1); };
+  EXPECT_TRUE(step()) << "the first frame";
+  EXPECT_EQ(paints(), 1);
+  addPicture("shown", true);
+  addPicture("hidden", false);
+  EXPECT_FALSE(step()) << "the new picture is painted, the last frame stays";
+  EXPECT_EQ(paints(), 2) << "the hidden one waits for a step with nothing else to do";
+  EXPECT_TRUE(step());
+  EXPECT_EQ(paints(), 2) << "drawn without painting";
+  EXPECT_FALSE(step()) << "nothing changed";
+  EXPECT_EQ(paints(), 3) << "the hidden picture, painted ahead";
 }
 
 }  // namespace

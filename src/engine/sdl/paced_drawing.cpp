@@ -8,11 +8,13 @@ namespace engine::sdl {
 bool PacedDrawing::afterSteps(const Engine& engine, double now) {
   using Ahead = SceneDrawer::Ahead;
   const bool hidden = window_.hidden();
-  const FramePacer::Scene scene{
-      !hidden, engine.lively(), window_.takeDamage(), [&] { return window_.look(engine); },
-      [&] { return window_.paintAhead(engine, Ahead::Shown, kPaintBudgetMs); }};
+  const int paintedBefore = window_.stats().spritesPainted;
+  const FramePacer::Scene scene{!hidden, engine.lively(), window_.takeDamage(),
+                                [&] { return window_.look(engine); },
+                                [&] { return shownPainted(engine); }};
   if (!pacer_.draw(now, scene)) {
-    if (!hidden && !allPainted_)
+    // The rest of the scene's pictures, in a step that painted none of the next frame's.
+    if (!hidden && !allPainted_ && window_.stats().spritesPainted == paintedBefore)
       allPainted_ = window_.paintAhead(engine, Ahead::All, kPaintBudgetMs);
     return false;
   }
@@ -20,6 +22,14 @@ bool PacedDrawing::afterSteps(const Engine& engine, double now) {
   allPainted_ = false;
   ++drawn_;
   return true;
+}
+
+bool PacedDrawing::shownPainted(const Engine& engine) {
+  // A step that painted pictures leaves drawing them to the next step, so that one step never
+  // pays for both.
+  const int before = window_.stats().spritesPainted;
+  return window_.paintAhead(engine, SceneDrawer::Ahead::Shown, kPaintBudgetMs) &&
+         window_.stats().spritesPainted == before;
 }
 
 }  // namespace engine::sdl

@@ -30,6 +30,10 @@ class PacedDrawing {
   uint64_t framesDrawn() const { return drawn_; }
 
  private:
+  // Paints the pictures the next frame shows, for a few milliseconds; true when they were all
+  // painted before, so the frame can be drawn now.
+  bool shownPainted(const Engine& engine);
+
   Window& window_;
   FramePacer pacer_;
   uint64_t drawn_ = 0;

@@ -140,9 +140,8 @@ bool SceneDrawer::paintAhead(const Engine& engine, const Letterbox& view, Ahead 
                              double budgetMs) {
   engine_ = &engine;
   view_ = view;
-  const auto until =
-      std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
-  bool done = true;
+  const auto start = std::chrono::steady_clock::now();
+  bool done = true, paintedAny = false;
   auto visit = [&](auto& self, const Object& object, float alpha) -> void {
     if (!done) return;
     const bool shown = object.activeSelf() && alpha > 0;
@@ -153,13 +152,21 @@ bool SceneDrawer::paintAhead(const Engine& engine, const Letterbox& view, Ahead 
       const Placement at(object, view_);
       const bool rest = std::fmod(at.angle, 360.0) == 0 && settled(*d.image, at);
       if (!painted(*d.image, object, at, rest, which == Ahead::Shown)) {
-        if (std::chrono::steady_clock::now() >= until) {
+        // The first picture is painted whatever it takes; the others only while they are
+        // expected to fit in what is left of the budget.
+        const double spentMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        const SpriteCache::Paint paint =
+            paintedAny ? SpriteCache::Paint{budgetMs - spentMs} : SpriteCache::Paint::IfMissing;
+        SDL_FRect dst;
+        std::optional<SpriteCache::Picture> picture;
+        pick(*d.image, object, at, rest, paint, dst, picture);
+        if (!picture) {
           done = false;
           return;
         }
-        SDL_FRect dst;
-        std::optional<SpriteCache::Picture> picture;
-        pick(*d.image, object, at, rest, SpriteCache::Paint::IfMissing, dst, picture);
+        paintedAny = true;
       }
     }
     for (const auto& child : object.children()) self(self, *child, alpha);

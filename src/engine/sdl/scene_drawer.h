@@ -39,8 +39,9 @@ class SceneDrawer {
   // Which pictures paintAhead() paints: those a draw would show now, or every picture of the
   // scene, hidden windows and pictures still to come included.
   enum class Ahead { Shown, All };
-  // Paints pictures of the scene not painted yet, as they would be drawn now, until the budget
-  // of time is spent; true when none is left. Drawing then paints nothing, so no frame stalls.
+  // Paints pictures of the scene not painted yet, as they would be drawn now: the first one
+  // found, then more while each is expected to fit in the budget of time; true when none is
+  // left. Drawing then paints nothing, so no frame stalls.
   bool paintAhead(const Engine& engine, const Letterbox& view, Ahead which, double budgetMs);
 
  private:
@@ -56,7 +57,7 @@ class SceneDrawer {
   bool painted(const Image& image, const Object& object, const Placement& at, bool rest,
                bool standIn);
   // The picture of an image placed at `at`, and where it lands; false when it shows nothing.
-  // With Paint::Never the picture is empty when it is not painted yet.
+  // The picture is empty when it is not painted yet and paint says not to paint it.
   bool pick(const Image& image, const Object& object, const Placement& at, bool rest,
             SpriteCache::Paint paint, SDL_FRect& dst, std::optional<SpriteCache::Picture>& picture);
   void drawLabel(const Label& label, const Object& object, const Placement& at, float alpha);

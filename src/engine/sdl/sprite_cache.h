@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -23,11 +24,16 @@ class SpriteCache {
   SpriteCache(SDL_Renderer* renderer, SpritePainter& painter)
       : renderer_(renderer), painter_(painter) {}
 
-  // Whether a missing picture is painted when asked for, or only reported missing.
-  enum class Paint { IfMissing, Never };
+  // Whether a missing picture is painted when asked for: when painting it is expected to take
+  // at most withinMs (judged by the time its sprite, or any sprite, took per pixel before);
+  // otherwise it is only reported missing.
+  struct Paint {
+    double withinMs;
+    static const Paint IfMissing, Never;
+  };
 
   // The picture of sprite id of the bank painted at exactly width x height pixels, in
-  // shades of grey when greyed. With Paint::Never, nullopt when it is not painted yet.
+  // shades of grey when greyed; nullopt when it is not painted yet and paint says not to.
   std::optional<Picture> exact(const SpriteBank& bank, int id, int width, int height,
                                bool greyed = false, Paint paint = Paint::IfMissing);
   // The picture of sprite id of the bank for showing at scale times its recipe's size,
@@ -44,17 +50,29 @@ class SpriteCache {
   int paints() const { return paints_; }
 
  private:
-  SDL_Renderer* renderer_;
-  SpritePainter& painter_;
-  const SpriteBank* bank_ = nullptr;
   struct Entry {
     TextureHandle texture;
     Picture picture;
     uint64_t lastUsed = 0;
   };
+  // The sprite painted into a texture, the time it took noted.
+  Entry painted(const SpriteBank& bank, int id, int width, int height, bool greyed);
+  // What painting the sprite at width x height is expected to take.
+  double expectedMs(int id, int width, int height) const;
+
+  SDL_Renderer* renderer_;
+  SpritePainter& painter_;
+  const SpriteBank* bank_ = nullptr;
   std::unordered_map<int64_t, Entry> entries_;
+  // Milliseconds per pixel of each sprite's last paint, and of all paints.
+  std::unordered_map<int, double> msPerPixel_;
+  double paintedMs_ = 0, paintedPixels_ = 0;
   uint64_t now_ = 0;
   int paints_ = 0;
 };
+
+inline constexpr SpriteCache::Paint SpriteCache::Paint::IfMissing{
+    std::numeric_limits<double>::infinity()};
+inline constexpr SpriteCache::Paint SpriteCache::Paint::Never{-1};
 
 }  // namespace engine::sdl
