@@ -18,8 +18,8 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/bench/zoo_bench" \
   cat "$work/bench.txt"
   exit 1
 }
-python3 - "$work/bench.json" "$build/zoo" <<'PY'
-import json, os, resource, subprocess, sys
+python3 - "$work/bench.json" "$build/zoo" "$root" <<'PY'
+import json, os, subprocess, sys, tempfile
 
 # By benchmark name: what it measures, its goal as text and as a limit in seconds.
 ROWS = {
@@ -81,10 +81,24 @@ for b in data["benchmarks"]:
     ok = "-" if limit is None else met(seconds <= limit)
     print(f"| {what} | {name} | {goal} | {shown(seconds)}{extra} | {100 * seconds / BUDGET:.3g} % | {ok} |")
 
-# Peak memory of the program playing the whole game headless.
-subprocess.run([sys.argv[2], "sim"], check=True, stdout=subprocess.DEVNULL)
-peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024
-print(f"| peak memory, the whole game played headless | `zoo sim` | - | {peak:.0f} MB | - | - |")
+# Peak memory of the program without a window: a shipped script and the whole game simulated.
+# GNU time reports it: a child of this Python would count Python's own pages from before its exec.
+def peak_mb(args):
+    with tempfile.TemporaryDirectory() as data:
+        data_dir = ["--data-dir", data] if "--headless" in args else []
+        run = subprocess.run(["/usr/bin/time", "-f", "%M", sys.argv[2], *args, *data_dir],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                             check=True)
+    return int(run.stderr.split()[-1]) / 1024
+
+root = sys.argv[3]
+script = ["--headless", "--script", f"{root}/tests/app/scripts/fresh_install.txt", "--assets",
+          f"{root}/assets"]
+for what, args, shown_as in (
+        ("a shipped script played headless", script, "zoo --headless --script fresh_install.txt"),
+        ("the whole game played headless", ["sim"], "zoo sim")):
+    peak = peak_mb(args)
+    print(f"| peak memory, {what} | `{shown_as}` | <= 12 MB | {peak:.1f} MB | - | {met(peak <= 12)} |")
 PY
 
 # The whole program in a window: CPU and frames per second of still and busy screens, start and

@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev
   fonts-noto-color-emoji fonts-comfortaa fonts-dejavu-core
-  xvfb xauth xdotool
+  xvfb xauth xdotool time
 )
 if [ "${1:-}" = "--web" ]; then
   packages+=(emscripten python3-fonttools chromium nodejs dpkg-dev)
