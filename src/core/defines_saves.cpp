@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/defines.h"
 #include "core/pref_keys.h"
@@ -36,6 +37,40 @@ void ClearHabitatRows(std::array<AmountPair, core::kHabitatRows>& rows, int zoo)
     rows[static_cast<size_t>(zoo * Defines::TILES_PER_LEVEL + tile)] = {0, 0};
 }
 
+// The records whose saves wait for the end of the engine's step (the bound files hold their
+// writes): each is written once then, as it stands. A load of any record, or a check of the
+// files, writes them first, so what was saved before it is on disk in the same order.
+struct HeldRecords final : engine::HeldWriter {
+  bool game = false, level = false, statistics = false;
+  void writeHeld() override;
+};
+HeldRecords held;
+
+// Saves one record now, or marks it held while the files hold their writes.
+template <typename Record>
+void SaveOrHold(bool& heldFlag, const char* name, const Record& record) {
+  if (!saveStore) return;
+  if (boundFiles->held().holding()) {
+    heldFlag = true;
+    return;
+  }
+  heldFlag = false;
+  saveStore->save(name, record);
+}
+
+// Writes a record whose save is held.
+template <typename Record>
+void WriteIfHeld(bool& heldFlag, const char* name, const Record& record) {
+  if (!std::exchange(heldFlag, false) || !saveStore) return;
+  saveStore->save(name, record);
+}
+
+void HeldRecords::writeHeld() {
+  WriteIfHeld(game, core::kGameDataFile, Defines::data);
+  WriteIfHeld(level, core::kLevelDataFile, Defines::lvlData);
+  WriteIfHeld(statistics, core::kStatisticsFile, Tally::record);
+}
+
 template <typename Record>
 bool FileHolds(const char* name, const Record& record) {
   const auto text = boundFiles->read(name, core::kMaxSaveBytes);
@@ -46,8 +81,12 @@ bool FileHolds(const char* name, const Record& record) {
 }  // namespace
 
 void Defines::UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log* log) {
+  held.writeHeld();  // to the files they were held for
   saveStore.reset();
-  if (files) saveStore = std::make_unique<core::SaveStore>(*files, log);
+  if (files) {
+    saveStore = std::make_unique<core::SaveStore>(*files, log);
+    files->held().add(held);
+  }
   boundClock = nullptr;  // bound again by UseClock, for these files
   boundFiles = files;
   boundPrefs = prefs;
@@ -64,30 +103,34 @@ bool Defines::TakeRestoredNotice() {
 }
 
 void Defines::LoadData() {
+  held.writeHeld();
   if (saveStore) saveStore->load(core::kGameDataFile, data);
 }
 
 void Defines::SaveData() {
-  if (saveStore) saveStore->save(core::kGameDataFile, data);
+  SaveOrHold(held.game, core::kGameDataFile, data);
 }
 
 void Defines::LoadGameData() {
+  held.writeHeld();
   if (saveStore) saveStore->load(core::kLevelDataFile, lvlData);
 }
 
 void Defines::SaveGameData() {
-  if (saveStore) saveStore->save(core::kLevelDataFile, lvlData);
+  SaveOrHold(held.level, core::kLevelDataFile, lvlData);
 }
 
 void Defines::LoadStatistics() {
+  held.writeHeld();
   if (saveStore) saveStore->load(core::kStatisticsFile, Tally::record);
 }
 
 void Defines::SaveStatistics() {
-  if (saveStore) saveStore->save(core::kStatisticsFile, Tally::record);
+  SaveOrHold(held.statistics, core::kStatisticsFile, Tally::record);
 }
 
 bool Defines::FilesHoldTheRecords() {
+  if (boundFiles) boundFiles->held().writeAll();
   return boundFiles && FileHolds(core::kGameDataFile, data) &&
          FileHolds(core::kLevelDataFile, lvlData) &&
          FileHolds(core::kStatisticsFile, Tally::record);

@@ -224,6 +224,8 @@ void Engine::dispatchPointer() {
 }
 
 void Engine::frame(float dt) {
+  // Each save file changed in this frame is written once, at its end.
+  const WriteHold hold(files_.held());
   inFrame_ = true;
   livelyAsked_ = false;
   dt_ = dt;
@@ -305,6 +307,8 @@ void Engine::objectDestroyed(Object& object) {
 }
 
 void Engine::switchScene() {
+  // A scene's set-up writes each save file once, when it is built and awoken.
+  const WriteHold hold(files_.held());
   const std::string name = std::move(pendingScene_);
   pendingScene_.clear();
   active_.clear();

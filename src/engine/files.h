@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/held_writes.h"
+
 namespace engine {
 
 class Log;
@@ -80,6 +82,9 @@ class Files {
   void setDurable(bool durable) { durable_ = durable; }
   bool durable() const { return durable_; }
 
+  // The saves held back while a step runs (see HeldWrites); the writers of these files join it.
+  HeldWrites& held() { return held_; }
+
   // How many files were written or kept aside so far: a copy of the data folder (the browser's)
   // is brought up to date when it changes.
   int changes() const { return changes_; }
@@ -126,6 +131,7 @@ class Files {
   void report(const std::string& name, const std::string& line) const;
 
   std::filesystem::path dataDir_;
+  HeldWrites held_;
   bool durable_ = false;
   int changes_ = 0;
   mutable std::optional<Fault> fault_;
@@ -134,13 +140,17 @@ class Files {
   mutable std::map<std::string, std::string> lastFailure_;
 };
 
-// Makes the writes in its scope durable, restoring the previous setting after.
+// Makes the writes in its scope durable, restoring the previous setting after. The saves held
+// back by then are written before it ends, so they are durable too.
 class DurableWrites {
  public:
   explicit DurableWrites(Files& files) : files_(files), was_(files.durable()) {
     files.setDurable(true);
   }
-  ~DurableWrites() { files_.setDurable(was_); }
+  ~DurableWrites() {
+    files_.held().writeAll();
+    files_.setDurable(was_);
+  }
   DurableWrites(const DurableWrites&) = delete;
   DurableWrites& operator=(const DurableWrites&) = delete;
 
