@@ -2,6 +2,9 @@
 // focus lost, quit) are flushed; the many saves of play are atomic replaces only.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <string>
+
 #include "core/defines.h"
 #include "engine/files.h"
 #include "engine/headless.h"
@@ -39,8 +42,9 @@ void BuildFirstZoo() {
   Defines::data.fMoneyPerZoo[0] = {999, 300};
 }
 
-// One level of the penguin habitat bought through its window, with every save it makes;
-// range 1 flushes each of those saves as the saves on leaving are.
+// One level of the penguin habitat bought through its window, with every save it makes. Range
+// 0 = 1 flushes each of those saves as the saves on leaving are; range 1 = 1 holds them as the
+// purchase's frame does (each file written once at its end), 0 writes each save at once.
 void BM_Purchase(benchmark::State& state) {
   engine::TempDir dir;
   engine::AppInfo info;
@@ -66,6 +70,7 @@ void BM_Purchase(benchmark::State& state) {
   penguin.ClickOnTile();
   for (int i = 0; i < 30; ++i) engine.frame(1 / 60.f);
   files.setDurable(state.range(0) == 1);
+  const bool held = state.range(1) == 1;
 
   const long long before = files.writes;
   long long purchases = 0;
@@ -75,16 +80,20 @@ void BM_Purchase(benchmark::State& state) {
       Defines::data.iZooData2[0][kPenguin] = 30;
       state.ResumeTiming();
     }
-    penguin._uzgScript->UpgradeOutlet();
+    {
+      std::optional<engine::WriteHold> hold;
+      if (held) hold.emplace(files.held());
+      penguin._uzgScript->UpgradeOutlet();
+    }
     ++purchases;
   }
   state.counters["saves"] = static_cast<double>(files.writes - before) / purchases;
-  state.SetLabel(state.range(0) == 1 ? "every save flushed" : "atomic replace");
+  state.SetLabel(std::string(state.range(0) == 1 ? "every save flushed" : "atomic replace") +
+                 (held ? ", held in the frame" : ", each save at once"));
   Defines::UseStorage(nullptr, nullptr, nullptr);
 }
 BENCHMARK(BM_Purchase)
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgsProduct({{0, 1}, {1, 0}})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

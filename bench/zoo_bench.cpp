@@ -72,6 +72,8 @@ void BM_PurchaseWithSaves(benchmark::State& state) {
     Defines::_nbTotalCoins.SetValue(money, 30, 2);
     tile->ClickOnTile();
     state.ResumeTiming();
+    // As in the purchase's frame: its saves are held and each file written once at its end.
+    const engine::WriteHold hold(zoo.engine().files().held());
     tile->_uzgScript->UpgradeOutlet();
   }
   if (level != 101) state.SkipWithError("the purchase did not happen");
