@@ -76,8 +76,12 @@ void BM_Purchase(benchmark::State& state) {
   long long purchases = 0;
   for (auto _ : state) {
     if (Defines::data.iZooData2[0][kPenguin] >= Defines::MAX_LEVEL - 1) {
+      // Back to level 30 with a price to match: a price that kept growing over many rounds
+      // would leave the amounts' range, and a record that cannot be saved is not written.
       state.PauseTiming();
       Defines::data.iZooData2[0][kPenguin] = 30;
+      penguin._nbUpgradePrice.SetValue(1, 3, 2);
+      penguin._nbUpgradeCost.SetValue(1, 3, 2);
       state.ResumeTiming();
     }
     {
