@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -40,10 +41,16 @@ std::optional<Value> storedValue(const json& j) {
 
 Prefs::Prefs(Files& files, Log& log, std::string fileName)
     : files_(files), log_(log), fileName_(std::move(fileName)) {
+  files_.held().add(*this);
   reload();
 }
 
+Prefs::~Prefs() {
+  files_.held().remove(*this);
+}
+
 void Prefs::reload() {
+  writeHeld();  // what was set before is in the file read
   values_.clear();
   leftInPlace_ = false;
   refusalLogged_ = false;
@@ -110,15 +117,27 @@ void Prefs::setString(const std::string& key, const std::string& value) {
 
 void Prefs::deleteKey(const std::string& key) {
   values_.erase(key);
-  save();
+  saveOrHold();
 }
 
 void Prefs::set(const std::string& key, Value value) {
   values_[key] = std::move(value);
-  save();
+  saveOrHold();
+}
+
+void Prefs::saveOrHold() {
+  if (files_.held().holding())
+    held_ = true;
+  else
+    save();
+}
+
+void Prefs::writeHeld() {
+  if (held_) save();
 }
 
 void Prefs::save() {
+  held_ = false;
   if (leftInPlace_) {
     if (!refusalLogged_)
       log_.warning("not saving " + fileName_ +

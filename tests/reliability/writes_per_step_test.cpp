@@ -78,7 +78,7 @@ void Tap(GameRun& run, const char* path) {
 
 // Entering a zoo stores every habitat's earnings and a purchase saves the game record once per
 // habitat it recomputes; still, each step writes each file it changes once.
-TEST(WritesPerStepTest, AZooEntryAndAPurchaseWriteEachFileOnce) {
+TEST(WritesPerStepTest, AZooEntryAPurchaseAndAWheelSpinWriteEachFileOnce) {
   engine::TempDir dir;
   SaveBuiltZooWithoutEarnings(dir.path());
   GameRun run(dir.path());
@@ -101,6 +101,21 @@ TEST(WritesPerStepTest, AZooEntryAndAPurchaseWriteEachFileOnce) {
   ASSERT_EQ(Defines::data.iZooData2[0][GameRun::kPenguin], level + 1);
   EXPECT_EQ(purchase.files, (std::set<std::string>{"save.gd", "save2.gd"}));
   EXPECT_EQ(purchase.writes, static_cast<int>(purchase.files.size()));
+
+  // The wheel's result sets nine preferences and recomputes the zoo's earnings in one frame.
+  Tap(run, "Canvas/UpgradeWindow/Panel/Close");
+  run.run(0.3);
+  Tap(run, "Canvas/BonusWheel/Button");
+  run.run(0.3);
+  Tap(run, "Canvas/BonusWheel/Window/Panel/Spin");
+  bool prefsWritten = false;
+  for (int frame = 0; frame < 20 * 60 && Defines::fWheelBonusMultiplicator == 1; ++frame) {
+    const StepWrites step = WritesOf(run, dir.path(), [&] { run.h.engine.frame(kFrame); });
+    EXPECT_EQ(step.writes, static_cast<int>(step.files.size())) << "frame " << frame;
+    prefsWritten = prefsWritten || step.files.count("prefs.json") > 0;
+  }
+  EXPECT_GT(Defines::fWheelBonusMultiplicator, 1) << "the wheel came to rest";
+  EXPECT_TRUE(prefsWritten);
 }
 
 template <typename Record>
