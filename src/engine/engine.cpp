@@ -9,6 +9,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/screen_fill.h"
 
 namespace engine {
 namespace {
@@ -25,13 +26,6 @@ void walkActive(Object& o, F&& visit) {
   if (!o.activeSelf()) return;
   visit(o);
   for (size_t i = 0; i < o.childCount(); ++i) walkActive(o.child(i), visit);
-}
-
-bool contains(const Object& o, Vec2 at) {
-  const Vec3 c = o.worldPosition();
-  const Vec3 s = o.worldScale();
-  const float hw = o.size.x * std::abs(s.x) / 2, hh = o.size.y * std::abs(s.y) / 2;
-  return at.x >= c.x - hw && at.x <= c.x + hw && at.y >= c.y - hh && at.y <= c.y + hh;
 }
 
 bool catchesPointer(const Object& o) {
@@ -55,12 +49,14 @@ bool opaqueAt(const Object& o, Vec2 at, const SpriteBank& sprites) {
   return recipe.opacityAt(px) >= img->hitAlpha;
 }
 
-// The topmost pointer catcher under at within o's subtree; clipped by scroll views.
-void hitWalk(Object& o, Vec2 at, const SpriteBank& sprites, Object*& hit) {
+// The topmost pointer catcher under at within o's subtree; clipped by scroll views. Boxes
+// count as carried out to the screen's edges by their ScreenFill.
+void hitWalk(Object& o, Vec2 at, const Bounds& screen, const SpriteBank& sprites, Object*& hit) {
   if (!o.activeSelf()) return;
-  if (o.get<ScrollView>() && !contains(o, at)) return;
-  if (catchesPointer(o) && contains(o, at) && opaqueAt(o, at, sprites)) hit = &o;
-  for (size_t i = 0; i < o.childCount(); ++i) hitWalk(o.child(i), at, sprites, hit);
+  const bool inside = CoveredBounds(o, screen).contains(at);
+  if (o.get<ScrollView>() && !inside) return;
+  if (catchesPointer(o) && inside && opaqueAt(o, at, sprites)) hit = &o;
+  for (size_t i = 0; i < o.childCount(); ++i) hitWalk(o.child(i), at, screen, sprites, hit);
 }
 
 }  // namespace
@@ -178,8 +174,8 @@ void Engine::dispatchAppEvents() {
 
 Object* Engine::hitTest(Vec2 at) const {
   Object* hit = nullptr;
-  hitWalk(*sceneRoot_, at, sprites_, hit);
-  hitWalk(*persistentRoot_, at, sprites_, hit);
+  hitWalk(*sceneRoot_, at, screen_, sprites_, hit);
+  hitWalk(*persistentRoot_, at, screen_, sprites_, hit);
   return hit;
 }
 

@@ -108,6 +108,11 @@ class Engine {
 
   // The topmost active object under a canvas point that catches the pointer, or null.
   Object* hitTest(Vec2 at) const;
+  // The part of the canvas plane the window shows, in canvas pixels; a window of another shape
+  // than the canvas shows more of it. Empty until the platform says (headless), which carries
+  // no ScreenFill beyond its object's own box.
+  const Bounds& screen() const { return screen_; }
+  void setScreen(const Bounds& screen) { screen_ = screen; }
 
   // Called by objects.
   void hierarchyChanged() { ++hierarchyVersion_; }
@@ -134,6 +139,7 @@ class Engine {
   AppInfo info_;
   Random random_;
   Input input_;
+  Bounds screen_;
   // The last press stopped a glide, so its tap clicks nothing.
   bool pressStoppedGlide_ = false;
   Tweens tweens_;

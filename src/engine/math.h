@@ -17,6 +17,16 @@ struct Vec3 {
   Vec3 operator-(const Vec3& o) const { return {x - o.x, y - o.y, z - o.z}; }
 };
 
+// A box in canvas pixels (y up) by its four edges.
+struct Bounds {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  friend bool operator==(const Bounds&, const Bounds&) = default;
+  bool empty() const { return right <= left || top <= bottom; }
+  bool contains(Vec2 at) const {
+    return at.x >= left && at.x <= right && at.y >= bottom && at.y <= top;
+  }
+};
+
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   friend bool operator==(const Color&, const Color&) = default;

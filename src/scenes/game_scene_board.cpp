@@ -2,6 +2,7 @@
 
 #include "core/defines.h"
 #include "engine/engine.h"
+#include "engine/screen_fill.h"
 #include "fx/non_drawing_graphic.h"
 #include "scenes/board_layout.h"
 #include "scenes/game_scene_parts.h"
@@ -96,16 +97,24 @@ void BuildTiles(engine::Object& content, Game& game) {
       game._ztAllTiles[Defines::CENTER_TILE]->_goCenter->child(0).get<engine::Image>();
 }
 
+// Copies of a picture side by side out to a wider screen's edges, and below the board on a taller
+// screen when it lies at the board's bottom.
+void RepeatToEdges(engine::Image& image, bool down = false) {
+  image.object().add<engine::ScreenFill>(engine::ScreenFill::Fill::Repeat, true, true, down, false);
+}
+
 void BuildGround(engine::Object& content) {
   // The lawn in a few equal pieces, each a picture of moderate size even on large screens.
   const float piece = board::BoardHeight() / board::kLawnPieces;
   for (int i = 0; i < board::kLawnPieces; ++i)
-    AddImage(content, Numbered("Grass", i, 1), "board/grass",
-             {0, board::BottomY() + piece * (float(i) + 0.5f), 0}, {board::kCanvasWidth, piece},
-             kGrass);
+    RepeatToEdges(AddImage(content, Numbered("Grass", i, 1), "board/grass",
+                           {0, board::BottomY() + piece * (float(i) + 0.5f), 0},
+                           {board::kCanvasWidth, piece}, kGrass),
+                  i == 0);
   for (int row = 0; row <= board::kRows; ++row)
-    AddImage(content, Numbered("Path", row, 1), "board/path", board::PathPosition(row),
-             {board::kCanvasWidth, board::kPathWidth}, kPath);
+    RepeatToEdges(AddImage(content, Numbered("Path", row, 1), "board/path",
+                           board::PathPosition(row), {board::kCanvasWidth, board::kPathWidth},
+                           kPath));
   const float pathsBottom = board::PathPosition(0).y;
   const float pathsTop = board::PathPosition(board::kRows).y;
   AddImage(content, "MiddlePath", "board/path_middle", {0, (pathsBottom + pathsTop) / 2, 0},
@@ -176,6 +185,8 @@ engine::Object& BuildBoard(engine::Object& canvas, Game& game) {
   view.localPosition = {board::kCanvasWidth / 2, board::kViewHeight / 2, 0};
   view.size = {board::kCanvasWidth, board::kViewHeight};
   view.add<NonDrawingGraphic>();
+  // The board shows (and scrolls) out to the screen's sides and bottom; the header stays on top.
+  view.add<engine::ScreenFill>(engine::ScreenFill::Fill::Edges, true, true, true, false);
   auto& scroll = view.add<engine::ScrollView>();
   engine::Object& content = view.addChild("Board");
   content.localPosition = {0, board::kStartY, 0};
@@ -189,6 +200,7 @@ engine::Object& BuildBoard(engine::Object& canvas, Game& game) {
   engine::Image& road =
       AddImage(content, "Road", "board/road", board::RoadPosition(),
                {board::kCanvasWidth, board::kRoadHeight}, {0.35f, 0.35f, 0.38f, 1});
+  RepeatToEdges(road);
   BuildEntrance(content, game);
   BuildTiles(content, game);
   BuildResearchIcon(content, game);

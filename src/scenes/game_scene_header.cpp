@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/screen_fill.h"
 #include "fx/floating_numbers.h"
 #include "scenes/board_layout.h"
 #include "scenes/game_scene_parts.h"
@@ -16,6 +17,9 @@ void BuildHeader(engine::Object& canvas, Game& game) {
                                 {board::kCanvasWidth / 2, board::kCanvasHeight - h / 2, 0},
                                 {board::kCanvasWidth, h}, kHeaderBack);
   engine::Object& header = bar.object();
+  // On a taller screen the bar's dark top goes on up to the screen's top; on a wider one the
+  // bar runs on to its sides. Its controls stay on the canvas.
+  header.add<engine::ScreenFill>(engine::ScreenFill::Fill::Edges, true, true, false, true);
   AddImage(header, "Coin", "icon/coin", {-470, 0, 0}, {100, 100}, kGold).catchesPointer = false;
   engine::Label& money = AddLabel(header, "Money", {-230, 12, 0}, {360, 80}, 64, kGold);
   money.align = engine::Label::Align::Left;

@@ -6,6 +6,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/screen_fill.h"
 #include "menus/main_menu.h"
 #include "menus/map_part.h"
 #include "menus/submenu.h"
@@ -72,9 +73,11 @@ void BuildMapScene(engine::Object& root) {
   auto& menu = canvas.add<MainMenu>();
 
   // The map scales in from nothing; the ground under it keeps those first frames from showing
-  // the dark window behind.
-  widgets::AddImage(canvas, "Ground", "", kCentre, kCanvas, art::palette::kGrass).catchesPointer =
-      false;
+  // the dark window behind, and it goes on to the edges of a screen wider or taller than the map.
+  engine::Image& ground =
+      widgets::AddImage(canvas, "Ground", "", kCentre, kCanvas, art::palette::kGrass);
+  ground.catchesPointer = false;
+  ground.object().add<engine::ScreenFill>();
   engine::Image& map = widgets::AddImage(canvas, "Map", "map/background", kCentre, kCanvas, kGrass);
   map.catchesPointer = false;
   map.object().add<MapPart>();

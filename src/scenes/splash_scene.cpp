@@ -5,6 +5,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/screen_fill.h"
 #include "menus/splash_screen.h"
 #include "scenes/audio_view.h"
 #include "scenes/characters.h"
@@ -47,7 +48,10 @@ void AddStandingCharacter(engine::Object& parent, const std::string& who, engine
 void BuildSplashScene(engine::Object& root) {
   CreateServices(root);
   engine::Object& canvas = root.addChild("Canvas");
-  AddPicture(canvas, "Background", "splash/sky", kCentre, kCanvas);
+  // The sky's top, its sides and the grass at its foot go on to the edges of any screen.
+  AddPicture(canvas, "Background", "splash/sky", kCentre, kCanvas)
+      .object()
+      .add<engine::ScreenFill>();
   engine::Image& logo = AddPicture(canvas, "Logo", "splash/logo", kCentre, {800, 500});
 
   engine::Object& splash = canvas.addChild("Splash");

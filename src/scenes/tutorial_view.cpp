@@ -4,6 +4,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/screen_fill.h"
 #include "menus/tutorial.h"
 #include "scenes/audio_view.h"
 #include "scenes/characters.h"
@@ -67,6 +68,7 @@ Tutorial& BuildTutorial(engine::Object& canvas, bool withBoyButton) {
   engine::Object& press =
       widgets::AddBox(overlay, "Press", {kCanvas.x / 2, kCanvas.y / 2, 0}, kCanvas);
   press.add<engine::TouchArea>();
+  press.add<engine::ScreenFill>();
   press.add<engine::Button>().onClick = WithSound([&tutorial] { tutorial.ClickOnTutorial(); });
 
   engine::Object& pointer = overlay.addChild("Pointer");

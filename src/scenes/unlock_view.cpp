@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/screen_fill.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
 
@@ -33,7 +34,9 @@ UnlockAnimation& BuildUnlockAnimation(engine::Object& canvas, engine::Engine&) {
   }
   celebration._tHolder = &AddBox(root, "Holder", kStage, {});
   // Keeps taps off the lifted tile, which would otherwise open its upgrade window.
-  AddBox(root, "Blocker", {}, {1400, 2600}).add<engine::TouchArea>();
+  engine::Object& blocker = AddBox(root, "Blocker", {}, {1400, 2600});
+  blocker.add<engine::TouchArea>();
+  blocker.add<engine::ScreenFill>();
   AddTextLabel(root, "Title", LString::CONGRATULATIONS, true, {0, 640, 0}, {1000, 100}, 72,
                kTextLight)
       .outline = true;

@@ -1,5 +1,7 @@
 #include "scenes/window_widgets.h"
 
+#include "engine/screen_fill.h"
+
 #include "text/button_script.h"
 #include "text/button_text.h"
 #include "text/text_manager.h"
@@ -9,7 +11,8 @@ namespace widgets {
 namespace {
 
 constexpr engine::Vec3 kScreenCentre{540, 960, 0};
-// Taller than the screen so that no letterbox strip lets a tap through.
+// Larger than the canvas, and carried to the screen's edges, so no tap gets past it headless or
+// in a window of any shape.
 constexpr engine::Vec2 kShadowSize{1400, 2600};
 
 }  // namespace
@@ -100,6 +103,7 @@ engine::Object& AddWindowRoot(engine::Object& canvas, const std::string& name) {
 
 engine::Image& AddShadow(engine::Object& root, std::function<void()> onOutside) {
   auto& shadow = AddImage(root, "Shadow", "", {}, kShadowSize, engine::kBlack.withAlpha(0.5f));
+  shadow.object().add<engine::ScreenFill>();
   if (onOutside)
     shadow.object().add<engine::Button>().onClick = std::move(onOutside);
   else

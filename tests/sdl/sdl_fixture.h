@@ -28,12 +28,17 @@ class SdlTest : public WindowsTest {
 
   SdlTest() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    opened = openWindow(kWidth, kHeight);
+  }
+
+  // (Re)opens the window at a size in pixels.
+  bool openWindow(int width, int height) {
     engine::sdl::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
+    options.width = width;
+    options.height = height;
     options.software = true;
     options.vsync = false;
-    opened = window.open(options, e);
+    return window.open(options, e);
   }
 
   std::filesystem::path shotDir(bool keepable) const {

@@ -15,6 +15,13 @@ Letterbox::Letterbox(int outputWidth, int outputHeight) {
   scale_ = std::min(w / kCanvasWidth, h / kCanvasHeight);
   offsetX_ = (w - kCanvasWidth * scale_) / 2;
   offsetY_ = (h - kCanvasHeight * scale_) / 2;
+  outputWidth_ = w;
+  outputHeight_ = h;
+}
+
+Bounds Letterbox::screen() const {
+  const Vec2 topLeft = toCanvas({0, 0}), bottomRight = toCanvas({outputWidth_, outputHeight_});
+  return {topLeft.x, bottomRight.y, bottomRight.x, topLeft.y};
 }
 
 Vec2 Letterbox::toPixels(Vec2 canvas) const {
@@ -29,6 +36,12 @@ PixelRect Letterbox::toPixels(Vec2 centre, Vec2 size) const {
   const Vec2 c = toPixels(centre);
   const float w = size.x * scale_, h = size.y * scale_;
   return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+PixelRect Letterbox::toPixelRect(const Bounds& box) const {
+  const Vec2 topLeft = toPixels({box.left, box.top}),
+             bottomRight = toPixels({box.right, box.bottom});
+  return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
 }  // namespace engine::sdl

@@ -18,8 +18,9 @@ struct PixelRect {
   PixelRect intersect(const PixelRect& o) const;
 };
 
-// Fits the canvas into an output of any size: as large as fits, centred, with bars on the two
-// sides that are left over.
+// Fits the canvas into an output of any size: as large as fits, centred. An output of another
+// shape shows more of the canvas plane on the two sides left over; what lies there is drawn
+// and touched at the same mapping.
 class Letterbox {
  public:
   Letterbox() = default;
@@ -31,13 +32,19 @@ class Letterbox {
     return {offsetX_, offsetY_, kCanvasWidth * scale_, kCanvasHeight * scale_};
   }
 
+  // The whole output in canvas pixels (y up): the canvas and the room beside it.
+  Bounds screen() const;
+  PixelRect outputRect() const { return {0, 0, outputWidth_, outputHeight_}; }
+
   Vec2 toPixels(Vec2 canvas) const;
   Vec2 toCanvas(Vec2 pixels) const;
   // The output rectangle of a canvas rectangle given by its centre and size.
   PixelRect toPixels(Vec2 centre, Vec2 size) const;
+  PixelRect toPixelRect(const Bounds& box) const;
 
  private:
   float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+  float outputWidth_ = kCanvasWidth, outputHeight_ = kCanvasHeight;
 };
 
 }  // namespace engine::sdl

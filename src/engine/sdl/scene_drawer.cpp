@@ -8,6 +8,8 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/screen_fill.h"
+#include "engine/sdl/filled_drawing.h"
 
 namespace engine::sdl {
 namespace {
@@ -33,6 +35,7 @@ struct Drawables {
   const Label* label = nullptr;
   const FadeGroup* fade = nullptr;
   const ScrollView* scroll = nullptr;
+  const ScreenFill* fill = nullptr;
 };
 
 Drawables drawablesOf(const Object& object) {
@@ -47,6 +50,8 @@ Drawables drawablesOf(const Object& object) {
       d.fade = fade;
     else if (auto* scroll = dynamic_cast<const ScrollView*>(p))
       d.scroll = scroll;
+    else if (auto* fill = dynamic_cast<const ScreenFill*>(p))
+      d.fill = fill;
   }
   return d;
 }
@@ -124,11 +129,12 @@ void SceneDrawer::draw(const Engine& engine, const Letterbox& view, const Vec2* 
   view_ = view;
   sprites_.setTime(++frame_);
   objectsDrawn_ = 0;
-  // Nothing is drawn over the bars beside the canvas.
-  const PixelRect canvas = view.canvasRect();
-  setClip(canvas);
-  drawTree(engine.sceneRoot(), 1, canvas);
-  drawTree(engine.persistentRoot(), 1, canvas);
+  // The room beside the canvas shows the scene too: what lies there, and what ScreenFill
+  // carries there.
+  const PixelRect output = view.outputRect();
+  setClip(output);
+  drawTree(engine.sceneRoot(), 1, output);
+  drawTree(engine.persistentRoot(), 1, output);
   SDL_RenderSetClipRect(renderer_, nullptr);
   labels_.dropUnused(frame_);
   std::erase_if(settling_,
@@ -182,11 +188,13 @@ void SceneDrawer::drawTree(const Object& object, float alpha, const PixelRect& c
   if (d.fade) alpha *= std::clamp(d.fade->alpha, 0.0f, 1.0f);
   if (alpha <= 0) return;
   const Placement at(object, view_);
-  if (d.image && at.bounds().overlaps(clip)) drawImage(*d.image, object, at, alpha);
+  const PixelRect covered =
+      d.fill ? view_.toPixelRect(CoveredBounds(object, view_.screen())) : at.bounds();
+  if (d.image && covered.overlaps(clip)) drawImage(*d.image, object, at, alpha, d.fill, covered);
   if (d.label) drawLabel(*d.label, object, at, alpha);
   PixelRect inner = clip;
   if (d.scroll) {
-    inner = clip.intersect(at.box());
+    inner = clip.intersect(d.fill ? covered : at.box());
     setClip(inner);
   }
   for (const auto& child : object.children()) drawTree(*child, alpha, inner);
@@ -252,7 +260,7 @@ bool SceneDrawer::pick(const Image& image, const Object& object, const Placement
 }
 
 void SceneDrawer::drawImage(const Image& image, const Object& object, const Placement& at,
-                            float alpha) {
+                            float alpha, const ScreenFill* fill, const PixelRect& covered) {
   using Paint = SpriteCache::Paint;
   SDL_FRect dst;
   std::optional<SpriteCache::Picture> painted;
@@ -264,8 +272,8 @@ void SceneDrawer::drawImage(const Image& image, const Object& object, const Plac
   const SpriteCache::Picture picture = *painted;
   SDL_Texture* texture = picture.texture;
   if (!texture) return;
-  if (!image.sprite && std::fmod(at.angle, 360.0) == 0) {
-    fillBox(dst, image.color, alpha);
+  if (!image.sprite && (fill || std::fmod(at.angle, 360.0) == 0)) {
+    fillBox(fill ? SDL_FRect{covered.x, covered.y, covered.w, covered.h} : dst, image.color, alpha);
     return;
   }
   // A control held down shows darker, so the finger feels it.
@@ -275,7 +283,11 @@ void SceneDrawer::drawImage(const Image& image, const Object& object, const Plac
        {image.color.r * shade, image.color.g * shade, image.color.b * shade, image.color.a}, alpha);
   const bool solid = picture.opaque && image.color.a * alpha >= 1;
   SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, at.angle, nullptr, at.flip);
+  // A picture carried to the screen's edges is a background: neither turned nor mirrored.
+  if (fill)
+    DrawFilled(renderer_, texture, picture.width, picture.height, dst, covered, fill->fill);
+  else
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, at.angle, nullptr, at.flip);
   ++objectsDrawn_;
 }
 

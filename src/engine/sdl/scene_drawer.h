@@ -13,6 +13,7 @@ class Engine;
 class Object;
 class Image;
 class Label;
+class ScreenFill;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -47,7 +48,9 @@ class SceneDrawer {
  private:
   struct Placement;
   void drawTree(const Object& object, float alpha, const PixelRect& clip);
-  void drawImage(const Image& image, const Object& object, const Placement& at, float alpha);
+  // fill, when given, carries the picture over covered (in output pixels) around its box.
+  void drawImage(const Image& image, const Object& object, const Placement& at, float alpha,
+                 const ScreenFill* fill, const PixelRect& covered);
   // Whether the image's picture is drawn at rest; keeps track of how its size changes.
   bool atRest(const Image& image, const Placement& at);
   // Whether the image would be drawn at rest at `at`, by what its drawing so far says.

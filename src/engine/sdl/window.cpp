@@ -114,6 +114,8 @@ void Window::pumpEvents(Engine& engine) {
   const ViewGeometry g = geometry();
   SDL_Event event;
   while (SDL_PollEvent(&event)) router_.handle(event, engine, g);
+  // Taps in the room beside the canvas reach what is drawn there.
+  engine.setScreen(geometry().view.screen());
 }
 
 Letterbox Window::currentView() {

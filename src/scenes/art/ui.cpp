@@ -100,9 +100,10 @@ void toggle(Picture& p, bool on) {
 // darker pill behind the money.
 void header(Picture& p) {
   const float w = p.width(), h = p.height();
+  // The top rows stay the dark green that a tall screen carries on above the header.
   p.rect({0, 0, w, h}, rgb(0x1F5E35));
-  p.rect({0, 0, w, h * 0.45f}, rgb(0x2A7443));
-  p.rect({0, 0, w, 6}, lighter(rgb(0x2A7443), 0.3f));
+  p.rect({0, 2, w, h * 0.45f - 2}, rgb(0x2A7443));
+  p.rect({0, 2, w, 6}, lighter(rgb(0x2A7443), 0.3f));
   p.rect({0, h - 12, w, 12}, darker(kGold, 0.2f));
   p.rect({0, h - 12, w, 4}, kGold);
   p.rect({24, 18, 560, h - 48}, rgb(0x123D22, 0.75f), (h - 48) / 2);

@@ -1,0 +1,62 @@
+#include "engine/sdl/filled_drawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine::sdl {
+namespace {
+
+// One axis of the drawing: the room before the picture, the picture, the room after it, each
+// with the span of the texture drawn there (its first or last pixel beside it).
+struct Span {
+  float from, to;
+  int source, sourceSize;
+};
+
+std::array<Span, 3> Spans(float coveredFrom, float from, float to, float coveredTo, int size) {
+  return {{{coveredFrom, from, 0, 1}, {from, to, 0, size}, {to, coveredTo, size - 1, 1}}};
+}
+
+void DrawEdges(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
+               const SDL_FRect& dst, const PixelRect& covered) {
+  for (const Span& across : Spans(covered.x, dst.x, dst.x + dst.w, covered.right(), width))
+    for (const Span& down : Spans(covered.y, dst.y, dst.y + dst.h, covered.bottom(), height)) {
+      if (across.to <= across.from || down.to <= down.from) continue;
+      const SDL_Rect source{across.source, down.source, across.sourceSize, down.sourceSize};
+      const SDL_FRect target{across.from, down.from, across.to - across.from, down.to - down.from};
+      SDL_RenderCopyF(renderer, texture, &source, &target);
+    }
+}
+
+// How many copies of a span of size `step` at [from, from + step) reach out to coveredFrom
+// before it and coveredTo after it.
+std::array<int, 2> CopiesOut(float coveredFrom, float from, float step, float coveredTo) {
+  auto copies = [step](float room) { return std::max(0, int(std::ceil(room / step - 1e-3f))); };
+  return {copies(from - coveredFrom), copies(coveredTo - from - step)};
+}
+
+void DrawRepeated(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst,
+                  const PixelRect& covered) {
+  if (dst.w <= 0 || dst.h <= 0) return;
+  const auto [left, right] = CopiesOut(covered.x, dst.x, dst.w, covered.right());
+  const auto [up, down] = CopiesOut(covered.y, dst.y, dst.h, covered.bottom());
+  for (int i = -left; i <= right; ++i)
+    for (int j = -up; j <= down; ++j) {
+      const SDL_FRect copy{dst.x + float(i) * dst.w, dst.y + float(j) * dst.h, dst.w, dst.h};
+      SDL_RenderCopyF(renderer, texture, nullptr, &copy);
+    }
+}
+
+}  // namespace
+
+void DrawFilled(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
+                const SDL_FRect& dst, const PixelRect& covered, ScreenFill::Fill fill) {
+  if (width <= 0 || height <= 0) return;
+  if (fill == ScreenFill::Fill::Repeat)
+    DrawRepeated(renderer, texture, dst, covered);
+  else
+    DrawEdges(renderer, texture, width, height, dst, covered);
+}
+
+}  // namespace engine::sdl
