@@ -79,6 +79,8 @@ void BuildMapScene(engine::Object& root) {
   ground.catchesPointer = false;
   ground.object().add<engine::ScreenFill>();
   engine::Image& map = widgets::AddImage(canvas, "Map", "map/background", kCentre, kCanvas, kGrass);
+  // The picture is taller than the canvas: meadow for tall screens above and below the park.
+  if (map.sprite) map.setNativeSize();
   map.catchesPointer = false;
   map.object().add<MapPart>();
   menu._goWholeMap = &map.object();

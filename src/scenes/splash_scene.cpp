@@ -57,6 +57,7 @@ void BuildSplashScene(engine::Object& root) {
   engine::Object& splash = canvas.addChild("Splash");
   splash.localPosition = kCentre;
   engine::Image& picture = AddPicture(splash, "Picture", "map/background", {}, kCanvas);
+  if (picture.sprite) picture.setNativeSize();
   AddPicture(picture.object(), "Logo", "splash/logo", {0, 420, 0}, {800, 500});
   AddStandingCharacter(picture.object(), "boy", {-240, -520, 0});
   AddStandingCharacter(picture.object(), "girl", {240, -520, 0});

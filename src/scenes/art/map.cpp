@@ -14,6 +14,9 @@ using namespace palette;
 namespace {
 
 constexpr int kMapWidth = 1080, kMapHeight = 1920;
+// The park is laid out on a canvas-sized frame; the picture adds meadow above and below it, so
+// the map reaches the edges of tall phones (up to 20:9 at the map's scale).
+constexpr int kBleed = 150;
 // The zoo spots in map pixels (y down), from the first zoo at the bottom to the sixth at the
 // top; the map scene places its zoo pictures on the same points.
 constexpr std::array<Vec2, 6> kSpots{
@@ -44,7 +47,8 @@ void bridge(Picture& p, Vec2 centre, Vec2 along) {
 }
 
 void trail(Picture& p) {
-  std::vector<Vec2> course{{540, 1960}, {540, 1760}};
+  // From beyond the picture's foot, so the trail runs out at the bottom edge.
+  std::vector<Vec2> course{{540, kMapHeight + kBleed + 40.f}, {540, 1760}};
   for (size_t i = 0; i < kSpots.size(); ++i) {
     course.push_back(kSpots[i]);
     if (i + 1 < kSpots.size()) course.push_back({540, (kSpots[i].y + kSpots[i + 1].y) / 2});
@@ -81,14 +85,21 @@ void woods(Picture& p) {
   }
 }
 
-void background(Picture& p) {
-  p.rect(p.bounds(), kGrass);
-  Scatter scatter(13);
-  for (int i = 0; i < 50; ++i)
-    p.ellipse(scatter.inside(p.bounds()), scatter.between(60, 140), scatter.between(30, 70),
-              (i % 2 ? kGrassLight : kGrassDark).withAlpha(0.3f));
-  tufts(p, p.bounds().inset(10), 260, kGrassDark, 3);
-  flowerBed(p, p.bounds().inset(20), 70, 5);
+// A few trees in the meadow above and below the park, clear of the trail's foot.
+void meadowTrees(Picture& p) {
+  constexpr std::array<const char*, 3> kTrees{"🌲", "🌳", "🌳"};
+  Scatter scatter(31);
+  const float bottom = kBleed + kMapHeight;
+  for (int i = 0; i < 14; ++i) {
+    const float top = i % 2 ? bottom + 70 : 60;
+    const Vec2 at = scatter.inside({30, top, kMapWidth - 60.f, kBleed - 70.f});
+    if (std::abs(at.x - 540) < 90) continue;
+    standingGlyph(p, kTrees[i % kTrees.size()], at, scatter.between(70, 110), i % 3 == 0);
+  }
+}
+
+// The park's features on its canvas-sized frame.
+void park(Picture& p) {
   river(p);
   trail(p);
   woods(p);
@@ -96,6 +107,22 @@ void background(Picture& p) {
   standingGlyph(p, "🏔️", {960, 1850}, 150);
   standingGlyph(p, "🎈", {980, 1420}, 70);
   standingGlyph(p, "🦋", {140, 1240}, 44);
+}
+
+void background(Picture& p) {
+  // The meadow's spots keep the park's density over the taller picture.
+  const float more = p.height() / kMapHeight;
+  p.rect(p.bounds(), kGrass);
+  Scatter scatter(13);
+  for (int i = 0; i < int(50 * more); ++i)
+    p.ellipse(scatter.inside(p.bounds()), scatter.between(60, 140), scatter.between(30, 70),
+              (i % 2 ? kGrassLight : kGrassDark).withAlpha(0.3f));
+  tufts(p, p.bounds().inset(10), int(260 * more), kGrassDark, 3);
+  flowerBed(p, p.bounds().inset(20), int(70 * more), 5);
+  meadowTrees(p);
+  Picture features(kMapWidth, kMapHeight);
+  park(features);
+  p.include(std::move(features), {0, kBleed});
 }
 
 struct ZooLook {
@@ -136,7 +163,7 @@ void buttonBadge(engine::SpriteBank& bank, const std::string& name, Color face, 
 }  // namespace
 
 void registerMap(engine::SpriteBank& bank) {
-  paint(bank, "map/background", kMapWidth, kMapHeight, background);
+  paint(bank, "map/background", kMapWidth, kMapHeight + 2 * kBleed, background);
   for (size_t i = 0; i < kZoos.size(); ++i)
     paint(bank, "map/zoo/" + std::to_string(i), 300, 300,
           [&](Picture& p) { zooPicture(p, kZoos[i], int(i) + 1); });

@@ -65,6 +65,15 @@ void Picture::text(const std::string& text, Vec2 centre, float size, Color color
   op.color = color;
 }
 
+void Picture::include(Picture&& other, Vec2 offset) {
+  for (engine::PaintOp& op : other.recipe_.ops) {
+    op.x += offset.x;
+    op.y += offset.y;
+    for (Vec2& point : op.points) point = {point.x + offset.x, point.y + offset.y};
+    recipe_.ops.push_back(std::move(op));
+  }
+}
+
 void Picture::sprite(const std::string& name, Box box, bool mirror) {
   auto& op = push(Kind::Sprite);
   op.text = name;

@@ -44,6 +44,9 @@ class Picture {
   void text(const std::string& text, Vec2 centre, float size, Color color);
   // Another registered picture, scaled into the box.
   void sprite(const std::string& name, Box box, bool mirror = false);
+  // The steps of another picture moved by offset, as if painted here: nothing of it is cut at
+  // its own edges.
+  void include(Picture&& other, Vec2 offset);
 
   engine::SpriteRecipe take() && { return std::move(recipe_); }
 
