@@ -51,6 +51,8 @@ struct WindowGame {
       engine.frame(static_cast<float>(engine::FramePacer::kStep));
       storeNewWrites();
       if (engine.quitting()) {
+        // The saves are written by now; the program ends as soon as this returns.
+        audio.leaveDeviceToExit();
         log.info("drew " + std::to_string(drawing.framesDrawn()) + " frames in " +
                  std::to_string(now - started) + " s");
         return std::nullopt;

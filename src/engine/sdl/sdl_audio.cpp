@@ -43,10 +43,13 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
 
 SdlAudio::~SdlAudio() {
   if (!device_) return;
+  // Each of these waits for a running mix to end, so afterwards the device's thread touches
+  // nothing of ours and mixes only silence.
   Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   chunks_.clear();
   rendering_.clear();
+  if (leaveDevice_) return;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -33,6 +33,10 @@ class SdlAudio : public Audio {
   // Suspended, every channel holds where it is, so the device's callback mixes nothing but
   // silence; resumed, what played goes on from there.
   void setSuspended(bool suspended);
+  // The process ends right after this object: it stops using the device but leaves closing it
+  // to the process's end. Closing waits for the device's thread to drain two more buffers
+  // (about 70 ms with SDL's dummy driver), which would only delay the exit.
+  void leaveDeviceToExit() { leaveDevice_ = true; }
 
   void playMusic(const std::string& clip, bool loop) override;
   void stopMusic() override;
@@ -59,6 +63,7 @@ class SdlAudio : public Audio {
   bool device_ = false;
   bool silentMusic_ = false;  // what would play without a device
   bool suspended_ = false;
+  bool leaveDevice_ = false;
   std::map<std::string, std::future<synth::Pcm>> rendering_;
   std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkDeleter>> chunks_;
   std::set<std::string> unknown_;
