@@ -59,6 +59,7 @@ struct WindowGame {
       }
     }
     if (steps > 0) drawIfDue(now);
+    audio.renderSlice();
     return drawing.pacer().untilStep(seconds());
   }
 

@@ -1,28 +1,43 @@
 #include "engine/synth.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
+#include "engine/music_form.h"
+#include "engine/music_sequencer.h"
 #include "engine/synth_clips.h"
 
 namespace engine::synth {
 
-Pcm render(std::string_view clip) {
+Pcm render(std::string_view effect) {
   static const std::pair<std::string_view, Pcm (*)()> kMakers[] = {
-      {kMusicMenu, menuTheme},
-      {kMusicGame, gameTheme},
-      {kClick, clickEffect},
-      {kClick2, click2Effect},
-      {kRightPlace, rightPlaceEffect},
-      {kTap, tapEffect},
-      {kPurchase, purchaseEffect},
-      {kBuild, buildEffect},
-      {kCollect, collectEffect},
-      {kFanfare, fanfareEffect},
-      {kTick, tickEffect},
+      {kClick, clickEffect},     {kClick2, click2Effect},     {kRightPlace, rightPlaceEffect},
+      {kTap, tapEffect},         {kPurchase, purchaseEffect}, {kBuild, buildEffect},
+      {kCollect, collectEffect}, {kFanfare, fanfareEffect},   {kTick, tickEffect},
   };
   for (const auto& [name, make] : kMakers)
-    if (name == clip) return make();
+    if (name == effect) return make();
   return {};
+}
+
+Pcm renderLoop(std::string_view track) {
+  const MusicForm& form = musicForm(track);
+  std::vector<Pcm> sections;
+  for (size_t i = 0; i < form.sections.size(); ++i) {
+    ScoreRender render = renderSection(form, int(i));
+    render.step(SIZE_MAX);
+    sections.push_back(render.take());
+  }
+  auto rendered = [&sections](int section) { return &sections[size_t(section)]; };
+  // Once through the order to reach the loop's end, whose tail rings into the start the second
+  // time round: that second time is what plays from then on.
+  MusicSequencer sequencer(form, true);
+  Pcm loop;
+  loop.samples.resize(size_t(form.loopFrames()) * kChannels);
+  sequencer.mix(loop.samples.data(), loop.frames(), rendered);
+  sequencer.mix(loop.samples.data(), loop.frames(), rendered);
+  return loop;
 }
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// The game's own small synthesiser: every music track and effect is rendered from code at
-// start-up, so no sound file ships with the game. Rendering is deterministic: the same clip
-// name always gives the same samples.
+// The game's own small synthesiser: every music track and effect is rendered from code, so
+// no sound file ships with the game. Rendering is deterministic: the same clip name always
+// gives the same samples.
 namespace engine::synth {
 
 inline constexpr int kSampleRate = 44100;
@@ -33,15 +33,19 @@ inline constexpr std::string_view kCollect = "sfx_collect";
 inline constexpr std::string_view kFanfare = "sfx_fanfare";
 inline constexpr std::string_view kTick = "sfx_tick";
 
-// Every clip the synthesiser knows, effects first.
-inline constexpr std::string_view kClips[] = {
-    kClick,   kClick2,  kRightPlace, kTap,       kPurchase,  kBuild,
-    kCollect, kFanfare, kTick,       kMusicMenu, kMusicGame,
+inline constexpr std::string_view kEffects[] = {
+    kClick, kClick2, kRightPlace, kTap, kPurchase, kBuild, kCollect, kFanfare, kTick,
 };
+// The music tracks; music_form.h says how they are made and played.
+inline constexpr std::string_view kTracks[] = {kMusicMenu, kMusicGame};
 
-// The samples of a named clip; empty for a name the synthesiser does not know. The music
-// tracks are seamless loops: their last sample leads straight into the first.
-Pcm render(std::string_view clip);
+// The samples of a named effect; empty for a name that is no effect.
+Pcm render(std::string_view effect);
+
+// A music track once through its whole order as it plays in a loop (the last section's tail
+// rings into the start), so the end leads straight into the beginning; empty for a name that
+// is no track. Minutes of samples: for checking and listening, the game streams the music.
+Pcm renderLoop(std::string_view track);
 
 // The samples as a RIFF/WAVE file image (PCM, 16 bit, stereo, 44.1 kHz).
 std::string toWav(const Pcm& pcm);

@@ -90,7 +90,10 @@ Pcm MixBuffer::toPcm(float peak) const {
   float loudest = 0;
   for (size_t i = 0; i < left_.size(); ++i)
     loudest = std::max({loudest, std::abs(left_[i]), std::abs(right_[i])});
-  const float scale = loudest > 0 ? peak / loudest : 0;
+  return toPcmAtGain(loudest > 0 ? peak / loudest : 0);
+}
+
+Pcm MixBuffer::toPcmAtGain(float scale) const {
   Pcm pcm;
   pcm.samples.reserve(left_.size() * kChannels);
   auto quantise = [scale](float v) {

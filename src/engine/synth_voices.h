@@ -26,6 +26,8 @@ class MixBuffer {
   size_t frames() const { return left_.size(); }
   // Scaled so the loudest sample reaches peak (0..1) of full scale.
   Pcm toPcm(float peak) const;
+  // Scaled by a fixed gain, clipped at full scale.
+  Pcm toPcmAtGain(float gain) const;
 
  private:
   std::vector<float> left_, right_;

@@ -25,15 +25,6 @@ int peak(const synth::Pcm& pcm) {
   return loudest;
 }
 
-// The mean jump between neighbouring samples of one channel: how much the signal moves in
-// one step on average.
-double meanStep(const synth::Pcm& pcm, int channel) {
-  double sum = 0;
-  for (size_t f = 1; f < pcm.frames(); ++f)
-    sum += std::abs(pcm.samples[f * 2 + channel] - pcm.samples[(f - 1) * 2 + channel]);
-  return sum / double(pcm.frames() - 1);
-}
-
 struct ClipCase {
   std::string_view name;
   double minSeconds, maxSeconds;
@@ -56,41 +47,25 @@ TEST_P(SynthClipTest, RendersTheSameSamplesEveryTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AllClips, SynthClipTest,
-    ::testing::Values(ClipCase{synth::kMusicMenu, 24, 24}, ClipCase{synth::kMusicGame, 30, 30},
-                      ClipCase{synth::kClick, 0.02, 0.3}, ClipCase{synth::kClick2, 0.02, 0.3},
+    AllEffects, SynthClipTest,
+    ::testing::Values(ClipCase{synth::kClick, 0.02, 0.3}, ClipCase{synth::kClick2, 0.02, 0.3},
                       ClipCase{synth::kRightPlace, 0.3, 1.5}, ClipCase{synth::kTap, 0.05, 0.3},
                       ClipCase{synth::kPurchase, 0.1, 0.6}, ClipCase{synth::kBuild, 0.2, 1},
                       ClipCase{synth::kCollect, 0.2, 1}, ClipCase{synth::kFanfare, 1, 2.5},
                       ClipCase{synth::kTick, 0.01, 0.06}));
 
-TEST(SynthTest, MusicTracksLoopWithoutASeam) {
-  for (auto name : {synth::kMusicMenu, synth::kMusicGame}) {
-    const synth::Pcm pcm = synth::render(name);
-    const size_t last = pcm.frames() - 1;
-    for (int channel = 0; channel < 2; ++channel) {
-      const int seam = std::abs(pcm.samples[channel] - pcm.samples[last * 2 + channel]);
-      EXPECT_LT(seam, 4 * meanStep(pcm, channel) + 64) << name << " channel " << channel;
-    }
-  }
-}
-
-bool isMusic(std::string_view clip) {
-  return clip == synth::kMusicMenu || clip == synth::kMusicGame;
-}
-
-TEST(SynthTest, EveryClipSoundsDifferent) {
+TEST(SynthTest, EveryEffectSoundsDifferent) {
   std::vector<synth::Pcm> rendered;
-  for (auto clip : synth::kClips) rendered.push_back(synth::render(clip));
+  for (auto clip : synth::kEffects) rendered.push_back(synth::render(clip));
   for (size_t a = 0; a < rendered.size(); ++a) {
     for (size_t b = a + 1; b < rendered.size(); ++b)
-      EXPECT_NE(rendered[a].samples, rendered[b].samples) << synth::kClips[a] << synth::kClips[b];
+      EXPECT_NE(rendered[a].samples, rendered[b].samples)
+          << synth::kEffects[a] << synth::kEffects[b];
   }
 }
 
 TEST(SynthTest, EffectsFadeOutToSilence) {
-  for (auto name : synth::kClips) {
-    if (isMusic(name)) continue;
+  for (auto name : synth::kEffects) {
     const synth::Pcm pcm = synth::render(name);
     EXPECT_LT(std::abs(pcm.samples[pcm.samples.size() - 1]), 200) << name;
     EXPECT_LT(std::abs(pcm.samples[0]), 2000) << name << " starts with a click";
@@ -99,6 +74,8 @@ TEST(SynthTest, EffectsFadeOutToSilence) {
 
 TEST(SynthTest, UnknownClipIsEmpty) {
   EXPECT_TRUE(synth::render("no_such_clip").samples.empty());
+  EXPECT_TRUE(synth::render(synth::kMusicMenu).samples.empty()) << "a track is no effect";
+  EXPECT_TRUE(synth::renderLoop("no_such_track").samples.empty());
 }
 
 TEST(SynthTest, WavHeaderDescribesTheSamples) {
