@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-// Sounds rendered per step: a step stays within a few milliseconds, so whoever stops the
-// rendering waits no longer than that.
-constexpr size_t kSoundsPerStep = 4;
+// Sounds rendered per step: one sound (a note or a drum hit) takes at most a few milliseconds,
+// so whoever stops the rendering waits no longer than that.
+constexpr size_t kSoundsPerStep = 1;
 
 }  // namespace
 
