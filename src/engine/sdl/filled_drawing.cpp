@@ -7,6 +7,10 @@
 namespace engine::sdl {
 namespace {
 
+// The picture lands on whole pixels while the room is measured from its unrounded box, up to
+// half a pixel off on each side: room narrower than a pixel is no room.
+constexpr float kNoRoom = 1;
+
 // One axis of the drawing: the room before the picture, the picture, the room after it, each
 // with the span of the texture drawn there (its first or last pixel beside it).
 struct Span {
@@ -22,18 +26,11 @@ void DrawEdges(SDL_Renderer* renderer, SDL_Texture* texture, int width, int heig
                const SDL_FRect& dst, const PixelRect& covered) {
   for (const Span& across : Spans(covered.x, dst.x, dst.x + dst.w, covered.right(), width))
     for (const Span& down : Spans(covered.y, dst.y, dst.y + dst.h, covered.bottom(), height)) {
-      if (across.to <= across.from || down.to <= down.from) continue;
+      if (across.to - across.from < kNoRoom || down.to - down.from < kNoRoom) continue;
       const SDL_Rect source{across.source, down.source, across.sourceSize, down.sourceSize};
       const SDL_FRect target{across.from, down.from, across.to - across.from, down.to - down.from};
       SDL_RenderCopyF(renderer, texture, &source, &target);
     }
-}
-
-// How many copies of a span of size `step` at [from, from + step) reach out to coveredFrom
-// before it and coveredTo after it.
-std::array<int, 2> CopiesOut(float coveredFrom, float from, float step, float coveredTo) {
-  auto copies = [step](float room) { return std::max(0, int(std::ceil(room / step - 1e-3f))); };
-  return {copies(from - coveredFrom), copies(coveredTo - from - step)};
 }
 
 void DrawRepeated(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst,
@@ -49,6 +46,11 @@ void DrawRepeated(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect&
 }
 
 }  // namespace
+
+std::array<int, 2> CopiesOut(float coveredFrom, float from, float step, float coveredTo) {
+  auto copies = [step](float room) { return room < kNoRoom ? 0 : int(std::ceil(room / step)); };
+  return {copies(from - coveredFrom), copies(coveredTo - from - step)};
+}
 
 void DrawFilled(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
                 const SDL_FRect& dst, const PixelRect& covered, ScreenFill::Fill fill) {

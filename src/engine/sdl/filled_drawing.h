@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include <SDL.h>
 
 #include "engine/screen_fill.h"
@@ -11,5 +13,10 @@ namespace engine::sdl {
 // side by side.
 void DrawFilled(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
                 const SDL_FRect& dst, const PixelRect& covered, ScreenFill::Fill fill);
+
+// How many copies of a picture spanning [from, from + step) in output pixels it takes to reach
+// out to coveredFrom before it and to coveredTo after it. The picture may lie up to half a pixel
+// off the box the covered room is measured from, as it lands on whole pixels.
+std::array<int, 2> CopiesOut(float coveredFrom, float from, float step, float coveredTo);
 
 }  // namespace engine::sdl
