@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/components.h"
+#include "fx/road_span.h"
 
 namespace {
 
@@ -12,6 +13,9 @@ constexpr int kLooks = 5;
 constexpr float kLane1Y = 48;
 constexpr float kLane2Y = -52;
 constexpr float kStartX = -140;
+// How far past the screen's sides a pass begins and ends at the least: as far as the end of
+// every pass lies past the canvas's side.
+constexpr float kBeyond = Traffic::kRoadEnd - 1080;
 
 engine::Object& Point(engine::Object& lanes, const std::string& name, float x, float y) {
   engine::Object& point = lanes.addChild(name);
@@ -37,5 +41,12 @@ Traffic& BuildTraffic(engine::Object& road, engine::Engine& engine) {
     car.setActive(false);
     traffic.goCars.push_back(&car);
   }
+  // On a wider screen the passes still begin and end out of sight.
+  auto& span = lanes.add<RoadSpan>();
+  span.goCars = traffic.goCars;
+  span.fStartX = kStartX;
+  span.fEndX = Traffic::kRoadEnd;
+  span.fStopX = traffic.tPoints[2]->localPosition.x;
+  span.fBeyond = kBeyond;
   return traffic;
 }

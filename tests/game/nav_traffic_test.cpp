@@ -99,4 +99,31 @@ TEST_F(TrafficTest, LanesKeepTheirRules) {
   EXPECT_LT(followed, static_cast<int>(lead.size())) << "some passes have no follower";
 }
 
+// On a screen wider than the canvas every pass still begins and ends out of sight, the vehicle
+// that stops still stops in front of the entrance, and the vehicles keep their size; on the
+// canvas's own width the road is as it was.
+TEST_F(TrafficTest, PassesBeginAndEndBeyondTheSidesOfAnyScreen) {
+  Traffic& t = traffic();
+  const engine::Object& lanes = *t.tPoints[0]->parent();
+  // The world x of a lane's local x.
+  auto worldX = [&](float x) { return lanes.worldPosition().x + lanes.worldScale().x * x; };
+  const float stop = worldX(t.tPoints[2]->localPosition.x);
+  struct Screen {
+    engine::Bounds bounds;
+    float stretch;
+  };
+  for (const Screen& s : {Screen{{0, 0, 1080, 1920}, 1}, Screen{{-1166, 0, 2246, 1920}, 2.88f},
+                          Screen{{-180, 0, 1260, 1920}, 1.29f}}) {
+    SCOPED_TRACE(s.bounds.left);
+    e.setScreen(s.bounds);
+    e.frame(kStep);
+    EXPECT_NEAR(lanes.worldScale().x, s.stretch, 0.01f);
+    // A vehicle's half length is well under the 120 pixels it starts and ends beyond the sides.
+    EXPECT_LE(worldX(t.tPoints[0]->localPosition.x), s.bounds.left - 120 + 0.5f);
+    EXPECT_GE(worldX(Traffic::kRoadEnd), s.bounds.right + 120 - 0.5f);
+    EXPECT_NEAR(worldX(t.tPoints[2]->localPosition.x), stop, 0.01f);
+    for (const engine::Object* car : t.goCars) EXPECT_NEAR(car->worldScale().x, 1, 1e-4f);
+  }
+}
+
 }  // namespace
