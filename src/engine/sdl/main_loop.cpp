@@ -8,6 +8,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#else
+#include <time.h>
 #endif
 
 namespace engine::sdl {
@@ -81,6 +83,13 @@ bool hasDisplay() {
   return name != "offscreen" && name != "dummy";
 }
 
+// Sleeps, cut short by a signal: SDL turns the system's request to quit into an event from its
+// signal handler, and the next turn sees it at once. (SDL_Delay would sleep on to the end.)
+void sleepUntilSignal(int ms) {
+  const timespec time{ms / 1000, long(ms % 1000) * 1000000L};
+  nanosleep(&time, nullptr);
+}
+
 }  // namespace
 
 void RunMainLoop(LoopTurn turn) {
@@ -92,7 +101,7 @@ void RunMainLoop(LoopTurn turn) {
     if (waitForEvents)
       SDL_WaitEventTimeout(nullptr, ms);
     else
-      SDL_Delay(Uint32(ms));
+      sleepUntilSignal(ms);
   }
 }
 

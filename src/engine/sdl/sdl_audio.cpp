@@ -6,6 +6,9 @@
 #include <cstring>
 #include <optional>
 
+#include <pthread.h>
+#include <signal.h>
+
 #include "engine/log.h"
 #include "engine/sdl/main_loop.h"
 
@@ -53,6 +56,10 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::work() {
+  // Signals go to the main thread, whose sleep they cut short (SDL's threads block them too).
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, nullptr);
   while (!stopping_ && renderNextEffect()) {
   }
   while (music_.waitForWork()) music_.renderStep();
