@@ -1,12 +1,17 @@
 // What the music costs: the rendering the sound worker does at the start (every effect and the
-// first section of both tracks) and the rendering that keeps a track playing, per second of
-// music, with the rendered samples held meanwhile.
+// first section of both tracks), the rendering that keeps a track playing, with the rendered
+// samples held meanwhile, and how long the end of the sound makes the exit wait.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/music_stream.h"
+#include "engine/sdl/sdl_audio.h"
 #include "engine/synth.h"
 
 namespace {
@@ -55,6 +60,38 @@ BENCHMARK(BM_MusicPlayed)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The sound ended as the program quits, on SDL's dummy device, while the worker is busy: the
+// range is the milliseconds after the start, so the worker is caught rendering effects (5) or
+// music (30, 60).
+void BM_SoundEndsAtQuit(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  engine::Log log;
+  log.setEcho(false);
+  double longest = 0;
+  for (auto _ : state) {
+    auto audio = std::make_unique<engine::sdl::SdlAudio>(log);
+    audio->playMusic(std::string(synth::kMusicMenu), true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+    audio->leaveDeviceToExit();
+    const auto start = std::chrono::steady_clock::now();
+    audio.reset();
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    longest = std::max(longest, took);
+    state.SetIterationTime(took);
+  }
+  state.counters["longest_ms"] = longest * 1000;
+}
+BENCHMARK(BM_SoundEndsAtQuit)
+    ->Arg(5)
+    ->Arg(30)
+    ->Arg(60)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
