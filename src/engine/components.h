@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class LabelRow;
+
 // A picture drawn at the object's size, tinted by colour.
 class Image : public Component {
  public:
@@ -38,7 +40,14 @@ class Label : public Component {
   bool plain = false;
   // How many characters (UTF-8 code points) are shown; negative means all.
   int visibleCharacters = -1;
-  std::unique_ptr<Component> copy() const override { return std::make_unique<Label>(*this); }
+  // The row whose one size this label is drawn at instead of its own (see LabelRow); a copy
+  // belongs to no row.
+  LabelRow* row = nullptr;
+  std::unique_ptr<Component> copy() const override {
+    auto label = std::make_unique<Label>(*this);
+    label->row = nullptr;
+    return label;
+  }
 };
 
 // A clickable area over the object's size. Clicks reach the topmost active, enabled button

@@ -19,3 +19,7 @@ engine::Button& AddCaptionButton(engine::Object& parent, const std::string& name
   caption.outline = true;
   return button;
 }
+
+engine::Label& CaptionOf(engine::Button& button) {
+  return *button.object().find("Caption")->get<engine::Label>();
+}

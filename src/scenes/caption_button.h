@@ -15,3 +15,5 @@ engine::Button& AddCaptionButton(engine::Object& parent, const std::string& name
                                  engine::Vec3 pos, std::function<void()> onClick,
                                  engine::Color fallback = widgets::kGreen,
                                  engine::Vec2 size = {380, 130});
+// The caption label of a button made by AddCaptionButton.
+engine::Label& CaptionOf(engine::Button& button);

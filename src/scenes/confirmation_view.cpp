@@ -1,4 +1,5 @@
 #include "scenes/confirmation_view.h"
+#include "engine/label_row.h"
 
 #include "scenes/audio_view.h"
 #include "scenes/caption_button.h"
@@ -16,10 +17,13 @@ ResetDialog& BuildConfirmationDialog(engine::Object& canvas, const std::string& 
   dialog.goSelf = &panel.object();
   AddTextLabel(*dialog.goSelf, "Question", question, false, {0, 90, 0}, {720, 240}, 46);
   // Every question asked here leads to something that cannot be undone: its yes is red.
-  AddCaptionButton(*dialog.goSelf, "Yes", "ui/button_red", LString::YES, {-190, -150, 0},
-                   WithSound([&dialog] { dialog.Accept(); }), kRed, {340, 130});
-  AddCaptionButton(*dialog.goSelf, "No", "ui/button_grey", LString::NO, {190, -150, 0},
-                   WithSound([&dialog] { dialog.Decline(); }), kGrey, {340, 130});
+  auto& answers = panel.object().add<engine::LabelRow>();
+  answers.add(CaptionOf(AddCaptionButton(*dialog.goSelf, "Yes", "ui/button_red", LString::YES,
+                                         {-190, -150, 0}, WithSound([&dialog] { dialog.Accept(); }),
+                                         kRed, {340, 130})));
+  answers.add(CaptionOf(AddCaptionButton(*dialog.goSelf, "No", "ui/button_grey", LString::NO,
+                                         {190, -150, 0}, WithSound([&dialog] { dialog.Decline(); }),
+                                         kGrey, {340, 130})));
   dialog.goShadow->setActive(false);
   dialog.goSelf->setActive(false);
   return dialog;

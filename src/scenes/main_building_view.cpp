@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/label_row.h"
 #include "scenes/unlock_view.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
@@ -20,6 +21,9 @@ constexpr float kPanelHeight = 1640;
 constexpr float kRowWidth = 920;
 constexpr float kRowHeight = 170;
 constexpr engine::Color kEffect{0.18f, 0.52f, 0.12f, 1};
+// The texts of a research row, from right of its icon to left of its buy button.
+constexpr float kRowTextX = -75;
+constexpr float kRowTextWidth = 470;
 // Below the tabs and the amount buttons, above the new-habitat button.
 constexpr engine::Vec3 kPagePosition{0, -70, 0};
 constexpr engine::Vec2 kPageSize{kRowWidth, 900};
@@ -41,6 +45,7 @@ std::string Numbered(const char* prefix, int i) {
 void BuildTabs(engine::Object& panel, MainBuildingWindow& window) {
   engine::Engine& engine = panel.engine();
   window._sprButtons = {Find(engine, "ui/button_blue"), Find(engine, "ui/tab")};
+  auto& names = panel.add<engine::LabelRow>();
   for (int i = 0; i < MainBuildingWindow::kTabCount; ++i) {
     const float x = (i - 1.5f) * 240;
     engine::Button& tab = AddButton(panel, "Tab" + std::to_string(i), "ui/tab", {x, 560, 0},
@@ -48,9 +53,10 @@ void BuildTabs(engine::Object& panel, MainBuildingWindow& window) {
     tab.object().get<engine::Image>()->sprite = window._sprButtons[i == 0 ? 0 : 1];
     window._TableButtons.push_back(&tab);
     engine::Label& name = AddTextLabel(tab.object(), "Name", kTabNames[i], true, {0, -6, 0},
-                                       {200, 70}, 32, kTextLight);
+                                       {216, 70}, 32, kTextLight);
     // Outlined, so the name reads on the yellow tabs as well as on the blue one.
     name.outline = true;
+    names.add(name);
     window.txtTabNames.push_back(&name);
     window.goExclamationMark[i] = &AddImage(tab.object(), "Mark", "ui/tab_mark", {100, 45, 0},
                                             {40, 40}, {0.9f, 0.2f, 0.2f, 1})
@@ -68,13 +74,22 @@ engine::Object& BuildPage(engine::Object& panel, int tab, int rows) {
   return content;
 }
 
-void BuildItemButton(engine::Object& row, MainBuildingWindow& window, int item) {
+// The labels of the research rows that are drawn at one size across every page.
+struct ItemRows {
+  engine::LabelRow& names;
+  engine::LabelRow& effects;
+  engine::LabelRow& captions;
+};
+
+void BuildItemButton(engine::Object& row, MainBuildingWindow& window, int item,
+                     engine::LabelRow& captions) {
   engine::Button& buy = AddButton(row, "Buy", "ui/button_green", {310, 0, 0}, {270, 130}, kGreen,
                                   [&window, item] { window.ClickOnButton(item); });
   window.imgButtons.push_back(buy.object().get<engine::Image>());
   // Captions are outlined: they lie on the light shine of the button's top.
   engine::Label& caption = AddLabel(buy.object(), "Caption", {0, 28, 0}, {240, 50}, 32, kTextLight);
   caption.outline = true;
+  captions.add(caption);
   window.txtItemUpgradeCaptions.push_back(&caption);
   engine::Label& price = AddLabel(buy.object(), "Price", {15, -26, 0}, {200, 50}, 34, kTextLight);
   AddImage(price.object(), "Coin", "icon/money", {-110, 0, 0}, {40, 40}, kBarFill);
@@ -85,22 +100,27 @@ void BuildItemButton(engine::Object& row, MainBuildingWindow& window, int item) 
       &AddTextLabel(buy.object(), "Max", LString::MAX, true, {}, {250, 80}, 44, kTextLight));
 }
 
-void BuildItemRow(engine::Object& content, MainBuildingWindow& window, int item, int rowIndex) {
+void BuildItemRow(engine::Object& content, MainBuildingWindow& window, int item, int rowIndex,
+                  const ItemRows& rows) {
   const float y = kPageSize.y / 2 - kRowHeight / 2 - rowIndex * kRowHeight;
   engine::Image& row = AddImage(content, Numbered("Item", item), "", {0, y, 0},
                                 {kRowWidth, kRowHeight - 14}, kRowFallback);
   AddImage(row.object(), "Icon", "icon/research/" + std::to_string(item), {-380, 0, 0}, {130, 130},
            kBarFill);
-  engine::Label& name =
-      AddTextLabel(row.object(), "Name", kItemNames[item], true, {-100, 45, 0}, {420, 46}, 34);
+  engine::Label& name = AddTextLabel(row.object(), "Name", kItemNames[item], true,
+                                     {kRowTextX, 45, 0}, {kRowTextWidth, 46}, 34);
   name.align = engine::Label::Align::Left;
-  engine::Label& level = AddLabel(row.object(), "Level", {-100, 0, 0}, {420, 44}, 32);
+  rows.names.add(name);
+  engine::Label& level =
+      AddLabel(row.object(), "Level", {kRowTextX, 0, 0}, {kRowTextWidth, 44}, 32);
   level.align = engine::Label::Align::Left;
   window.txtItemLevels.push_back(&level);
-  engine::Label& effect = AddLabel(row.object(), "Effect", {-100, -45, 0}, {420, 40}, 28, kEffect);
+  engine::Label& effect =
+      AddLabel(row.object(), "Effect", {kRowTextX, -45, 0}, {kRowTextWidth, 40}, 28, kEffect);
   effect.align = engine::Label::Align::Left;
+  rows.effects.add(effect);
   window.txtItemEffects.push_back(&effect);
-  BuildItemButton(row.object(), window, item);
+  BuildItemButton(row.object(), window, item, rows.captions);
 }
 
 void BuildItems(engine::Object& panel, MainBuildingWindow& window) {
@@ -112,10 +132,12 @@ void BuildItems(engine::Object& panel, MainBuildingWindow& window) {
     contents[tab] = &BuildPage(panel, tab, rows[tab]);
     window._goScreen.push_back(contents[tab]->parent());
   }
+  const ItemRows labelRows{panel.add<engine::LabelRow>(), panel.add<engine::LabelRow>(),
+                           panel.add<engine::LabelRow>()};
   std::array<int, MainBuildingWindow::kTabCount> placed{};
   for (int item = 0; item < MainBuildingWindow::kItemCount; ++item) {
     const int tab = research::TabOfItem(item);
-    BuildItemRow(*contents[tab], window, item, placed[tab]++);
+    BuildItemRow(*contents[tab], window, item, placed[tab]++, labelRows);
   }
 }
 

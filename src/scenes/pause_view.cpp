@@ -1,5 +1,6 @@
 #include "scenes/pause_view.h"
 
+#include "engine/label_row.h"
 #include "scenes/audio_view.h"
 #include "scenes/caption_button.h"
 #include "scenes/confirmation_view.h"
@@ -15,29 +16,27 @@ namespace {
 constexpr engine::Vec2 kPanelSize{860, 1160};
 constexpr engine::Vec2 kSettingsSize{860, 1400};
 constexpr float kRowStep = 170;
-// Wide enough for the longer captions of every language on one line.
-constexpr engine::Vec2 kButtonSize{540, 130};
+// Wide enough for the longer captions of every language on one line at a good size.
+constexpr engine::Vec2 kButtonSize{700, 130};
 
 void BuildMenu(engine::Object& root, Pause& pause) {
   engine::Object& menu =
       AddImage(root, "Menu", "ui/panel", {}, kPanelSize, kPanelFallback).object();
   pause._goMenu = &menu;
   AddTextLabel(menu, "Title", LString::PAUSE, true, {0, 460, 0}, {700, 110}, 80);
+  auto& captions = menu.add<engine::LabelRow>();
   float y = 280;
-  AddCaptionButton(menu, "Resume", "ui/button_green", LString::RESUME, {0, y, 0},
-                   WithSound([&pause] { pause.CloseWindow(); }), kGreen, kButtonSize);
-  y -= kRowStep;
-  AddCaptionButton(menu, "About", "ui/button_blue", LString::ABOUT, {0, y, 0},
-                   WithSound([&pause] { pause.OpenAbout(); }), kBlue, kButtonSize);
-  y -= kRowStep;
-  AddCaptionButton(menu, "Settings", "ui/button_blue", LString::SETTINGS, {0, y, 0},
-                   WithSound([&pause] { pause.OpenSettings(); }), kBlue, kButtonSize);
-  y -= kRowStep;
-  AddCaptionButton(menu, "ToMenu", "ui/button_blue", LString::TO_MENU, {0, y, 0},
-                   WithSound([&pause] { pause.CallMenu(); }), kBlue, kButtonSize);
-  y -= kRowStep;
-  AddCaptionButton(menu, "Restart", "ui/button_grey", LString::RESET_LEVEL, {0, y, 0},
-                   WithSound([&pause] { pause.CallRetry(); }), kGrey, kButtonSize);
+  auto add = [&](const char* name, const char* sprite, std::string_view id, engine::Color colour,
+                 std::function<void()> onClick) {
+    captions.add(CaptionOf(AddCaptionButton(menu, name, sprite, id, {0, y, 0},
+                                            WithSound(std::move(onClick)), colour, kButtonSize)));
+    y -= kRowStep;
+  };
+  add("Resume", "ui/button_green", LString::RESUME, kGreen, [&pause] { pause.CloseWindow(); });
+  add("About", "ui/button_blue", LString::ABOUT, kBlue, [&pause] { pause.OpenAbout(); });
+  add("Settings", "ui/button_blue", LString::SETTINGS, kBlue, [&pause] { pause.OpenSettings(); });
+  add("ToMenu", "ui/button_blue", LString::TO_MENU, kBlue, [&pause] { pause.CallMenu(); });
+  add("Restart", "ui/button_grey", LString::RESET_LEVEL, kGrey, [&pause] { pause.CallRetry(); });
 }
 
 void BuildAbout(engine::Object& root, Pause& pause) {
@@ -57,17 +56,20 @@ void BuildSettings(engine::Object& root, Pause& pause, engine::Object& canvas) {
   pause._goSettings = &page;
   AddTextLabel(page, "Title", LString::SETTINGS, true, {0, 590, 0}, {700, 110}, 80);
   pause._sprButtons = {Find(root.engine(), "ui/toggle_off"), Find(root.engine(), "ui/toggle_on")};
-  pause._imgSound = &settings_rows::AddSwitchRow(
-      page, "Music", LString::MUSIC, settings_rows::kFirstRow, [&pause] { pause.SwitchSounds(); });
+  const settings_rows::PanelRows rows = settings_rows::AddPanelRows(page);
+  pause._imgSound =
+      &settings_rows::AddSwitchRow(page, rows, "Music", LString::MUSIC, settings_rows::kFirstRow,
+                                   [&pause] { pause.SwitchSounds(); });
   PlayerSettings& settings = settings_rows::AddPlayerSettings(
-      page, settings_rows::kFirstRow - settings_rows::kRowStep, canvas);
+      page, rows, settings_rows::kFirstRow - settings_rows::kRowStep, canvas);
   pause._psScript = &settings;
   // The header stands still behind the pause window; it shows a new notation at once.
   settings.aShownAgain = [] {
     if (Game::instance) Game::instance->RefreshHeader();
   };
-  AddCaptionButton(page, "Back", "ui/button_green", LString::OK, {0, -580, 0},
-                   WithSound([&pause] { pause.CloseSettings(); }));
+  rows.buttons->add(
+      CaptionOf(AddCaptionButton(page, "Back", "ui/button_green", LString::OK, {0, -580, 0},
+                                 WithSound([&pause] { pause.CloseSettings(); }))));
   page.setActive(false);
 }
 

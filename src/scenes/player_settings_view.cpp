@@ -13,38 +13,46 @@ using namespace widgets;
 namespace settings_rows {
 namespace {
 
-constexpr float kCaptionX = -150;
-constexpr engine::Vec2 kCaptionSize{420, 90};
+constexpr float kCaptionX = -170;
+constexpr engine::Vec2 kCaptionSize{460, 90};
 constexpr float kControlX = 220;
 constexpr engine::Vec2 kSwitchSize{160, 80};
 constexpr engine::Vec2 kChoiceSize{300, 96};
-constexpr engine::Vec2 kTransferSize{350, 110};
+constexpr engine::Vec2 kTransferSize{380, 110};
+constexpr float kTransferX = 200;
 
-void AddCaption(engine::Object& panel, const std::string& name, std::string_view captionId,
-                float y) {
-  AddTextLabel(panel, name + "Caption", captionId, true, {kCaptionX, y, 0}, kCaptionSize, 48)
-      .object()
-      .add<ReadingOrder>();
+void AddCaption(engine::Object& panel, const PanelRows& rows, const std::string& name,
+                std::string_view captionId, float y) {
+  engine::Label& caption =
+      AddTextLabel(panel, name + "Caption", captionId, true, {kCaptionX, y, 0}, kCaptionSize, 48);
+  caption.object().add<ReadingOrder>();
+  rows.names->add(caption);
 }
 
 // A button that shows the current choice; a click steps to the next one.
-engine::Label& AddChoiceRow(engine::Object& panel, const std::string& name,
+engine::Label& AddChoiceRow(engine::Object& panel, const PanelRows& rows, const std::string& name,
                             std::string_view captionId, float y, std::function<void()> onClick) {
-  AddCaption(panel, name, captionId, y);
+  AddCaption(panel, rows, name, captionId, y);
   engine::Button& button = AddButton(panel, name, "ui/button_blue", {kControlX, y, 0}, kChoiceSize,
                                      kBlue, WithSound(std::move(onClick)));
   button.object().add<ReadingOrder>();
   engine::Label& value = AddLabel(button.object(), "Value", {},
                                   {kChoiceSize.x - 40, kChoiceSize.y - 24}, 42, kTextLight);
   value.outline = true;
+  rows.values->add(value);
   return value;
 }
 
 }  // namespace
 
-engine::Image& AddSwitchRow(engine::Object& panel, const std::string& name,
+PanelRows AddPanelRows(engine::Object& panel) {
+  return {&panel.add<engine::LabelRow>(), &panel.add<engine::LabelRow>(),
+          &panel.add<engine::LabelRow>()};
+}
+
+engine::Image& AddSwitchRow(engine::Object& panel, const PanelRows& rows, const std::string& name,
                             std::string_view captionId, float y, std::function<void()> onClick) {
-  AddCaption(panel, name, captionId, y);
+  AddCaption(panel, rows, name, captionId, y);
   engine::Object& toggle = AddButton(panel, name, "ui/toggle_on", {kControlX, y, 0}, kSwitchSize,
                                      kGreen, WithSound(std::move(onClick)))
                                .object();
@@ -52,30 +60,35 @@ engine::Image& AddSwitchRow(engine::Object& panel, const std::string& name,
   return *toggle.get<engine::Image>();
 }
 
-PlayerSettings& AddPlayerSettings(engine::Object& panel, float top, engine::Object& canvas) {
+PlayerSettings& AddPlayerSettings(engine::Object& panel, const PanelRows& rows, float top,
+                                  engine::Object& canvas) {
   auto& settings = panel.add<PlayerSettings>();
   engine::Engine& engine = panel.engine();
   settings.sprSwitch = {Find(engine, "ui/toggle_on"), Find(engine, "ui/toggle_off")};
-  settings.imgEffects = &AddSwitchRow(panel, "Effects", LString::SOUND_EFFECTS, top,
+  settings.imgEffects = &AddSwitchRow(panel, rows, "Effects", LString::SOUND_EFFECTS, top,
                                       [&settings] { settings.SwitchEffects(); });
-  settings.txtNotation = &AddChoiceRow(panel, "Notation", LString::NOTATION, top - kRowStep,
+  settings.txtNotation = &AddChoiceRow(panel, rows, "Notation", LString::NOTATION, top - kRowStep,
                                        [&settings] { settings.NextNotation(); });
-  settings.txtLanguage = &AddChoiceRow(panel, "Language", LString::LANGUAGE, top - 2 * kRowStep,
-                                       [&settings] { settings.NextLanguage(); });
-  settings.imgBattery = &AddSwitchRow(panel, "Battery", LString::BATTERY_SAVER, top - 3 * kRowStep,
-                                      [&settings] { settings.SwitchBatterySaver(); });
-  AddCaptionButton(panel, "Statistics", "ui/button_green", LString::STATISTICS,
-                   {0, top - 4 * kRowStep - 10, 0},
-                   WithSound([&settings] { settings.OpenStatistics(); }), kGreen, {540, 120});
+  settings.txtLanguage =
+      &AddChoiceRow(panel, rows, "Language", LString::LANGUAGE, top - 2 * kRowStep,
+                    [&settings] { settings.NextLanguage(); });
+  settings.imgBattery =
+      &AddSwitchRow(panel, rows, "Battery", LString::BATTERY_SAVER, top - 3 * kRowStep,
+                    [&settings] { settings.SwitchBatterySaver(); });
+  rows.buttons->add(CaptionOf(AddCaptionButton(
+      panel, "Statistics", "ui/button_green", LString::STATISTICS, {0, top - 4 * kRowStep - 10, 0},
+      WithSound([&settings] { settings.OpenStatistics(); }), kGreen, {540, 120})));
   const float transferY = top - 5 * kRowStep - 20;
-  AddCaptionButton(panel, "Export", "ui/button_blue", LString::EXPORT_SAVE, {-190, transferY, 0},
-                   WithSound([&settings] { settings.Export(); }), kBlue, kTransferSize)
-      .object()
-      .add<ReadingOrder>();
-  AddCaptionButton(panel, "Import", "ui/button_blue", LString::IMPORT_SAVE, {190, transferY, 0},
-                   WithSound([&settings] { settings.Import(); }), kBlue, kTransferSize)
-      .object()
-      .add<ReadingOrder>();
+  engine::Button& exportButton = AddCaptionButton(
+      panel, "Export", "ui/button_blue", LString::EXPORT_SAVE, {-kTransferX, transferY, 0},
+      WithSound([&settings] { settings.Export(); }), kBlue, kTransferSize);
+  engine::Button& importButton = AddCaptionButton(
+      panel, "Import", "ui/button_blue", LString::IMPORT_SAVE, {kTransferX, transferY, 0},
+      WithSound([&settings] { settings.Import(); }), kBlue, kTransferSize);
+  for (engine::Button* button : {&exportButton, &importButton}) {
+    button->object().add<ReadingOrder>();
+    rows.buttons->add(CaptionOf(*button));
+  }
   settings.txtMessage = &AddLabel(panel, "Message", {0, transferY - 90, 0}, {780, 70}, 32);
   settings._swScript = &BuildStatisticsWindow(canvas);
   settings._rdImport = &BuildConfirmationDialog(canvas, "ImportDialog", LString::IMPORT_Q);

@@ -25,16 +25,19 @@ void BuildPanel(engine::Object& panel, Submenu& menu, engine::Object& canvas) {
                  WithSound([&menu] { menu.CloseWindow(); }));
 
   menu.sprSounds = {Find(engine, "ui/toggle_on"), Find(engine, "ui/toggle_off")};
-  menu.imgSounds = &settings_rows::AddSwitchRow(
-      panel, "Music", LString::MUSIC, settings_rows::kFirstRow, [&menu] { menu.SwapSounds(); });
+  const settings_rows::PanelRows rows = settings_rows::AddPanelRows(panel);
+  menu.imgSounds =
+      &settings_rows::AddSwitchRow(panel, rows, "Music", LString::MUSIC, settings_rows::kFirstRow,
+                                   [&menu] { menu.SwapSounds(); });
   menu._psScript = &settings_rows::AddPlayerSettings(
-      panel, settings_rows::kFirstRow - settings_rows::kRowStep, canvas);
+      panel, rows, settings_rows::kFirstRow - settings_rows::kRowStep, canvas);
 
   AddTextLabel(panel, "VersionCaption", LString::VERSION_CODE, false, {0, -410, 0}, {600, 60}, 40);
   menu.txtVersion = &AddLabel(panel, "Version", {0, -465, 0}, {600, 60}, 44);
   menu.txtVersion->plain = true;
-  AddCaptionButton(panel, "Quit", "ui/button_grey", LString::QUIT, {0, -580, 0},
-                   WithSound([&menu] { menu.QuitGame(); }), kGrey);
+  rows.buttons->add(
+      CaptionOf(AddCaptionButton(panel, "Quit", "ui/button_grey", LString::QUIT, {0, -580, 0},
+                                 WithSound([&menu] { menu.QuitGame(); }), kGrey)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/label_row.h"
 #include "engine/screen_fill.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
@@ -67,10 +68,13 @@ UnlockHabitat& BuildUnlockHabitat(engine::Object& canvas, engine::Engine& engine
   for (int i = 0; i < 3; ++i) window.sprAnimalType[i] = Find(engine, kDietIcons[i]);
   engine::Button& stay = AddButton(panel, "Stay", "ui/button_blue", {-210, -410, 0}, {360, 140},
                                    kBlue, [&window] { window.Stay(); });
-  AddTextLabel(stay.object(), "Caption", LString::STAY, true, {}, {340, 100}, 46, kTextLight);
+  auto& captions = panel.add<engine::LabelRow>();
+  captions.add(
+      AddTextLabel(stay.object(), "Caption", LString::STAY, true, {}, {340, 100}, 46, kTextLight));
   engine::Button& next = AddButton(panel, "Next", "ui/button_green", {210, -410, 0}, {360, 140},
                                    kGreen, [&window] { window.NextZoo(); });
-  AddTextLabel(next.object(), "Caption", LString::NEXT, true, {}, {340, 100}, 46, kTextLight);
+  captions.add(
+      AddTextLabel(next.object(), "Caption", LString::NEXT, true, {}, {340, 100}, 46, kTextLight));
   root.setActive(false);
   return window;
 }

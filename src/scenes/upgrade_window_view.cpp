@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/label_row.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
 
@@ -62,13 +63,16 @@ void BuildAmountButtons(engine::Object& upgrade, UpgradeZooTile& window) {
 
 // A buy button with its caption above the price; returns the price label.
 engine::Label& BuildBuyButton(engine::Object& panel, const std::string& name, std::string_view id,
-                              engine::Vec3 pos, UpgradeZooTile& window, int index) {
+                              engine::Vec3 pos, UpgradeZooTile& window, int index,
+                              engine::LabelRow& captions) {
   engine::Button& buy = AddButton(panel, name, "ui/button_green", pos, {420, 140}, kGreen,
                                   [&window] { window.UpgradeOutlet(); });
   window.btnsBuy[index] = &buy;
   // Outlined: the caption lies on the light shine of the button's top.
-  AddTextLabel(buy.object(), "Caption", id, true, {0, 28, 0}, {380, 50}, 40, kTextLight).outline =
-      true;
+  engine::Label& caption =
+      AddTextLabel(buy.object(), "Caption", id, true, {0, 28, 0}, {380, 50}, 40, kTextLight);
+  caption.outline = true;
+  captions.add(caption);
   AddImage(buy.object(), "Coin", "icon/money", {-110, -28, 0}, {44, 44}, kBarFill);
   // What the purchase adds, beside the button.
   window.txtGains[index] =
@@ -76,20 +80,22 @@ engine::Label& BuildBuyButton(engine::Object& panel, const std::string& name, st
   return AddLabel(buy.object(), "Price", {20, -28, 0}, {260, 50}, 40, kTextLight);
 }
 
-void BuildUpgradePanel(engine::Object& panel, UpgradeZooTile& window) {
+void BuildUpgradePanel(engine::Object& panel, UpgradeZooTile& window, engine::LabelRow& captions) {
   engine::Object& upgrade = AddBox(panel, "Upgrade", {}, {kPanelWidth, kPanelHeight});
   window._goUpgrade = &upgrade;
   BuildLevelBar(upgrade, window);
   BuildAmountButtons(upgrade, window);
-  window.txtAmountCost = &BuildBuyButton(upgrade, "Buy", LString::UPGRADE, {0, -365, 0}, window, 0);
+  window.txtAmountCost =
+      &BuildBuyButton(upgrade, "Buy", LString::UPGRADE, {0, -365, 0}, window, 0, captions);
   window.goAmountCoin = window.btnsBuy[0]->object().find("Coin");
 }
 
-void BuildRestorePanel(engine::Object& panel, UpgradeZooTile& window) {
+void BuildRestorePanel(engine::Object& panel, UpgradeZooTile& window, engine::LabelRow& captions) {
   engine::Object& restore = AddBox(panel, "Restore", {}, {kPanelWidth, kPanelHeight});
   window._goRestore = &restore;
   // Low in the restore panel (825 high), below the tutorial's speech bubble.
-  window.txtPrice = &BuildBuyButton(restore, "Buy", LString::RESTORE, {0, -312, 0}, window, 1);
+  window.txtPrice =
+      &BuildBuyButton(restore, "Buy", LString::RESTORE, {0, -312, 0}, window, 1, captions);
 }
 
 }  // namespace
@@ -105,8 +111,10 @@ UpgradeZooTile& BuildUpgradeWindow(engine::Object& canvas, engine::Engine& engin
   window.colButtonInactive = {0.62f, 0.62f, 0.7f, 1};
   BuildHeader(panel.object(), window);
   BuildEarnings(panel.object(), window);
-  BuildUpgradePanel(panel.object(), window);
-  BuildRestorePanel(panel.object(), window);
+  // The two buy buttons, one in each panel, caption alike.
+  auto& captions = panel.object().add<engine::LabelRow>();
+  BuildUpgradePanel(panel.object(), window, captions);
+  BuildRestorePanel(panel.object(), window, captions);
   root.setActive(false);
   return window;
 }

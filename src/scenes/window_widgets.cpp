@@ -1,7 +1,7 @@
 #include "scenes/window_widgets.h"
 
+#include "engine/label_row.h"
 #include "engine/screen_fill.h"
-
 #include "text/button_script.h"
 #include "text/button_text.h"
 #include "text/text_manager.h"
@@ -30,6 +30,7 @@ AmountButtons AddAmountButtons(engine::Object& parent, float y, engine::Vec2 siz
   static constexpr const char* kCaptions[3] = {"x1", "x10", "MAX"};
   static constexpr const char* kNames[3] = {"X1", "X10", "Max"};
   AmountButtons made;
+  auto& captions = parent.add<engine::LabelRow>();
   for (int i = 0; i < 3; ++i) {
     engine::Button& button =
         AddButton(parent, kNames[i], "ui/button_blue", {float(i - 1) * spacing, y, 0}, size, kBlue,
@@ -38,6 +39,7 @@ AmountButtons AddAmountButtons(engine::Object& parent, float y, engine::Vec2 siz
     made.captions[i] =
         &AddLabel(button.object(), "Caption", {}, {size.x - 20, size.y - 20}, fontSize, kTextLight);
     made.captions[i]->text = kCaptions[i];
+    captions.add(*made.captions[i]);
   }
   return made;
 }

@@ -96,6 +96,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Fonts& fonts, Log& log)
       painter_(fonts, log),
       sprites_(renderer, painter_),
       labels_(renderer, fonts),
+      metrics_(fonts),
       white_(
           SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
   const Uint32 white = 0xffffffff;
@@ -304,8 +305,9 @@ void SceneDrawer::drawLabel(const Label& label, const Object& object, const Plac
                             float alpha) {
   if (label.text.empty() || label.visibleCharacters == 0) return;
   const float painted = view_.scale() * paintedScale(at.scale.y);
+  const float fontSize = label.row ? float(label.row->fontSize(metrics_)) : label.fontSize;
   const LabelLook look{label.text,
-                       int(std::lround(label.fontSize * painted)),
+                       int(std::lround(fontSize * painted)),
                        int(std::lround(std::max(0.0f, object.size.x) * painted)),
                        int(std::lround(std::max(0.0f, object.size.y) * painted)),
                        label.align,

@@ -7,6 +7,7 @@
 #include "engine/sdl/label_cache.h"
 #include "engine/sdl/letterbox.h"
 #include "engine/sdl/sprite_cache.h"
+#include "engine/sdl/text_block.h"
 
 namespace engine {
 class Engine;
@@ -71,6 +72,7 @@ class SceneDrawer {
   SpritePainter painter_;
   SpriteCache sprites_;
   LabelCache labels_;
+  FontMetrics metrics_;
   TextureHandle white_;
   const Engine* engine_ = nullptr;
   const Object* pressed_ = nullptr;

@@ -71,6 +71,24 @@ Layout fittedLayout(Fonts& fonts, const TextStyle& style) {
 
 }  // namespace
 
+TextExtent measureTextBlock(Fonts& fonts, const TextStyle& style) {
+  if (style.text.empty() || style.pixels <= 0) return {};
+  const Layout layout = layOut(fonts, style, style.pixels);
+  if (!layout.font) return {};
+  return {float(layout.width), float(layout.height)};
+}
+
+TextExtent FontMetrics::measure(const Label& label, int pixels, float wrapWidth) {
+  TextStyle style;
+  style.text = label.text;
+  style.pixels = pixels;
+  style.wrapWidth = wrapWidth;
+  style.bold = label.bold;
+  style.outline = label.outline;
+  style.plain = label.plain;
+  return measureTextBlock(fonts_, style);
+}
+
 Canvas renderTextBlock(Fonts& fonts, const TextStyle& style) {
   const std::string_view text = style.text;
   const size_t visibleEnd =

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/components.h"
+#include "engine/label_row.h"
 #include "engine/sdl/canvas.h"
 
 namespace engine::sdl {
@@ -26,5 +27,19 @@ struct TextStyle {
 // or taller than boxHeight is set in a smaller font that fits. Empty when nothing shows or no
 // font is available.
 Canvas renderTextBlock(Fonts& fonts, const TextStyle& style);
+
+// The size of the block renderTextBlock lays out at the style's own size, before any fitting
+// to a box; nothing when no font is available.
+TextExtent measureTextBlock(Fonts& fonts, const TextStyle& style);
+
+// The text metrics of the fonts the drawer paints with.
+class FontMetrics : public TextMetrics {
+ public:
+  explicit FontMetrics(Fonts& fonts) : fonts_(fonts) {}
+  TextExtent measure(const Label& label, int pixels, float wrapWidth) override;
+
+ private:
+  Fonts& fonts_;
+};
 
 }  // namespace engine::sdl

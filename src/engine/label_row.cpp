@@ -1,0 +1,74 @@
+#include "engine/label_row.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/components.h"
+#include "engine/object.h"
+
+namespace engine {
+namespace {
+
+Vec2 BoxOf(const Label& label) {
+  return label.object().size;
+}
+
+// Whether the label's text set at pixels fits its box with room to spare, on one line or
+// broken into lines.
+bool Fits(TextMetrics& metrics, const Label& label, int pixels, bool wrapped) {
+  const Vec2 box = BoxOf(label);
+  const float room = box.x * (1 - 2 * LabelRow::kSpareShare);
+  const TextExtent extent = metrics.measure(label, pixels, wrapped ? room : 0);
+  return extent.width <= room && (box.y <= 0 || extent.height <= box.y);
+}
+
+// The sizes tried, from the largest down: a step of about 6 %, as the drawer steps a text
+// that does not fit.
+int NextSmaller(int pixels) {
+  return pixels - std::max(1, pixels / 16);
+}
+
+}  // namespace
+
+void LabelRow::add(Label& label) {
+  labels_.push_back(&label);
+  label.row = this;
+}
+
+std::vector<LabelRow::Measured> LabelRow::current() const {
+  std::vector<Measured> now;
+  for (const Label* label : labels_) now.push_back({label->text, BoxOf(*label)});
+  return now;
+}
+
+int LabelRow::fontSize(TextMetrics& metrics) {
+  std::vector<Measured> now = current();
+  if (&metrics != measuredWith_ || now != measured_) {
+    measured_ = std::move(now);
+    measuredWith_ = &metrics;
+    size_ = measureSize(metrics);
+  }
+  return size_;
+}
+
+int LabelRow::measureSize(TextMetrics& metrics) const {
+  float aimed = 0;
+  for (const Label* label : labels_) aimed = std::max(aimed, label->fontSize);
+  const int largest = int(std::lround(aimed));
+  const int smallest = std::max(1, int(std::ceil(aimed * kSmallestShare)));
+  const int readable = int(std::ceil(aimed * kReadableShare));
+  // Only a caption that no readable size holds on one line may take more lines.
+  std::vector<bool> wraps;
+  for (const Label* label : labels_)
+    wraps.push_back(!label->text.empty() && !Fits(metrics, *label, readable, false));
+  for (int pixels = largest; pixels > smallest; pixels = NextSmaller(pixels)) {
+    bool all = true;
+    for (size_t i = 0; i < labels_.size() && all; ++i)
+      all = labels_[i]->text.empty() || Fits(metrics, *labels_[i], pixels, false) ||
+            (wraps[i] && Fits(metrics, *labels_[i], pixels, true));
+    if (all) return pixels;
+  }
+  return smallest;
+}
+
+}  // namespace engine
