@@ -13,11 +13,12 @@ Vec2 BoxOf(const Label& label) {
   return label.object().size;
 }
 
-// Whether the label's text set at pixels fits its box with room to spare, on one line or
-// broken into lines.
-bool Fits(TextMetrics& metrics, const Label& label, int pixels, bool wrapped) {
-  const Vec2 box = BoxOf(label);
+// Whether the label's text at size (in canvas units), drawn at scale, fits its box with room to
+// spare, on one line or broken into lines.
+bool Fits(TextMetrics& metrics, const Label& label, int size, float scale, bool wrapped) {
+  const Vec2 box{BoxOf(label).x * scale, BoxOf(label).y * scale};
   const float room = box.x * (1 - 2 * LabelRow::kSpareShare);
+  const int pixels = std::max(1, int(std::lround(float(size) * scale)));
   const TextExtent extent = metrics.measure(label, pixels, wrapped ? room : 0);
   return extent.width <= room && (box.y <= 0 || extent.height <= box.y);
 }
@@ -41,17 +42,18 @@ std::vector<LabelRow::Measured> LabelRow::current() const {
   return now;
 }
 
-int LabelRow::fontSize(TextMetrics& metrics) {
+int LabelRow::fontSize(TextMetrics& metrics, float scale) {
   std::vector<Measured> now = current();
-  if (&metrics != measuredWith_ || now != measured_) {
+  if (&metrics != measuredWith_ || scale != measuredScale_ || now != measured_) {
     measured_ = std::move(now);
     measuredWith_ = &metrics;
-    size_ = measureSize(metrics);
+    measuredScale_ = scale;
+    size_ = measureSize(metrics, scale);
   }
   return size_;
 }
 
-int LabelRow::measureSize(TextMetrics& metrics) const {
+int LabelRow::measureSize(TextMetrics& metrics, float scale) const {
   float aimed = 0;
   for (const Label* label : labels_) aimed = std::max(aimed, label->fontSize);
   const int largest = int(std::lround(aimed));
@@ -60,12 +62,12 @@ int LabelRow::measureSize(TextMetrics& metrics) const {
   // Only a caption that no readable size holds on one line may take more lines.
   std::vector<bool> wraps;
   for (const Label* label : labels_)
-    wraps.push_back(!label->text.empty() && !Fits(metrics, *label, readable, false));
+    wraps.push_back(!label->text.empty() && !Fits(metrics, *label, readable, scale, false));
   for (int pixels = largest; pixels > smallest; pixels = NextSmaller(pixels)) {
     bool all = true;
     for (size_t i = 0; i < labels_.size() && all; ++i)
-      all = labels_[i]->text.empty() || Fits(metrics, *labels_[i], pixels, false) ||
-            (wraps[i] && Fits(metrics, *labels_[i], pixels, true));
+      all = labels_[i]->text.empty() || Fits(metrics, *labels_[i], pixels, scale, false) ||
+            (wraps[i] && Fits(metrics, *labels_[i], pixels, scale, true));
     if (all) return pixels;
   }
   return smallest;

@@ -38,8 +38,10 @@ class LabelRow : public Component {
 
   void add(Label& label);
   const std::vector<Label*>& labels() const { return labels_; }
-  // The one font size of the row, in canvas units; measured again when a text or a box changed.
-  int fontSize(TextMetrics& metrics);
+  // The one font size of the row, in canvas units, for text drawn at scale pixels per canvas
+  // unit (small text is set relatively wider, so the fit is measured as it is drawn); measured
+  // again when a text, a box or the scale changed.
+  int fontSize(TextMetrics& metrics, float scale = 1);
 
  private:
   struct Measured {
@@ -48,11 +50,12 @@ class LabelRow : public Component {
     friend bool operator==(const Measured&, const Measured&) = default;
   };
   std::vector<Measured> current() const;
-  int measureSize(TextMetrics& metrics) const;
+  int measureSize(TextMetrics& metrics, float scale) const;
 
   std::vector<Label*> labels_;
   std::vector<Measured> measured_;
   const TextMetrics* measuredWith_ = nullptr;
+  float measuredScale_ = 0;
   int size_ = 0;
 };
 

@@ -92,12 +92,15 @@ void BuildItemButton(engine::Object& row, MainBuildingWindow& window, int item,
   captions.add(caption);
   window.txtItemUpgradeCaptions.push_back(&caption);
   engine::Label& price = AddLabel(buy.object(), "Price", {15, -26, 0}, {200, 50}, 34, kTextLight);
+  price.outline = true;
   AddImage(price.object(), "Coin", "icon/money", {-110, 0, 0}, {40, 40}, kBarFill);
   // The price label doubles as the cost caption: it hides with it at the maximum.
   window.txtItemPrices.push_back(&price);
   window.txtItemCostCaptions.push_back(&price);
-  window.txtItemMaxCaptions.push_back(
-      &AddTextLabel(buy.object(), "Max", LString::MAX, true, {}, {250, 80}, 44, kTextLight));
+  engine::Label& max =
+      AddTextLabel(buy.object(), "Max", LString::MAX, true, {}, {250, 80}, 44, kTextLight);
+  max.outline = true;
+  window.txtItemMaxCaptions.push_back(&max);
 }
 
 void BuildItemRow(engine::Object& content, MainBuildingWindow& window, int item, int rowIndex,
@@ -161,10 +164,12 @@ void BuildNewHabitatButton(engine::Object& panel, MainBuildingWindow& window) {
   engine::Object& priceRow = AddBox(button.object(), "PriceRow", {0, -40, 0}, {620, 60});
   AddImage(priceRow, "Coin", "icon/money", {-120, 0, 0}, {54, 54}, kBarFill);
   window.txtNewHabitatPrice = &AddLabel(priceRow, "Price", {30, 0, 0}, {300, 60}, 46, kTextLight);
+  window.txtNewHabitatPrice->outline = true;
   window.goTextsButton[1] = &priceRow;
-  window.goTextsButton[2] = &AddTextLabel(button.object(), "Done", LString::RESEARCHED, true, {},
-                                          {620, 80}, 50, kTextLight)
-                                 .object();
+  engine::Label& done = AddTextLabel(button.object(), "Done", LString::RESEARCHED, true, {},
+                                     {620, 80}, 50, kTextLight);
+  done.outline = true;
+  window.goTextsButton[2] = &done.object();
 }
 
 void BuildPanel(engine::Object& root, MainBuildingWindow& window) {

@@ -5,6 +5,7 @@
 
 #include "engine/label_row.h"
 #include "engine/screen_fill.h"
+#include "scenes/caption_button.h"
 #include "scenes/window_widgets.h"
 #include "text/lstring.h"
 
@@ -41,9 +42,8 @@ UnlockAnimation& BuildUnlockAnimation(engine::Object& canvas, engine::Engine&) {
   AddTextLabel(root, "Title", LString::CONGRATULATIONS, true, {0, 640, 0}, {1000, 100}, 72,
                kTextLight)
       .outline = true;
-  engine::Button& close = AddButton(root, "Continue", "ui/button_green", {0, -620, 0}, {420, 140},
-                                    kGreen, [&celebration] { celebration.CloseWindow(); });
-  AddTextLabel(close.object(), "Caption", LString::OK, true, {}, {400, 100}, 52, kTextLight);
+  AddCaptionButton(root, "Continue", "ui/button_green", LString::OK, {0, -620, 0},
+                   [&celebration] { celebration.CloseWindow(); }, kGreen, {420, 140});
   root.setActive(false);
   return celebration;
 }
@@ -66,15 +66,13 @@ UnlockHabitat& BuildUnlockHabitat(engine::Object& canvas, engine::Engine& engine
   for (int i = 0; i < UnlockHabitat::kAnimalCount; ++i)
     window.sprAnimals[i] = Find(engine, "tile/thumb/" + std::to_string(kNextAnimalTypes[i]));
   for (int i = 0; i < 3; ++i) window.sprAnimalType[i] = Find(engine, kDietIcons[i]);
-  engine::Button& stay = AddButton(panel, "Stay", "ui/button_blue", {-210, -410, 0}, {360, 140},
-                                   kBlue, [&window] { window.Stay(); });
   auto& captions = panel.add<engine::LabelRow>();
   captions.add(
-      AddTextLabel(stay.object(), "Caption", LString::STAY, true, {}, {340, 100}, 46, kTextLight));
-  engine::Button& next = AddButton(panel, "Next", "ui/button_green", {210, -410, 0}, {360, 140},
-                                   kGreen, [&window] { window.NextZoo(); });
+      CaptionOf(AddCaptionButton(panel, "Stay", "ui/button_blue", LString::STAY, {-210, -410, 0},
+                                 [&window] { window.Stay(); }, kBlue, {360, 140})));
   captions.add(
-      AddTextLabel(next.object(), "Caption", LString::NEXT, true, {}, {340, 100}, 46, kTextLight));
+      CaptionOf(AddCaptionButton(panel, "Next", "ui/button_green", LString::NEXT, {210, -410, 0},
+                                 [&window] { window.NextZoo(); }, kGreen, {360, 140})));
   root.setActive(false);
   return window;
 }

@@ -77,7 +77,9 @@ engine::Label& BuildBuyButton(engine::Object& panel, const std::string& name, st
   // What the purchase adds, beside the button.
   window.txtGains[index] =
       &AddLabel(panel, name + "Gain", {pos.x + 335, pos.y, 0}, {230, 60}, 38, kGainText);
-  return AddLabel(buy.object(), "Price", {20, -28, 0}, {260, 50}, 40, kTextLight);
+  engine::Label& price = AddLabel(buy.object(), "Price", {20, -28, 0}, {260, 50}, 40, kTextLight);
+  price.outline = true;
+  return price;
 }
 
 void BuildUpgradePanel(engine::Object& panel, UpgradeZooTile& window, engine::LabelRow& captions) {

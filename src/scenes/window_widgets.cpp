@@ -39,6 +39,7 @@ AmountButtons AddAmountButtons(engine::Object& parent, float y, engine::Vec2 siz
     made.captions[i] =
         &AddLabel(button.object(), "Caption", {}, {size.x - 20, size.y - 20}, fontSize, kTextLight);
     made.captions[i]->text = kCaptions[i];
+    made.captions[i]->outline = true;
     captions.add(*made.captions[i]);
   }
   return made;

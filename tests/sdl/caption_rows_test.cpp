@@ -52,7 +52,8 @@ class CaptionRowsTest : public SdlTest, public ::testing::WithParamInterface<con
     for (engine::LabelRow* row : rows)
       for (engine::Label* label : row->labels())
         if (label->object().activeInHierarchy() && !label->text.empty())
-          members.push_back({label, row->fontSize(metrics), frameOf(*label)});
+          members.push_back(
+              {label, row->fontSize(metrics, window.geometry().view.scale()), frameOf(*label)});
     ASSERT_FALSE(members.empty());
 
     const Shot with = shoot("rows", false);

@@ -43,7 +43,9 @@ Layout layOut(Fonts& fonts, const TextStyle& style, int pixels) {
   if (!layout.font) return layout;
   TTF_Font* font = layout.font;
   layout.pixels = pixels;
-  layout.outline = style.outline ? std::max(1, int(std::lround(pixels / 14.0))) : 0;
+  // A thin rim: a heavier one makes up half the ink of a small white caption, which then
+  // reads dark.
+  layout.outline = style.outline ? std::max(1, int(std::lround(pixels / 20.0))) : 0;
   layout.lines = breakLines(style.text, style.wrapWidth,
                             [font](std::string_view s) { return float(widthOf(font, s)); });
   for (const TextLine& line : layout.lines)
