@@ -70,6 +70,8 @@ void Pause::SwitchSounds() {
       audio->StopMusic();
   }
   _imgSound->sprite = _imgSound->sprite == _sprButtons[0] ? _sprButtons[1] : _sprButtons[0];
+  // Effects that follow the music switched with it: their switch shows it.
+  if (_psScript) _psScript->Refresh();
 }
 
 void Pause::CallMenu() {

@@ -53,6 +53,8 @@ void Submenu::SwapSounds() {
   }
   // Kept at once (SetMusic saves), so the choice made on the map survives quitting from it.
   imgSounds->sprite = Defines::bMusic ? sprSounds[0] : sprSounds[1];
+  // Effects that follow the music switched with it: their switch shows it.
+  if (_psScript) _psScript->Refresh();
 }
 
 void Submenu::QuitGame() {

@@ -35,6 +35,10 @@ class PlayerSettingsTest : public HeadlessGameTest {
   std::string text(const std::string& path) {
     return at(std::string(kPanel) + path).get<engine::Label>()->text;
   }
+  bool shownOn(const std::string& toggle) {
+    return at(std::string(kPanel) + toggle).get<engine::Image>()->sprite ==
+           e.sprites().find("ui/toggle_on");
+  }
 };
 
 TEST_F(PlayerSettingsTest, EffectsFollowTheMusicUntilThePlayerSetsThemApart) {
@@ -54,6 +58,8 @@ TEST_F(PlayerSettingsTest, EffectsFollowTheMusicUntilThePlayerSetsThemApart) {
     EXPECT_EQ(Defines::bMusic, s.music);
     EXPECT_EQ(Defines::bEffects, s.effects);
     EXPECT_EQ(h.prefs.getInt(PrefKeys::EFFECTS, -1), s.savedEffects);
+    EXPECT_EQ(shownOn("Music"), s.music);
+    EXPECT_EQ(shownOn("Effects"), s.effects) << "the switch shows what the effects do";
   }
   Defines::ResetToFirstUse();
   start();
