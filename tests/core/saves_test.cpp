@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/saves_fixture.h"
 
@@ -198,6 +199,34 @@ TEST_F(SavesTest, AnUnchangedRecordIsNotRewrittenUnlessTheSaveIsDurableOrTheLast
   Defines::SaveData();
   EXPECT_EQ(counted.writes, 6) << "retried after the failure";
   EXPECT_EQ(Decoded<GameData>(ReadText(kGameDataFile)).iZooData2[0][5], 4);
+}
+
+// Inside a frame the saves wait for its end; a load of any record, and the check of the files
+// (the save code's import), first write what waits. Otherwise a load would bring back the file's
+// older record over the one just saved, and the check would find files that do not hold it.
+TEST_F(SavesTest, WhatWaitsToBeSavedIsWrittenBeforeAnyLoadAndBeforeTheFilesAreChecked) {
+  StartMap();
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"load of the game record", [] { Defines::LoadData(); }},
+      {"load of the level record", [] { Defines::LoadGameData(); }},
+      {"load of the statistics", [] { Defines::LoadStatistics(); }},
+      {"check of the files", [] { EXPECT_TRUE(Defines::FilesHoldTheRecords()); }},
+  };
+  int level = 1;
+  for (const auto& [name, step] : steps) {
+    SCOPED_TRACE(name);
+    const engine::WriteHold hold(files.held());
+    Defines::data.iZooData2[0][5] = ++level;
+    Defines::lvlData.fEarningsPerOutlet[5] = {static_cast<float>(level), 3};
+    Defines::SaveData();
+    Defines::SaveGameData();
+    Defines::SaveStatistics();
+    EXPECT_NE(Decoded<GameData>(ReadText(kGameDataFile)).iZooData2[0][5], level) << "held";
+    step();
+    EXPECT_EQ(Defines::data.iZooData2[0][5], level);
+    EXPECT_EQ(Decoded<GameData>(ReadText(kGameDataFile)).iZooData2[0][5], level);
+    EXPECT_EQ(Decoded<LevelData>(ReadText(kLevelDataFile)).fEarningsPerOutlet[5][0], level);
+  }
 }
 
 }  // namespace
