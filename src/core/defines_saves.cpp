@@ -39,7 +39,7 @@ void ClearHabitatRows(std::array<AmountPair, core::kHabitatRows>& rows, int zoo)
 
 // The records whose saves wait for the end of the engine's step (the bound files hold their
 // writes): each is written once then, as it stands. A load of any record, or a check of the
-// files, writes them first, so what was saved before it is on disk in the same order.
+// files, writes them first: a load never reads a file older than what was saved before it.
 struct HeldRecords final : engine::HeldWriter {
   bool game = false, level = false, statistics = false;
   void writeHeld() override;
