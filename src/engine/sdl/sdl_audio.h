@@ -56,8 +56,6 @@ class SdlAudio : public Audio {
   // The loudest sample the device was given since the last call (0 when it was silent); it
   // is taken from the final mix, so it measures what the player hears.
   int takeLoudest();
-  // Bytes of rendered music held now.
-  size_t musicBytes() const { return music_.heldBytes(); }
 
  private:
   struct ChunkDeleter {
