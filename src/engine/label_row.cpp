@@ -36,16 +36,19 @@ void LabelRow::add(Label& label) {
   label.row = this;
 }
 
-std::vector<LabelRow::Measured> LabelRow::current() const {
-  std::vector<Measured> now;
-  for (const Label* label : labels_) now.push_back({label->text, BoxOf(*label)});
-  return now;
+bool LabelRow::changedSinceMeasured() const {
+  if (measured_.size() != labels_.size()) return true;
+  for (size_t i = 0; i < labels_.size(); ++i)
+    if (labels_[i]->text != measured_[i].text || !(BoxOf(*labels_[i]) == measured_[i].box))
+      return true;
+  return false;
 }
 
 int LabelRow::fontSize(TextMetrics& metrics, float scale) {
-  std::vector<Measured> now = current();
-  if (&metrics != measuredWith_ || scale != measuredScale_ || now != measured_) {
-    measured_ = std::move(now);
+  // Asked for every label drawn, every frame: compared in place, measured only after a change.
+  if (&metrics != measuredWith_ || scale != measuredScale_ || changedSinceMeasured()) {
+    measured_.clear();
+    for (const Label* label : labels_) measured_.push_back({label->text, BoxOf(*label)});
     measuredWith_ = &metrics;
     measuredScale_ = scale;
     size_ = measureSize(metrics, scale);

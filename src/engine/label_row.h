@@ -47,9 +47,8 @@ class LabelRow : public Component {
   struct Measured {
     std::string text;
     Vec2 box;
-    friend bool operator==(const Measured&, const Measured&) = default;
   };
-  std::vector<Measured> current() const;
+  bool changedSinceMeasured() const;
   int measureSize(TextMetrics& metrics, float scale) const;
 
   std::vector<Label*> labels_;
