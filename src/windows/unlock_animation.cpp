@@ -36,6 +36,9 @@ void UnlockAnimation::StartUpdateAnimation(ZooTile* zt, engine::Sprite spr) {
   tile.setWorldPosition(kZero);
   tile.localPosition = kZero;
   _tmpZooTile = zt;
+  // Hidden at once: this layer's own frame step, which keeps it hidden, first runs in the next
+  // frame.
+  zt->DisableUpgradeIcon();
   bAnimation = true;
   object().setActive(true);
   tile.localScale = kOne;

@@ -107,10 +107,12 @@ TEST_F(CelebrationOpen, WhileOpenTheZooPausesAndTheUpgradeIconStaysHidden) {
 }
 
 // The purchase's window gives way at once: fading out, its panel would show under the
-// celebration's dimming. It opens again as before, its shadow fading in.
-TEST_F(CelebrationOpen, TheUpgradeWindowIsGoneInTheCelebrationsFirstFrame) {
+// celebration's dimming; nor does the lifted tile show its upgrade icon. The window opens again
+// as before, its shadow fading in.
+TEST_F(CelebrationOpen, TheCelebrationsFirstFrameShowsNeitherTheWindowNorTheTilesIcon) {
   EXPECT_TRUE(shown(kCelebration));
   EXPECT_FALSE(shown(kUpgrade));
+  EXPECT_FALSE(tile(kPenguin)._goUpdateIcons->activeSelf());
   tap("Canvas/Celebration/Continue");
   openHabitat(kPenguin);
   EXPECT_TRUE(shown(kUpgrade));
