@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "busiest_zoo.h"
+#include "engine/sdl/paced_drawing.h"
 #include "engine/sdl/window.h"
 
 namespace {
@@ -55,6 +56,38 @@ BENCHMARK(BM_BusiestZooFrameDrawn)
     ->Args({540, 960})
     ->Args({1080, 1920})
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A second of the busiest zoo, untouched, as the window's loop runs it: 60 steps, the frames
+// the pacer draws for its ambient motion and the painting ahead between them; the CPU time of
+// that second. Counter: the frames drawn in it.
+void BM_BusiestZooSecondPaced(benchmark::State& state) {
+  BusiestZoo zoo;
+  engine::sdl::Window window;
+  if (!window.open(Offscreen(), zoo.engine())) {
+    state.SkipWithError("no offscreen window");
+    return;
+  }
+  engine::sdl::PacedDrawing drawing(window);
+  double now = 0;
+  auto second = [&] {
+    for (int i = 0; i < 60; ++i) {
+      zoo.engine().frame(BusiestZoo::kFrame);
+      drawing.afterSteps(zoo.engine(), now += engine::FramePacer::kStep);
+    }
+  };
+  // Two seconds first, so every picture is painted.
+  second();
+  second();
+  const uint64_t drawnBefore = drawing.framesDrawn();
+  for (auto _ : state) second();
+  state.counters["frames"] =
+      double(drawing.framesDrawn() - drawnBefore) / double(state.iterations());
+}
+BENCHMARK(BM_BusiestZooSecondPaced)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

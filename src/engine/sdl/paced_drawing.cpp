@@ -14,8 +14,11 @@ bool PacedDrawing::afterSteps(const Engine& engine, double now) {
                                 [&] { return shownPainted(engine); }};
   if (!pacer_.draw(now, scene)) {
     // The rest of the scene's pictures, in a step that painted none of the next frame's.
-    if (!hidden && !allPainted_ && window_.stats().spritesPainted == paintedBefore)
+    if (!hidden && !allPainted_ && now >= lookAheadAt_ &&
+        window_.stats().spritesPainted == paintedBefore) {
       allPainted_ = window_.paintAhead(engine, Ahead::All, kPaintBudgetMs);
+      if (allPainted_) lookAheadAt_ = now + kLookAheadAgain;
+    }
     return false;
   }
   window_.draw(engine);

@@ -17,9 +17,13 @@ class Window;
 // nothing paint the rest of the scene's pictures (hidden windows, what comes next).
 class PacedDrawing {
  public:
-  // The time a step may spend painting pictures ahead of drawing them: with the step and a
-  // drawn frame it stays within a 60th of a second.
+  // The time a step may spend painting pictures ahead of drawing them (a step paints or draws,
+  // never both), well within a 60th of a second.
   static constexpr double kPaintBudgetMs = 8;
+  // Once every picture of the scene is painted, how long until the scene is looked over again
+  // for pictures the frames drawn since brought: looking after every frame cost a busy zoo a
+  // tenth of its drawing.
+  static constexpr double kLookAheadAgain = 0.25;
 
   explicit PacedDrawing(Window& window) : window_(window) {}
 
@@ -38,6 +42,7 @@ class PacedDrawing {
   FramePacer pacer_;
   uint64_t drawn_ = 0;
   bool allPainted_ = false;  // every picture of the scene, since the last drawn frame
+  double lookAheadAt_ = 0;   // when the scene may be looked over for pictures to paint again
 };
 
 }  // namespace engine::sdl
