@@ -22,26 +22,29 @@ std::array<Span, 3> Spans(float coveredFrom, float from, float to, float covered
   return {{{coveredFrom, from, 0, 1}, {from, to, 0, size}, {to, coveredTo, size - 1, 1}}};
 }
 
-void DrawEdges(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
-               const SDL_FRect& dst, const PixelRect& covered) {
+void DrawEdges(DrawList& list, DrawList::Copy copy, int width, int height,
+               const PixelRect& covered) {
+  const SDL_FRect dst = copy.dst;
   for (const Span& across : Spans(covered.x, dst.x, dst.x + dst.w, covered.right(), width))
     for (const Span& down : Spans(covered.y, dst.y, dst.y + dst.h, covered.bottom(), height)) {
       if (across.to - across.from < kNoRoom || down.to - down.from < kNoRoom) continue;
       const SDL_Rect source{across.source, down.source, across.sourceSize, down.sourceSize};
       const SDL_FRect target{across.from, down.from, across.to - across.from, down.to - down.from};
-      SDL_RenderCopyF(renderer, texture, &source, &target);
+      copy.src = &source;
+      copy.dst = target;
+      list.copy(copy);
     }
 }
 
-void DrawRepeated(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst,
-                  const PixelRect& covered) {
+void DrawRepeated(DrawList& list, DrawList::Copy copy, const PixelRect& covered) {
+  const SDL_FRect dst = copy.dst;
   if (dst.w <= 0 || dst.h <= 0) return;
   const auto [left, right] = CopiesOut(covered.x, dst.x, dst.w, covered.right());
   const auto [up, down] = CopiesOut(covered.y, dst.y, dst.h, covered.bottom());
   for (int i = -left; i <= right; ++i)
     for (int j = -up; j <= down; ++j) {
-      const SDL_FRect copy{dst.x + float(i) * dst.w, dst.y + float(j) * dst.h, dst.w, dst.h};
-      SDL_RenderCopyF(renderer, texture, nullptr, &copy);
+      copy.dst = {dst.x + float(i) * dst.w, dst.y + float(j) * dst.h, dst.w, dst.h};
+      list.copy(copy);
     }
 }
 
@@ -52,13 +55,13 @@ std::array<int, 2> CopiesOut(float coveredFrom, float from, float step, float co
   return {copies(from - coveredFrom), copies(coveredTo - from - step)};
 }
 
-void DrawFilled(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
-                const SDL_FRect& dst, const PixelRect& covered, ScreenFill::Fill fill) {
+void DrawFilled(DrawList& list, const DrawList::Copy& picture, int width, int height,
+                const PixelRect& covered, ScreenFill::Fill fill) {
   if (width <= 0 || height <= 0) return;
   if (fill == ScreenFill::Fill::Repeat)
-    DrawRepeated(renderer, texture, dst, covered);
+    DrawRepeated(list, picture, covered);
   else
-    DrawEdges(renderer, texture, width, height, dst, covered);
+    DrawEdges(list, picture, width, height, covered);
 }
 
 }  // namespace engine::sdl

@@ -18,9 +18,19 @@ Uint8 channel(float v) {
   return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
-void tint(SDL_Texture* texture, const Color& color, float alpha) {
-  SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
-  SDL_SetTextureAlphaMod(texture, channel(color.a * alpha));
+SDL_Color tint(const Color& color, float alpha) {
+  return {channel(color.r), channel(color.g), channel(color.b), channel(color.a * alpha)};
+}
+
+// Runs of the frame are kept where the CPU draws: in the software renderer.
+Uint32 RunFormat(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  if (!window || SDL_GetRendererInfo(renderer, &info) != 0 ||
+      !(info.flags & SDL_RENDERER_SOFTWARE) || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+    return 0;
+  const Uint32 format = SDL_GetWindowPixelFormat(window);
+  return format == SDL_PIXELFORMAT_UNKNOWN ? 0 : format;
 }
 
 // Label pictures are painted at the label's scale rounded up to a power of two, so a scale
@@ -92,11 +102,11 @@ struct SceneDrawer::Placement {
 };
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Fonts& fonts, Log& log)
-    : renderer_(renderer),
-      painter_(fonts, log),
+    : painter_(fonts, log),
       sprites_(renderer, painter_),
       labels_(renderer, fonts),
       metrics_(fonts),
+      list_(renderer, RunFormat(renderer)),
       white_(
           SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
   const Uint32 white = 0xffffffff;
@@ -111,6 +121,7 @@ DrawStats SceneDrawer::stats() const {
 }
 
 void SceneDrawer::forgetPictures() {
+  list_.forget();
   sprites_.clear();
   labels_.clear();
 }
@@ -118,10 +129,11 @@ void SceneDrawer::forgetPictures() {
 void SceneDrawer::setClip(const PixelRect& clip) {
   const int x = int(std::floor(clip.x)), y = int(std::floor(clip.y));
   const SDL_Rect r{x, y, int(std::ceil(clip.right())) - x, int(std::ceil(clip.bottom())) - y};
-  SDL_RenderSetClipRect(renderer_, &r);
+  list_.clip(&r);
 }
 
 void SceneDrawer::draw(const Engine& engine, const Letterbox& view, const Vec2* pressedAt) {
+  if (&engine != engine_) list_.forget();
   engine_ = &engine;
   pressed_ = nullptr;
   if (pressedAt)
@@ -133,10 +145,12 @@ void SceneDrawer::draw(const Engine& engine, const Letterbox& view, const Vec2* 
   // The room beside the canvas shows the scene too: what lies there, and what ScreenFill
   // carries there.
   const PixelRect output = view.outputRect();
+  list_.clear(kBackdrop);
   setClip(output);
   drawTree(engine.sceneRoot(), 1, output);
   drawTree(engine.persistentRoot(), 1, output);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  list_.clip(nullptr);
+  list_.finish();
   labels_.dropUnused(frame_);
   std::erase_if(settling_,
                 [this](const auto& e) { return e.second.lastDrawn + kKeptFrames < frame_; });
@@ -280,24 +294,29 @@ void SceneDrawer::drawImage(const Image& image, const Object& object, const Plac
   // A control held down shows darker, so the finger feels it.
   constexpr float kPressedShade = 0.78f;
   const float shade = &object == pressed_ ? kPressedShade : 1;
-  tint(texture,
-       {image.color.r * shade, image.color.g * shade, image.color.b * shade, image.color.a}, alpha);
+  DrawList::Copy copy;
+  copy.texture = texture;
+  copy.dst = dst;
+  copy.mod = tint(
+      {image.color.r * shade, image.color.g * shade, image.color.b * shade, image.color.a}, alpha);
   const bool solid = picture.opaque && image.color.a * alpha >= 1;
-  SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  copy.blend = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   // A picture carried to the screen's edges is a background: neither turned nor mirrored.
-  if (fill)
-    DrawFilled(renderer_, texture, picture.width, picture.height, dst, covered, fill->fill);
-  else
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, at.angle, nullptr, at.flip);
+  if (fill) {
+    DrawFilled(list_, copy, picture.width, picture.height, covered, fill->fill);
+  } else {
+    copy.ex = true;
+    copy.angle = at.angle;
+    copy.flip = at.flip;
+    list_.copy(copy);
+  }
   ++objectsDrawn_;
 }
 
 void SceneDrawer::fillBox(const SDL_FRect& box, const Color& color, float alpha) {
   // A plain box is filled directly: far cheaper than stretching a one-pixel texture.
-  const Uint8 a = channel(color.a * alpha);
-  SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), a);
-  SDL_RenderFillRectF(renderer_, &box);
+  const SDL_Color c = tint(color, alpha);
+  list_.fill(box, c, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   ++objectsDrawn_;
 }
 
@@ -332,9 +351,14 @@ void SceneDrawer::drawLabel(const Label& label, const Object& object, const Plac
   if (label.align == Label::Align::Right) x = at.centre.x + at.w / 2 - w;
   const SDL_FRect dst{x, at.centre.y - h / 2, w, h};
   const SDL_FPoint pivot{at.centre.x - dst.x, at.centre.y - dst.y};
-  tint(picture.texture.get(), label.color, alpha);
-  SDL_RenderCopyExF(renderer_, picture.texture.get(), nullptr, &dst, at.angle, &pivot,
-                    SDL_FLIP_NONE);
+  DrawList::Copy copy;
+  copy.texture = picture.texture.get();
+  copy.dst = dst;
+  copy.mod = tint(label.color, alpha);
+  copy.ex = true;
+  copy.angle = at.angle;
+  copy.pivot = &pivot;
+  list_.copy(copy);
   ++objectsDrawn_;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/sdl/draw_list.h"
 #include "engine/sdl/handles.h"
 #include "engine/sdl/label_cache.h"
 #include "engine/sdl/letterbox.h"
@@ -68,11 +69,14 @@ class SceneDrawer {
   void fillBox(const SDL_FRect& box, const Color& color, float alpha);
   void setClip(const PixelRect& clip);
 
-  SDL_Renderer* renderer_;
+  // What shows where the scene draws nothing.
+  static constexpr SDL_Color kBackdrop{16, 18, 24, 255};
+
   SpritePainter painter_;
   SpriteCache sprites_;
   LabelCache labels_;
   FontMetrics metrics_;
+  DrawList list_;
   TextureHandle white_;
   const Engine* engine_ = nullptr;
   const Object* pressed_ = nullptr;

@@ -132,8 +132,6 @@ Letterbox Window::currentView() {
 
 void Window::render(const Engine& engine) {
   const Letterbox view = currentView();
-  SDL_SetRenderDrawColor(renderer_.get(), 16, 18, 24, 255);
-  SDL_RenderClear(renderer_.get());
   drawer_->draw(engine, view, router_.heldTap());
   lastDrawn_ = &engine;
 }

@@ -1,0 +1,95 @@
+#include "engine/sdl/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using engine::sdl::DrawList;
+using engine::sdl::SurfaceHandle;
+using engine::sdl::TextureHandle;
+
+constexpr int kWidth = 240, kHeight = 200;
+
+// A software renderer drawing into a surface of the window's usual format, with two textures:
+// a picture with soft, partly transparent edges and an opaque one.
+struct Output {
+  SurfaceHandle surface{
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888)};
+  engine::sdl::RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get())};
+  TextureHandle soft = Texture([](int x, int y) {
+    const Uint32 alpha = Uint32(std::min(255, 8 * std::min({x, y, 31 - x, 31 - y}) + 40));
+    return alpha << 24 | Uint32(x * 8) << 16 | Uint32(y * 8) << 8 | 0x40;
+  });
+  TextureHandle opaque = Texture([](int x, int y) { return 0xff000000u | Uint32((x ^ y) * 8); });
+
+  template <class Pixel>
+  TextureHandle Texture(Pixel pixel) {
+    std::vector<Uint32> pixels(32 * 32);
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) pixels[size_t(y * 32 + x)] = pixel(x, y);
+    TextureHandle t(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STATIC, 32, 32));
+    SDL_UpdateTexture(t.get(), nullptr, pixels.data(), 32 * 4);
+    return t;
+  }
+  std::vector<Uint8> pixels() const {
+    const auto* p = static_cast<const Uint8*>(surface->pixels);
+    return {p, p + size_t(surface->pitch) * kHeight};
+  }
+};
+
+// Frame t of a board of overlapping pictures (its ground shaded in frames 6 and 7)
+// and a picture moving over it inside a clip.
+void Record(DrawList& list, const Output& out, int t) {
+  auto copy = [&](SDL_Texture* texture, SDL_FRect dst, SDL_Color mod, SDL_BlendMode blend,
+                  bool ex = false, double angle = 0) {
+    DrawList::Copy c;
+    c.texture = texture;
+    c.dst = dst;
+    c.mod = mod;
+    c.blend = blend;
+    c.ex = ex;
+    c.angle = angle;
+    list.copy(c);
+  };
+  const SDL_Rect all{0, 0, kWidth, kHeight}, window{10, 10, 150, 150};
+  list.clear({16, 18, 24, 255});
+  list.clip(&all);
+  const Uint8 shade = t == 6 || t == 7 ? 90 : 255;
+  copy(out.opaque.get(), {0, 0, 200, 180}, {shade, 255, 255, 255}, SDL_BLENDMODE_NONE);
+  copy(out.soft.get(), {20, 30, 64, 64}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+  copy(out.soft.get(), {50.5f, 50.25f, 100, 80}, {200, 255, 128, 200}, SDL_BLENDMODE_BLEND);
+  list.fill({30, 120, 150, 40}, {255, 255, 255, 100}, SDL_BLENDMODE_BLEND);
+  copy(out.soft.get(), {120, 20, 60, 60}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, true, 30);
+  list.clip(&window);
+  copy(out.soft.get(), {float(t * 9), 40, 48, 48}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+  list.clip(nullptr);
+  list.fill({float(200 - t * 5), 150, 30, 30}, {200, 40, 40, 255}, SDL_BLENDMODE_NONE);
+}
+
+// A frame drawn with the board kept as a run of its own shows exactly the pixels of the same
+// frame drawn whole, while the board holds still, when it changes and after; and the board
+// is indeed drawn from the run once it has held still for three frames.
+TEST(DrawList, KeptRunsShowTheSamePixelsAsFramesDrawnWhole) {
+  Output kept, whole;
+  ASSERT_TRUE(kept.renderer && whole.renderer);
+  DrawList keeping(kept.renderer.get(), SDL_PIXELFORMAT_RGB888);
+  DrawList drawing(whole.renderer.get(), 0);
+  for (int t = 0; t < 14; ++t) {
+    Record(keeping, kept, t);
+    Record(drawing, whole, t);
+    keeping.finish();
+    drawing.finish();
+    SDL_RenderFlush(kept.renderer.get());
+    SDL_RenderFlush(whole.renderer.get());
+    EXPECT_TRUE(kept.pixels() == whole.pixels()) << "frame " << t;
+    const bool still = (t >= 2 && t < 6) || t >= 10;
+    EXPECT_EQ(keeping.keptCommands() > 0, still) << "frame " << t;
+    EXPECT_EQ(drawing.keptCommands(), 0u);
+  }
+}
+
+}  // namespace
