@@ -19,7 +19,7 @@ class SdlAudioTest : public ::testing::Test {
   engine::Log log;
 };
 
-TEST_F(SdlAudioTest, MusicKeepsItsChannelWhileEffectsComeAndGo) {
+TEST_F(SdlAudioTest, MusicGoesOnWhileEffectsComeAndGo) {
   log.setEcho(false);
   engine::sdl::SdlAudio audio(log);
   ASSERT_TRUE(audio.hasDevice()) << "no dummy audio device";
