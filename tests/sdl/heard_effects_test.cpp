@@ -1,5 +1,6 @@
 // A play through the zoo's own controls, heard through SDL_mixer on SDL's dummy audio device:
-// a tap on the zoo, a purchase and a celebration each reach the device as sound.
+// a tap on the zoo, a purchase and a celebration each reach the device as sound, and so does the
+// zoo's music from its start.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,7 +27,8 @@ class HeardEffectsTest : public WindowsTest {
     device = std::make_unique<engine::sdl::SdlAudio>(deviceLog);
   }
   ~HeardEffectsTest() override {
-    if (AudioManager::instance) AudioManager::instance->sfx = &h.audio;
+    if (AudioManager::instance)
+      AudioManager::instance->sfx = AudioManager::instance->music = &h.audio;
   }
 
   // The loudest sample the device plays within the next `seconds`.
@@ -96,6 +98,19 @@ TEST_F(HeardEffectsTest, ATapAPurchaseAndACelebrationAreHeard) {
   }
   EXPECT_TRUE(celebration().bAnimation);
   EXPECT_EQ(tile(kPenguin).GetTileLevel(), 12);
+}
+
+TEST_F(HeardEffectsTest, TheZoosMusicIsHeardFromItsStartUntilItIsStopped) {
+  ASSERT_TRUE(device->hasDevice()) << "no dummy audio device";
+  BuildAudioManager(e.sceneRoot()).music = device.get();
+  e.frame(kFrame);
+  ASSERT_TRUE(AudioManager::instance);
+  loadFirstZoo();
+  EXPECT_TRUE(device->musicPlaying());
+  EXPECT_GE(loudestWithin(3.0), kAudible) << "the zoo starts its music";
+  AudioManager::instance->StopMusic();
+  loudestWithin(0.1);  // what the device had already taken
+  EXPECT_LT(loudestWithin(0.3), kAudible);
 }
 
 }  // namespace
