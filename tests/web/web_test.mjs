@@ -383,6 +383,40 @@ async function checkLooks() {
   await page.browserContext().close();
 }
 
+// The brightness (0 to 765) of a PNG picture's four corners, a pixel in from its edges.
+async function cornerBrightness(png) {
+  const page = await browser.newPage();
+  const corners = await page.evaluate(async data => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const {width, height} = image;
+    const canvas = Object.assign(document.createElement('canvas'), {width, height});
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    return [[1, 1], [width - 2, 1], [1, height - 2], [width - 2, height - 2]].map(([x, y]) => {
+      const [r, g, b] = context.getImageData(x, y, 1, 1).data;
+      return r + g + b;
+    });
+  }, Buffer.from(png).toString('base64'));
+  await page.close();
+  return corners;
+}
+
+// A page of another shape than the game's canvas shows the game's backgrounds out to its edges,
+// not the dark page behind.
+async function checkFilledPages() {
+  for (const [name, width, height] of [['a tall phone', 390, 844], ['a landscape page', 1280, 720]]) {
+    const page = await openGame({viewport: {width, height}});
+    await gameStarted(page);
+    await sleep(1);
+    const corners = await cornerBrightness(await page.screenshot());
+    check(corners.every(light => light > 120), `the splash fills the page of ${name}`,
+          `corner brightness ${corners.join(', ')}`);
+    await page.browserContext().close();
+  }
+}
+
 // Frames the page shows per second, over a few seconds.
 const frameRate = page => page.evaluate(seconds => new Promise(done => {
   let frames = 0;
@@ -433,6 +467,7 @@ try {
   const richSaves = await checkScripts();
   await checkPastedImport(exportedCode, tutorialDone);
   await checkLooks();
+  await checkFilledPages();
   await checkPlayAndKeep();
   await measure(richSaves);
 } catch (error) {
