@@ -105,6 +105,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, ShapeTest, ::testing::ValuesIn(kShapes),
 
 // The README's pictures of a tall phone and of a landscape window, both filled.
 TEST_F(FilledScreenTest, SceneShotOfATallAndAWideWindow) {
+  ASSERT_TRUE(openWindow(960, 600));
+  h.prefs.setInt(PrefKeys::MAP_TUTORIAL, 1);
+  e.loadScene("MainMenu");
+  runFor(1);
+  shoot("wide_map");
   for (const Shape& shape : {Shape{"tall_zoo", 540, 1170}, Shape{"wide_zoo", 960, 600}}) {
     SCOPED_TRACE(shape.name);
     ASSERT_TRUE(openWindow(shape.width, shape.height));

@@ -44,6 +44,7 @@ bool Window::open(const WindowOptions& options, Engine& engine) {
   }
   fonts_ = std::make_unique<Fonts>(*log_);
   drawer_ = std::make_unique<SceneDrawer>(renderer_.get(), *fonts_, *log_);
+  engine.setScreen(geometry().view.screen());
   return true;
 }
 
@@ -114,7 +115,7 @@ void Window::pumpEvents(Engine& engine) {
   const ViewGeometry g = geometry();
   SDL_Event event;
   while (SDL_PollEvent(&event)) router_.handle(event, engine, g);
-  // Taps in the room beside the canvas reach what is drawn there.
+  // Taps in the room beside the canvas reach what is drawn there; a resize changes that room.
   engine.setScreen(geometry().view.screen());
 }
 

@@ -35,7 +35,8 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // False (with a log line) when SDL cannot make a window or a renderer.
+  // False (with a log line) when SDL cannot make a window or a renderer. Tells the engine the
+  // part of the canvas plane the window shows (and pumpEvents() does again after a resize).
   bool open(const WindowOptions& options, Engine& engine);
   bool isOpen() const { return renderer_ != nullptr; }
   void close();

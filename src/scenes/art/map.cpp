@@ -22,12 +22,34 @@ constexpr int kBleed = 150;
 constexpr std::array<Vec2, 6> kSpots{
     {{300, 1540}, {780, 1280}, {300, 1020}, {780, 760}, {300, 500}, {780, 240}}};
 
-void river(Picture& p) {
-  const std::vector<Vec2> course{{-40, 1180}, {160, 1160}, {420, 1150}, {560, 1130}, {640, 1030},
-                                 {620, 900},  {700, 640},  {900, 560},  {1120, 540}};
+void riverAlong(Picture& p, const std::vector<Vec2>& course) {
   stroke(p, course, 118, rgb(0xC9B48A));
   stroke(p, course, 96, kWater);
   stroke(p, course, 40, lighter(kWater, 0.25f));
+}
+
+void river(Picture& p) {
+  riverAlong(p, {{-40, 1180},
+                 {160, 1160},
+                 {420, 1150},
+                 {560, 1130},
+                 {640, 1030},
+                 {620, 900},
+                 {700, 640},
+                 {900, 560},
+                 {1120, 540}});
+}
+
+// A piece of meadow that repeats seamlessly: nothing drawn crosses its edges.
+void meadow(Picture& p) {
+  const Box inner = p.bounds().inset(70);
+  p.rect(p.bounds(), kGrass);
+  Scatter scatter(37);
+  for (int i = 0; i < 6; ++i)
+    p.ellipse(scatter.inside(inner), scatter.between(40, 70), scatter.between(20, 34),
+              (i % 2 ? kGrassLight : kGrassDark).withAlpha(0.3f));
+  tufts(p, p.bounds().inset(16), 30, kGrassDark, 41);
+  flowerBed(p, p.bounds().inset(24), 8, 43);
 }
 
 // A wooden bridge across the river, laid along the trail: a deck of planks between two rails.
@@ -164,6 +186,17 @@ void buttonBadge(engine::SpriteBank& bank, const std::string& name, Color face, 
 
 void registerMap(engine::SpriteBank& bank) {
   paint(bank, "map/background", kMapWidth, kMapHeight + 2 * kBleed, background);
+  paint(bank, "map/meadow", 540, 480, meadow);
+  // The river running on straight beyond the park's sides for wide screens, the way it leaves
+  // the park's frame: pictures of 1260 x 260 beside the frame, their boxes at (-1260, 1100) and
+  // (1080, 380) of it. The river starts at the edge that meets the frame, so it joins the park's
+  // river there without a rounded end.
+  paint(bank, "map/river_left", 1260, 260, [](Picture& p) {
+    riverAlong(p, {{1260, 76}, {120, 190}});
+  });
+  paint(bank, "map/river_right", 1260, 260, [](Picture& p) {
+    riverAlong(p, {{0, 163.6f}, {1140, 60}});
+  });
   for (size_t i = 0; i < kZoos.size(); ++i)
     paint(bank, "map/zoo/" + std::to_string(i), 300, 300,
           [&](Picture& p) { zooPicture(p, kZoos[i], int(i) + 1); });
