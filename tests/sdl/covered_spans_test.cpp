@@ -14,13 +14,15 @@ namespace {
 using engine::Vec2;
 using engine::sdl::Span;
 
-// A shape by two answers: whether a point lies in it (worked out directly from its geometry),
-// and the span painting takes for whole on the row at py.
+// A shape by its answers: whether a point lies in it (worked out directly from its geometry),
+// the span painting takes for whole on the row at py and, where painting has one, the span
+// beyond which it takes the shape for absent.
 struct Shape {
   std::string name;
   float left, top, right, bottom;  // a box around it
   std::function<bool(Vec2)> contains;
   std::function<Span(float)> row;
+  std::function<Span(float)> reach = nullptr;
 };
 
 float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
@@ -53,7 +55,8 @@ Shape Ellipse(Vec2 c, float rx, float ry) {
           c.x + rx,
           c.y + ry,
           [=](Vec2 p) { return std::hypot((p.x - c.x) / rx, (p.y - c.y) / ry) <= 1; },
-          [=](float py) { return engine::sdl::EllipseRow(c, rx, ry, py); }};
+          [=](float py) { return engine::sdl::EllipseRow(c, rx, ry, py); },
+          [=](float py) { return engine::sdl::EllipseReach(c, rx, ry, py); }};
 }
 
 Shape Line(Vec2 a, Vec2 b, float thickness) {
@@ -68,19 +71,26 @@ Shape Line(Vec2 a, Vec2 b, float thickness) {
           [=](float py) { return engine::sdl::LineRow(a, b, thickness, py); }};
 }
 
-// Whether every point within `by` of p lies in the shape, tried on a ring around it.
-bool ClearlyInside(const Shape& shape, Vec2 p, float by) {
+// Whether every point within `by` of p lies in the shape (or, with inside false, outside it),
+// tried on a ring around it.
+bool Clearly(bool inside, const Shape& shape, Vec2 p, float by) {
   constexpr int kSamples = 64;
   for (int i = 0; i < kSamples; ++i) {
     const float angle = 2 * std::numbers::pi_v<float> * float(i) / kSamples;
-    if (!shape.contains({p.x + by * std::cos(angle), p.y + by * std::sin(angle)})) return false;
+    if (shape.contains({p.x + by * std::cos(angle), p.y + by * std::sin(angle)}) != inside)
+      return false;
   }
-  return shape.contains(p);
+  return shape.contains(p) == inside;
+}
+
+bool In(const Span& span, float x) {
+  return !span.empty() && x >= span.lo && x <= span.hi;
 }
 
 // Every pixel centre a span claims lies more than the half pixel over which coverage falls
-// from one to nothing inside the shape, so a span never paints a hard or misplaced edge; and
-// the spans leave only a thin rim of pixels to the edge, so the fast path is taken.
+// from one to nothing inside the shape, so a span never paints a hard or misplaced edge, and
+// every one beyond its reach lies as far outside it, so no edge is cut off; and the spans
+// leave only a thin rim of pixels to the edge, so the fast path is taken.
 TEST(CoveredSpans, ClaimOnlyPixelsWellInsideTheShapeAndNearlyAllOfThem) {
   const std::vector<Shape> shapes{
       RoundedBox(10.3f, 20.7f, 200, 120, 0),
@@ -106,12 +116,16 @@ TEST(CoveredSpans, ClaimOnlyPixelsWellInsideTheShapeAndNearlyAllOfThem) {
       const Span span = shape.row(py);
       for (float px = std::floor(shape.left) + 0.5f; px < shape.right; ++px) {
         const Vec2 p{px, py};
-        if (!span.empty() && px >= span.lo && px <= span.hi) {
+        if (In(span, px)) {
           ++claimed;
-          EXPECT_TRUE(ClearlyInside(shape, p, 0.6f)) << shape.name << " at " << px << ", " << py;
+          EXPECT_TRUE(Clearly(true, shape, p, 0.6f)) << shape.name << " at " << px << ", " << py;
+        }
+        if (shape.reach && !In(shape.reach(py), px)) {
+          EXPECT_TRUE(Clearly(false, shape, p, 0.6f))
+              << shape.name << " beyond its reach at " << px << ", " << py;
         }
         // Pixels two margins inside the shape ought to be claimed.
-        if (ClearlyInside(shape, p, 2 * Span::kMargin)) ++inside;
+        if (Clearly(true, shape, p, 2 * Span::kMargin)) ++inside;
       }
     }
     EXPECT_GE(claimed, inside) << shape.name;

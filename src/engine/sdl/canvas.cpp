@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/sdl/covered_spans.h"
 
@@ -20,6 +21,19 @@ float coverageAt(float d) {
 
 float length(float x, float y) {
   return std::sqrt(x * x + y * y);
+}
+
+// The pixels from..to (not included) within x0..x1 whose centres lie in the span:
+// lo <= x + 0.5 <= hi.
+std::pair<int, int> pixelsIn(const Span& span, int x0, int x1) {
+  if (span.empty()) return {x1, x1};
+  const int from = int(std::clamp(std::ceil(span.lo - 0.5f), float(x0), float(x1)));
+  return {from, int(std::clamp(std::floor(span.hi - 0.5f) + 1, float(from), float(x1)))};
+}
+
+// A shape's reach where it has none worked out: its whole box.
+Span everywhere(float) {
+  return {-INFINITY, INFINITY};
 }
 
 }  // namespace
@@ -60,24 +74,22 @@ void Canvas::fillRun(int y, int from, int to, const Color& color) {
   for (int x = from; x < to; ++x) layOver(row[x], color, a);
 }
 
-template <class Coverage, class Inside>
+template <class Coverage, class Inside, class Reach>
 void Canvas::fillByCoverage(float left, float top, float right, float bottom, Color color,
-                            Coverage&& cover, Inside&& inside) {
+                            Coverage&& cover, Inside&& inside, Reach&& reach) {
   const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(width_, int(std::ceil(right)));
   const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(height_, int(std::ceil(bottom)));
   if (x0 >= x1 || color.a <= 0) return;
   for (int y = y0; y < y1; ++y) {
     const float py = float(y) + 0.5f;
-    // The pixels whose centres lie in the whole span: lo <= x + 0.5 <= hi.
-    const Span whole = inside(py);
-    int from = x1, to = x1;
-    if (!whole.empty()) {
-      from = int(std::clamp(std::ceil(whole.lo - 0.5f), float(x0), float(x1)));
-      to = int(std::clamp(std::floor(whole.hi - 0.5f) + 1, float(from), float(x1)));
-    }
-    for (int x = x0; x < from; ++x) blend(x, y, cover(float(x) + 0.5f, py), color);
+    // The pixels the shape reaches, and among them those it covers whole.
+    const auto [first, last] = pixelsIn(reach(py), x0, x1);
+    if (first >= last) continue;
+    auto [from, to] = pixelsIn(inside(py), first, last);
+    if (from >= to) from = to = last;
+    for (int x = first; x < from; ++x) blend(x, y, cover(float(x) + 0.5f, py), color);
     fillRun(y, from, to, color);
-    for (int x = to; x < x1; ++x) blend(x, y, cover(float(x) + 0.5f, py), color);
+    for (int x = to; x < last; ++x) blend(x, y, cover(float(x) + 0.5f, py), color);
   }
 }
 
@@ -94,7 +106,7 @@ void Canvas::fillRect(float x, float y, float w, float h, float radius, Color co
         const float inside = std::min(std::max(qx, qy), 0.0f);
         return coverageAt(outside + inside - r);
       },
-      [=](float py) { return RoundedBoxRow(x, y, w, h, radius, py); });
+      [=](float py) { return RoundedBoxRow(x, y, w, h, radius, py); }, everywhere);
 }
 
 void Canvas::fillEllipse(Vec2 centre, float rx, float ry, Color color) {
@@ -110,7 +122,8 @@ void Canvas::fillEllipse(Vec2 centre, float rx, float ry, Color color) {
         if (k1 == 0) return 1.0f;
         return coverageAt(k0 * (k0 - 1) / k1);
       },
-      [=](float py) { return EllipseRow(centre, rx, ry, py); });
+      [=](float py) { return EllipseRow(centre, rx, ry, py); },
+      [=](float py) { return EllipseReach(centre, rx, ry, py); });
 }
 
 void Canvas::drawLine(Vec2 from, Vec2 to, float thickness, Color color) {
@@ -125,7 +138,8 @@ void Canvas::drawLine(Vec2 from, Vec2 to, float thickness, Color color) {
         const float t = len2 > 0 ? clamp01((wx * ex + wy * ey) / len2) : 0;
         return coverageAt(length(wx - ex * t, wy - ey * t) - half);
       },
-      [=](float py) { return LineRow(from, to, thickness, py); });
+      [=](float py) { return LineRow(from, to, thickness, py); },
+      [=](float py) { return LineReach(from, to, thickness, py); });
 }
 
 namespace {

@@ -51,11 +51,12 @@ class Canvas {
   static void layOver(Pixel& p, const Color& color, float a);
   // Lays colour over the pixels from..to (not included) of row y, covering them whole.
   void fillRun(int y, int from, int to, const Color& color);
-  // Calls cover(px, py) for each pixel centre in the box and blends the coverage it returns,
-  // except in the span of each row that inside(py) says the shape covers whole.
-  template <class Coverage, class Inside>
+  // Calls cover(px, py) for each pixel centre in the box within the span of its row that
+  // reach(py) says the shape may touch, and blends the coverage it returns, except in the span
+  // that inside(py) says the shape covers whole.
+  template <class Coverage, class Inside, class Reach>
   void fillByCoverage(float left, float top, float right, float bottom, Color color,
-                      Coverage&& cover, Inside&& inside);
+                      Coverage&& cover, Inside&& inside, Reach&& reach);
   // The canvas shrunk to half its size (each pixel the mean of four).
   Canvas halved() const;
   Pixel sample(float u, float v) const;

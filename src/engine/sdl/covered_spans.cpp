@@ -47,17 +47,30 @@ Span RoundedBoxRow(float x, float y, float w, float h, float radius, float py) {
   return {cx - half, cx + half};
 }
 
-Span EllipseRow(Vec2 centre, float rx, float ry, float py) {
-  // Along each ray from the centre the painter's distance estimate falls linearly from the
-  // curve inwards, at least one pixel per min(rx, ry) of the way to the centre; so the ellipse
-  // scaled about its centre by this much lies the margin inside.
+namespace {
+
+// The row at py through the ellipse scaled about its centre so that the painter's distance
+// estimate moves by `by` pixels at least (inwards when negative): along each ray from the
+// centre the estimate changes linearly, at least one pixel per min(rx, ry) of the way from
+// the curve.
+Span ScaledEllipseRow(Vec2 centre, float rx, float ry, float py, float by) {
   if (rx <= 0 || ry <= 0) return {};
-  const float s = 1 - Span::kMargin / std::min(rx, ry);
+  const float s = 1 + by / std::min(rx, ry);
   if (s <= 0) return {};
   const float v = (py - centre.y) / ry;
   if (std::abs(v) > s) return {};
   const float half = rx * std::sqrt(s * s - v * v);
   return {centre.x - half, centre.x + half};
+}
+
+}  // namespace
+
+Span EllipseRow(Vec2 centre, float rx, float ry, float py) {
+  return ScaledEllipseRow(centre, rx, ry, py, -Span::kMargin);
+}
+
+Span EllipseReach(Vec2 centre, float rx, float ry, float py) {
+  return ScaledEllipseRow(centre, rx, ry, py, 0.5f + Span::kMargin);
 }
 
 Span LineRow(Vec2 from, Vec2 to, float thickness, float py) {
@@ -74,6 +87,12 @@ Span LineRow(Vec2 from, Vec2 to, float thickness, float py) {
   const float across = r * std::sqrt(len2);
   const Span band = Intersect(along, Between(ey, -wy * ex - from.x * ey, -across, across));
   return row.hull(band);
+}
+
+Span LineReach(Vec2 from, Vec2 to, float thickness, float py) {
+  // LineRow takes the margin off the half thickness; this puts it back with a half pixel and
+  // the margin more.
+  return LineRow(from, to, thickness + 2 * (0.5f + 2 * Span::kMargin), py);
 }
 
 }  // namespace engine::sdl

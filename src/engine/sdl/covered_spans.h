@@ -23,4 +23,10 @@ Span EllipseRow(Vec2 centre, float rx, float ry, float py);
 // A line from `from` to `to`, thickness wide with round ends.
 Span LineRow(Vec2 from, Vec2 to, float thickness, float py);
 
+// Where a shape may touch pixels at all: for one row of pixel centres, the span of x beyond
+// which every pixel centre lies at least a half pixel and the margin outside the shape, where
+// its coverage is nothing.
+Span EllipseReach(Vec2 centre, float rx, float ry, float py);
+Span LineReach(Vec2 from, Vec2 to, float thickness, float py);
+
 }  // namespace engine::sdl
