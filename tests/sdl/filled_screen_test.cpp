@@ -103,6 +103,28 @@ TEST_P(ShapeTest, TheBackgroundsAndTheDimReachTheWindowsEdges) {
 INSTANTIATE_TEST_SUITE_P(Windows, ShapeTest, ::testing::ValuesIn(kShapes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A desktop window resized to a tall phone's shape and then to a landscape one: the engine hears
+// of the new room with the window's events, and a tap there lands on what is drawn there.
+TEST_F(FilledScreenTest, AResizedWindowTakesTapsInItsNewRoom) {
+  ASSERT_TRUE(opened);
+  // The test's one open SDL window (closed ones are gone).
+  SDL_Window* sdlWindow = nullptr;
+  for (Uint32 id = 1; id < 10000 && !sdlWindow; ++id) sdlWindow = SDL_GetWindowFromID(id);
+  ASSERT_NE(sdlWindow, nullptr);
+  loadFirstZoo();
+  openHabitat(kPenguin);
+  SDL_SetWindowSize(sdlWindow, 540, 1170);
+  window.pumpEvents(e);
+  EXPECT_NEAR(e.screen().bottom, -210, 0.5f);
+  EXPECT_NEAR(e.screen().top, 2130, 0.5f);
+  SDL_SetWindowSize(sdlWindow, 900, 600);
+  window.pumpEvents(e);
+  EXPECT_NEAR(e.screen().left, -900, 0.5f);
+  const int taps = Tally::record.iTaps;
+  clickAt({1, 1});
+  EXPECT_EQ(Tally::record.iTaps, taps + 1) << "a tap far left of the canvas, beside the window";
+}
+
 // The README's pictures of a tall phone and of a landscape window, both filled.
 TEST_F(FilledScreenTest, SceneShotOfATallAndAWideWindow) {
   ASSERT_TRUE(openWindow(960, 600));
