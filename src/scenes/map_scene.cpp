@@ -7,13 +7,13 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/screen_fill.h"
-#include "fx/wide_screen_only.h"
 #include "menus/main_menu.h"
 #include "menus/map_part.h"
 #include "menus/submenu.h"
 #include "menus/tutorial.h"
 #include "scenes/art/palette.h"
 #include "scenes/audio_view.h"
+#include "scenes/map_picture.h"
 #include "scenes/settings_view.h"
 #include "scenes/tutorial_view.h"
 #include "scenes/window_widgets.h"
@@ -35,12 +35,9 @@ constexpr engine::Vec3 kButtonOnSpot{0, -125, 0};
 constexpr engine::Vec3 kProgressOnSpot{135, -125, 0};
 constexpr engine::Vec3 kSettingsAt{990, 1830, 0};
 constexpr engine::Vec3 kNoticeAt{540, 1650, 0};
-constexpr engine::Color kGrass{0.55f, 0.8f, 0.4f, 1};
 constexpr engine::Color kSpotColor{0.95f, 0.85f, 0.55f, 1};
-constexpr engine::Color kWater{0.25f, 0.66f, 0.96f, 1};
 // One piece of the meadow round the map, at the map's scale.
 constexpr engine::Vec2 kMeadowPiece{540 * MainMenu::kMapScale, 480 * MainMenu::kMapScale};
-constexpr engine::Vec2 kRiverBeyond{1260, 260};
 
 std::vector<engine::Sprite> ButtonIcons(engine::Engine& e) {
   return {e.sprites().find("map/lock"), e.sprites().find("map/button/open"),
@@ -63,24 +60,6 @@ void AddZoo(engine::Object& map, MainMenu& menu, int zoo) {
   menu._txtProgress.push_back(&progress);
 }
 
-// The river runs on beyond the park's sides, where a wide screen shows the meadow: the art's
-// pictures of it, placed on the boxes it gives them beside the park's frame.
-void AddRiverBeyond(engine::Object& map) {
-  auto& wide = map.add<WideScreenOnly>();
-  for (const auto& [side, at] : {std::pair{"left", engine::Vec3{-1170, -270, 0}},
-                                 std::pair{"right", engine::Vec3{1170, 450, 0}}}) {
-    engine::Image& river =
-        widgets::AddImage(map, std::string("River_") + side, std::string("map/river_") + side, at,
-                          kRiverBeyond, kWater);
-    river.catchesPointer = false;
-    river.object().setActive(false);
-    wide.goShown.push_back(&river.object());
-  }
-  // The park's sides on the canvas once the map has scaled in.
-  wide.fLeft = kCentre.x - MainMenu::kMapScale * kCanvas.x / 2;
-  wide.fRight = kCentre.x + MainMenu::kMapScale * kCanvas.x / 2;
-}
-
 // The map tutorial points at zoo 0's button as it stands once the map has scaled in.
 engine::Vec3 TutorialPointAt() {
   const float s = MainMenu::kMapScale;
@@ -101,13 +80,9 @@ void BuildMapScene(engine::Object& root) {
                                             art::palette::kGrass);
   ground.catchesPointer = false;
   ground.object().add<engine::ScreenFill>(engine::ScreenFill::Fill::Repeat, true, true, true, true);
-  engine::Image& map = widgets::AddImage(canvas, "Map", "map/background", kCentre, kCanvas, kGrass);
-  // The picture is taller than the canvas: meadow for tall screens above and below the park.
-  if (map.sprite) map.setNativeSize();
-  map.catchesPointer = false;
+  engine::Image& map = AddMapPicture(canvas, "Map", kCentre, MainMenu::kMapScale, true);
   map.object().add<MapPart>();
   menu._goWholeMap = &map.object();
-  AddRiverBeyond(map.object());
   menu.sprIcon = ButtonIcons(e);
   for (int zoo = 0; zoo < static_cast<int>(kSpots.size()); ++zoo) AddZoo(map.object(), menu, zoo);
 

@@ -9,6 +9,7 @@
 #include "menus/splash_screen.h"
 #include "scenes/audio_view.h"
 #include "scenes/characters.h"
+#include "scenes/map_picture.h"
 #include "scenes/window_widgets.h"
 #include "text/text_manager.h"
 
@@ -56,8 +57,7 @@ void BuildSplashScene(engine::Object& root) {
 
   engine::Object& splash = canvas.addChild("Splash");
   splash.localPosition = kCentre;
-  engine::Image& picture = AddPicture(splash, "Picture", "map/background", {}, kCanvas);
-  if (picture.sprite) picture.setNativeSize();
+  engine::Image& picture = AddMapPicture(splash, "Picture", {}, 1, false);
   AddPicture(picture.object(), "Logo", "splash/logo", {0, 420, 0}, {800, 500});
   AddStandingCharacter(picture.object(), "boy", {-240, -520, 0});
   AddStandingCharacter(picture.object(), "girl", {240, -520, 0});

@@ -170,25 +170,28 @@ TEST_F(MapTest, SettingsButtonOpensTheSettingsWindow) {
   EXPECT_TRUE(menu()._smScript->IsActive());
 }
 
-// The river runs on beyond the park where a screen wider than the scaled-in map shows the meadow;
-// elsewhere its pieces are neither drawn nor painted.
-TEST_F(MapTest, TheRiverRunsOnBeyondTheParkOnlyWhereAScreenShowsIt) {
+// What a wider or a taller screen than the scaled-in map shows beyond it: the river running on
+// beside the park, the meadow above and below it. Elsewhere those pieces are neither drawn nor
+// painted.
+TEST_F(MapTest, ThePiecesBeyondTheParkShowOnlyWhereAScreenReachesThem) {
   openMap({1, 0, 0, 0, 0, 0});
   struct Screen {
     const char* name;
     engine::Bounds bounds;
-    bool riverShown;
+    bool river, edges;
   };
   for (const Screen& s :
-       {Screen{"headless", {}, false}, Screen{"canvas", {0, 0, 1080, 1920}, false},
-        Screen{"tall_phone", {0, -210, 1080, 2130}, false},
-        Screen{"tablet", {-180, 0, 1260, 1920}, true},
-        Screen{"landscape", {-1166, 0, 2246, 1920}, true}}) {
+       {Screen{"headless", {}, false, false}, Screen{"canvas", {0, 0, 1080, 1920}, false, false},
+        Screen{"phone_19_5_by_9", {0, -210, 1080, 2130}, false, true},
+        Screen{"tablet", {-180, 0, 1260, 1920}, true, false},
+        Screen{"landscape", {-1166, 0, 2246, 1920}, true, false}}) {
     SCOPED_TRACE(s.name);
     e.setScreen(s.bounds);
     frames(2);
-    EXPECT_EQ(shown("Canvas/Map/River_left"), s.riverShown);
-    EXPECT_EQ(shown("Canvas/Map/River_right"), s.riverShown);
+    EXPECT_EQ(shown("Canvas/Map/river_left"), s.river);
+    EXPECT_EQ(shown("Canvas/Map/river_right"), s.river);
+    EXPECT_EQ(shown("Canvas/Map/edge_above"), s.edges);
+    EXPECT_EQ(shown("Canvas/Map/edge_below"), s.edges);
   }
 }
 

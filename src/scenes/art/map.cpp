@@ -14,8 +14,8 @@ using namespace palette;
 namespace {
 
 constexpr int kMapWidth = 1080, kMapHeight = 1920;
-// The park is laid out on a canvas-sized frame; the picture adds meadow above and below it, so
-// the map reaches the edges of tall phones (up to 20:9 at the map's scale).
+// The height of the strips of meadow above and below the park's frame: at the map's scale they
+// reach the edges of phones up to 20:9.
 constexpr int kBleed = 150;
 // The zoo spots in map pixels (y down), from the first zoo at the bottom to the sixth at the
 // top; the map scene places its zoo pictures on the same points.
@@ -107,19 +107,6 @@ void woods(Picture& p) {
   }
 }
 
-// A few trees in the meadow above and below the park, clear of the trail's foot.
-void meadowTrees(Picture& p) {
-  constexpr std::array<const char*, 3> kTrees{"🌲", "🌳", "🌳"};
-  Scatter scatter(31);
-  const float bottom = kBleed + kMapHeight;
-  for (int i = 0; i < 14; ++i) {
-    const float top = i % 2 ? bottom + 70 : 60;
-    const Vec2 at = scatter.inside({30, top, kMapWidth - 60.f, kBleed - 70.f});
-    if (std::abs(at.x - 540) < 90) continue;
-    standingGlyph(p, kTrees[i % kTrees.size()], at, scatter.between(70, 110), i % 3 == 0);
-  }
-}
-
 // The park's features on its canvas-sized frame.
 void park(Picture& p) {
   river(p);
@@ -131,20 +118,43 @@ void park(Picture& p) {
   standingGlyph(p, "🦋", {140, 1240}, 44);
 }
 
-void background(Picture& p) {
-  // The meadow's spots keep the park's density over the taller picture.
-  const float more = p.height() / kMapHeight;
+// Grass with soft spots, tufts and flowers, none of them crossing the picture's edges, so
+// pictures of it meet without a seam; as dense as on the park's frame.
+void ground(Picture& p) {
+  const float share = p.height() / kMapHeight;
   p.rect(p.bounds(), kGrass);
   Scatter scatter(13);
-  for (int i = 0; i < int(50 * more); ++i)
-    p.ellipse(scatter.inside(p.bounds()), scatter.between(60, 140), scatter.between(30, 70),
+  for (int i = 0; i < int(50 * share); ++i) {
+    const float rx = scatter.between(60, 140),
+                ry = scatter.between(30, std::min(70.f, p.height() / 2));
+    p.ellipse(scatter.inside({rx, ry, p.width() - 2 * rx, p.height() - 2 * ry}), rx, ry,
               (i % 2 ? kGrassLight : kGrassDark).withAlpha(0.3f));
-  tufts(p, p.bounds().inset(10), int(260 * more), kGrassDark, 3);
-  flowerBed(p, p.bounds().inset(20), int(70 * more), 5);
-  meadowTrees(p);
+  }
+  tufts(p, p.bounds().inset(10), int(260 * share), kGrassDark, 3);
+  flowerBed(p, p.bounds().inset(20), int(70 * share), 5);
+}
+
+void background(Picture& p) {
+  ground(p);
+  park(p);
+}
+
+// A strip of meadow above or below the park's frame for tall screens: a few trees, and the
+// park's features that cross that edge (the mountain, the trail) carried on into it.
+void edge(Picture& p, bool above) {
+  ground(p);
+  constexpr std::array<const char*, 3> kTrees{"🌲", "🌳", "🌳"};
+  Scatter scatter(above ? 31 : 47);
+  // Feet low enough that no tree reaches over the edge that meets the park.
+  const Box feet = above ? Box{30, 110, kMapWidth - 60.f, 35} : Box{30, 120, kMapWidth - 60.f, 25};
+  for (int i = 0; i < 7; ++i) {
+    const Vec2 at = scatter.inside(feet);
+    if (std::abs(at.x - 540) < 90) continue;
+    standingGlyph(p, kTrees[i % kTrees.size()], at, scatter.between(70, 110), i % 3 == 0);
+  }
   Picture features(kMapWidth, kMapHeight);
   park(features);
-  p.include(std::move(features), {0, kBleed});
+  p.include(std::move(features), {0, above ? p.height() : -float(kMapHeight)});
 }
 
 struct ZooLook {
@@ -185,7 +195,9 @@ void buttonBadge(engine::SpriteBank& bank, const std::string& name, Color face, 
 }  // namespace
 
 void registerMap(engine::SpriteBank& bank) {
-  paint(bank, "map/background", kMapWidth, kMapHeight + 2 * kBleed, background);
+  paint(bank, "map/background", kMapWidth, kMapHeight, background);
+  paint(bank, "map/edge_above", kMapWidth, kBleed, [](Picture& p) { edge(p, true); });
+  paint(bank, "map/edge_below", kMapWidth, kBleed, [](Picture& p) { edge(p, false); });
   paint(bank, "map/meadow", 540, 480, meadow);
   // The river running on straight beyond the park's sides for wide screens, the way it leaves
   // the park's frame: pictures of 1260 x 260 beside the frame, their boxes at (-1260, 1100) and
