@@ -21,7 +21,6 @@
 namespace {
 
 constexpr engine::Vec3 kCentre{540, 960, 0};
-constexpr engine::Vec2 kCanvas{1080, 1920};
 constexpr engine::Vec2 kSpotSize{300, 300};
 constexpr engine::Vec2 kButtonSize{100, 100};
 // The zoo spots wind up the park from the bottom, in map-local pixels from the map's centre.
