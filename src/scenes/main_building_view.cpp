@@ -24,9 +24,17 @@ constexpr engine::Color kEffect{0.18f, 0.52f, 0.12f, 1};
 // The texts of a research row, from right of its icon to left of its buy button.
 constexpr float kRowTextX = -75;
 constexpr float kRowTextWidth = 470;
-// Below the tabs and the amount buttons, above the new-habitat button.
-constexpr engine::Vec3 kPagePosition{0, -70, 0};
-constexpr engine::Vec2 kPageSize{kRowWidth, 900};
+// The tabs stand in two rows of two, wide enough for the longest single-word name at a size
+// that reads on a phone.
+constexpr engine::Vec2 kTabSize{450, 92};
+constexpr float kTabColumnX = 230;
+constexpr float kTabTopRowY = 565;
+constexpr float kTabRowStep = 102;
+constexpr float kAmountButtonsY = 361;
+// Below the tabs and the amount buttons, above the new-habitat button; tall enough for the
+// largest page's five rows.
+constexpr engine::Vec3 kPagePosition{0, -125, 0};
+constexpr engine::Vec2 kPageSize{kRowWidth, 850};
 
 constexpr std::array<std::string_view, MainBuildingWindow::kItemCount> kItemNames{
     LString::BABY_ANIMALS, LString::ADVERTISEMENT, LString::HERBIVORES,   LString::CARNIVORES,
@@ -47,18 +55,19 @@ void BuildTabs(engine::Object& panel, MainBuildingWindow& window) {
   window._sprButtons = {Find(engine, "ui/button_blue"), Find(engine, "ui/tab")};
   auto& names = panel.add<engine::LabelRow>();
   for (int i = 0; i < MainBuildingWindow::kTabCount; ++i) {
-    const float x = (i - 1.5f) * 240;
-    engine::Button& tab = AddButton(panel, "Tab" + std::to_string(i), "ui/tab", {x, 560, 0},
-                                    {230, 110}, kBlue, [&window, i] { window.ClickOnTable(i); });
+    const engine::Vec3 at{(i % 2 == 0 ? -1 : 1) * kTabColumnX, kTabTopRowY - i / 2 * kTabRowStep,
+                          0};
+    engine::Button& tab = AddButton(panel, "Tab" + std::to_string(i), "ui/tab", at, kTabSize,
+                                    kBlue, [&window, i] { window.ClickOnTable(i); });
     tab.object().get<engine::Image>()->sprite = window._sprButtons[i == 0 ? 0 : 1];
     window._TableButtons.push_back(&tab);
     engine::Label& name = AddTextLabel(tab.object(), "Name", kTabNames[i], true, {0, -6, 0},
-                                       {216, 70}, 32, kTextLight);
+                                       {420, 66}, 40, kTextLight);
     // Outlined, so the name reads on the yellow tabs as well as on the blue one.
     name.outline = true;
     names.add(name);
     window.txtTabNames.push_back(&name);
-    window.goExclamationMark[i] = &AddImage(tab.object(), "Mark", "ui/tab_mark", {100, 45, 0},
+    window.goExclamationMark[i] = &AddImage(tab.object(), "Mark", "ui/tab_mark", {210, 36, 0},
                                             {40, 40}, {0.9f, 0.2f, 0.2f, 1})
                                        .object();
   }
@@ -145,7 +154,7 @@ void BuildItems(engine::Object& panel, MainBuildingWindow& window) {
 }
 
 void BuildAmountButtons(engine::Object& panel, MainBuildingWindow& window) {
-  window.imgAmountButtons = AddAmountButtons(panel, 445, {200, 84}, 230, 40, [&window](int i) {
+  window.imgAmountButtons = AddAmountButtons(panel, kAmountButtonsY, {200, 84}, 230, 40, [&window](int i) {
                               window.ChangeAmount(i);
                             }).faces;
   for (int i = 1; i < 3; ++i) window.imgAmountButtons[i]->color = window.colAmountInactive;
