@@ -26,14 +26,14 @@ constexpr float kRowTextX = -75;
 constexpr float kRowTextWidth = 470;
 // The tabs stand in two rows of two, wide enough for the longest single-word name at a size
 // that reads on a phone.
-constexpr engine::Vec2 kTabSize{450, 92};
+constexpr engine::Vec2 kTabSize{450, 80};
 constexpr float kTabColumnX = 230;
-constexpr float kTabTopRowY = 565;
-constexpr float kTabRowStep = 102;
-constexpr float kAmountButtonsY = 361;
+constexpr float kTabTopRowY = 578;
+constexpr float kTabRowStep = 90;
+constexpr float kAmountButtonsY = 400;
 // Below the tabs and the amount buttons, above the new-habitat button; tall enough for the
 // largest page's five rows.
-constexpr engine::Vec3 kPagePosition{0, -125, 0};
+constexpr engine::Vec3 kPagePosition{0, -75, 0};
 constexpr engine::Vec2 kPageSize{kRowWidth, 850};
 
 constexpr std::array<std::string_view, MainBuildingWindow::kItemCount> kItemNames{
@@ -62,12 +62,12 @@ void BuildTabs(engine::Object& panel, MainBuildingWindow& window) {
     tab.object().get<engine::Image>()->sprite = window._sprButtons[i == 0 ? 0 : 1];
     window._TableButtons.push_back(&tab);
     engine::Label& name = AddTextLabel(tab.object(), "Name", kTabNames[i], true, {0, -6, 0},
-                                       {420, 66}, 40, kTextLight);
+                                       {420, 60}, 40, kTextLight);
     // Outlined, so the name reads on the yellow tabs as well as on the blue one.
     name.outline = true;
     names.add(name);
     window.txtTabNames.push_back(&name);
-    window.goExclamationMark[i] = &AddImage(tab.object(), "Mark", "ui/tab_mark", {210, 36, 0},
+    window.goExclamationMark[i] = &AddImage(tab.object(), "Mark", "ui/tab_mark", {210, 30, 0},
                                             {40, 40}, {0.9f, 0.2f, 0.2f, 1})
                                        .object();
   }
@@ -154,7 +154,7 @@ void BuildItems(engine::Object& panel, MainBuildingWindow& window) {
 }
 
 void BuildAmountButtons(engine::Object& panel, MainBuildingWindow& window) {
-  window.imgAmountButtons = AddAmountButtons(panel, kAmountButtonsY, {200, 84}, 230, 40, [&window](int i) {
+  window.imgAmountButtons = AddAmountButtons(panel, kAmountButtonsY, {200, 76}, 230, 40, [&window](int i) {
                               window.ChangeAmount(i);
                             }).faces;
   for (int i = 1; i < 3; ++i) window.imgAmountButtons[i]->color = window.colAmountInactive;

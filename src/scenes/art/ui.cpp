@@ -148,7 +148,7 @@ void registerInterface(engine::SpriteBank& bank) {
   paint(bank, "ui/settings", 120, 120, settings);
   paint(bank, "ui/bar_back", 700, 50, [](Picture& p) { bar(p, {}, true); });
   paint(bank, "ui/bar_fill", 700, 50, [](Picture& p) { bar(p, kGreen, false); });
-  paint(bank, "ui/tab", 450, 92, tab);
+  paint(bank, "ui/tab", 450, 80, tab);
   paint(bank, "ui/tab_mark", 40, 40, tabMark);
   paint(bank, "ui/toggle_on", 160, 80, [](Picture& p) { toggle(p, true); });
   paint(bank, "ui/toggle_off", 160, 80, [](Picture& p) { toggle(p, false); });
