@@ -140,8 +140,24 @@ TEST_P(CaptionRowsTest, EveryRowIsDrawnAtOneSizeInsideItsButtons) {
   checkRows("Canvas/NewHabitat/Panel");
 }
 
+// Each research tab's name is a single word that cannot be broken over lines, yet the tabs'
+// row is set at a size that still reads on a phone: at least that of the window's other small
+// captions.
+TEST_P(CaptionRowsTest, TheResearchTabsNamesAreSetAtAReadableSize) {
+  ASSERT_TRUE(opened) << "no offscreen window";
+  loadFirstZoo();
+  openResearch();
+  constexpr int kReadable = 34;
+  const float scale = window.geometry().view.scale();
+  for (const engine::Label* name : research().txtTabNames) {
+    SCOPED_TRACE(name->text);
+    ASSERT_NE(name->row, nullptr);
+    EXPECT_GE(name->row->fontSize(metrics, scale), kReadable);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionRowsTest,
-                         ::testing::Values("en", "de", "fr", "es", "pt", "it", "ru"),
+                         ::testing::Values("en", "de", "fr", "es", "pt", "it", "ru", "arb"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -19,9 +19,11 @@ bool Overlap(const engine::sdl::PixelRect& a, const engine::sdl::PixelRect& b) {
   return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
-// The tutorial's third step asks for a tap on the buy button of the penguins' window: the
-// pointer lies on that button and the girl's speech bubble leaves it in sight.
-TEST_F(SdlTest, TheTutorialsBuyStepPointsAtTheButtonItNamesInPlainSight) {
+// The tutorial's buy step asks for a tap on the buy button of the penguins' window, and its
+// research step for a tap on the first research item's: each time the pointer lies on that
+// button and the girl's speech bubble leaves it in sight (for research, down to the item's
+// effect line, which tells what the tap buys).
+TEST_F(SdlTest, TheTutorialsBuyStepsPointAtTheButtonTheyNameInPlainSight) {
   ASSERT_TRUE(opened);
   h.prefs.setInt(PrefKeys::TUTORIAL, 0);
   loadZoo(0);
@@ -29,12 +31,25 @@ TEST_F(SdlTest, TheTutorialsBuyStepPointsAtTheButtonItNamesInPlainSight) {
   tap("Canvas/Tutorial/Press");
   tap("Canvas/Tutorial/Press");
   runFor(0.5f);
-  const char* buy = "Canvas/UpgradeWindow/Panel/Restore/Buy";
-  ASSERT_TRUE(shown(buy));
-  const engine::sdl::PixelRect button = screenBox(buy);
-  const engine::sdl::PixelRect pointer = screenBox("Canvas/Tutorial/Pointer");
-  EXPECT_TRUE(Contains(button, pointer.x + pointer.w / 2, pointer.y + pointer.h / 2));
-  EXPECT_FALSE(Overlap(button, screenBox("Canvas/Tutorial/Girl/Bubble")));
+  const auto expectPointedAtInSight = [this](const std::string& button, const std::string& kept) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(shown(button));
+    const engine::sdl::PixelRect target = screenBox(button);
+    const engine::sdl::PixelRect pointer = screenBox("Canvas/Tutorial/Pointer");
+    EXPECT_TRUE(Contains(target, pointer.x + pointer.w / 2, pointer.y + pointer.h / 2));
+    EXPECT_FALSE(Overlap(screenBox(kept), screenBox("Canvas/Tutorial/Girl/Bubble")));
+  };
+  const std::string buy = "Canvas/UpgradeWindow/Panel/Restore/Buy";
+  expectPointedAtInSight(buy, buy);
+
+  tap("Canvas/Tutorial/Press");
+  runFor(1.5f);
+  tap("Canvas/Celebration/Continue");
+  runFor(1.5f);
+  tap("Canvas/Tutorial/Press");
+  runFor(0.5f);
+  const std::string item = "Canvas/MainBuilding/Panel/Page0/Content/Item00";
+  expectPointedAtInSight(item + "/Buy", item + "/Effect");
 }
 
 // A research page shows its item names in the frame its tab is tapped in, the frame that is
