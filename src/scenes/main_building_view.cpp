@@ -25,7 +25,7 @@ constexpr engine::Color kEffect{0.18f, 0.52f, 0.12f, 1};
 constexpr float kRowTextX = -75;
 constexpr float kRowTextWidth = 470;
 // The tabs stand in two rows of two, wide enough for the longest single-word name at a size
-// that reads on a phone.
+// that reads on a phone; all four names share that size.
 constexpr engine::Vec2 kTabSize{450, 80};
 constexpr float kTabColumnX = 230;
 constexpr float kTabTopRowY = 578;
@@ -55,10 +55,10 @@ void BuildTabs(engine::Object& panel, MainBuildingWindow& window) {
   window._sprButtons = {Find(engine, "ui/button_blue"), Find(engine, "ui/tab")};
   auto& names = panel.add<engine::LabelRow>();
   for (int i = 0; i < MainBuildingWindow::kTabCount; ++i) {
-    const engine::Vec3 at{(i % 2 == 0 ? -1 : 1) * kTabColumnX, kTabTopRowY - i / 2 * kTabRowStep,
-                          0};
-    engine::Button& tab = AddButton(panel, "Tab" + std::to_string(i), "ui/tab", at, kTabSize,
-                                    kBlue, [&window, i] { window.ClickOnTable(i); });
+    const int column = i % 2, row = i / 2;
+    const engine::Vec3 at{(column * 2 - 1) * kTabColumnX, kTabTopRowY - row * kTabRowStep, 0};
+    engine::Button& tab = AddButton(panel, "Tab" + std::to_string(i), "ui/tab", at, kTabSize, kBlue,
+                                    [&window, i] { window.ClickOnTable(i); });
     tab.object().get<engine::Image>()->sprite = window._sprButtons[i == 0 ? 0 : 1];
     window._TableButtons.push_back(&tab);
     engine::Label& name = AddTextLabel(tab.object(), "Name", kTabNames[i], true, {0, -6, 0},
@@ -67,7 +67,7 @@ void BuildTabs(engine::Object& panel, MainBuildingWindow& window) {
     name.outline = true;
     names.add(name);
     window.txtTabNames.push_back(&name);
-    window.goExclamationMark[i] = &AddImage(tab.object(), "Mark", "ui/tab_mark", {210, 30, 0},
+    window.goExclamationMark[i] = &AddImage(tab.object(), "Mark", "ui/tab_mark", {210, 26, 0},
                                             {40, 40}, {0.9f, 0.2f, 0.2f, 1})
                                        .object();
   }
@@ -154,9 +154,10 @@ void BuildItems(engine::Object& panel, MainBuildingWindow& window) {
 }
 
 void BuildAmountButtons(engine::Object& panel, MainBuildingWindow& window) {
-  window.imgAmountButtons = AddAmountButtons(panel, kAmountButtonsY, {200, 76}, 230, 40, [&window](int i) {
-                              window.ChangeAmount(i);
-                            }).faces;
+  window.imgAmountButtons =
+      AddAmountButtons(panel, kAmountButtonsY, {200, 76}, 230, 40, [&window](int i) {
+        window.ChangeAmount(i);
+      }).faces;
   for (int i = 1; i < 3; ++i) window.imgAmountButtons[i]->color = window.colAmountInactive;
 }
 

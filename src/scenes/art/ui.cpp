@@ -148,6 +148,7 @@ void registerInterface(engine::SpriteBank& bank) {
   paint(bank, "ui/settings", 120, 120, settings);
   paint(bank, "ui/bar_back", 700, 50, [](Picture& p) { bar(p, {}, true); });
   paint(bank, "ui/bar_fill", 700, 50, [](Picture& p) { bar(p, kGreen, false); });
+  // At the research tabs' own size, so its round corners are not stretched.
   paint(bank, "ui/tab", 450, 80, tab);
   paint(bank, "ui/tab_mark", 40, 40, tabMark);
   paint(bank, "ui/toggle_on", 160, 80, [](Picture& p) { toggle(p, true); });
