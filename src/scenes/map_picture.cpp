@@ -19,7 +19,6 @@ engine::Object& AddPiece(engine::Object& map, const std::string& name, engine::V
                          engine::Vec2 size, engine::Color fallback) {
   engine::Image& piece = widgets::AddImage(map, name, "map/" + name, at, size, fallback);
   piece.catchesPointer = false;
-  piece.object().setActive(false);
   return piece.object();
 }
 

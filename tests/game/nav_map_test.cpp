@@ -1,4 +1,6 @@
 #include <array>
+#include <string>
+#include <utility>
 
 #include "engine/prefs.h"
 #include "game/headless_game_fixture.h"
@@ -188,10 +190,15 @@ TEST_F(MapTest, ThePiecesBeyondTheParkShowOnlyWhereAScreenReachesThem) {
     SCOPED_TRACE(s.name);
     e.setScreen(s.bounds);
     frames(2);
-    EXPECT_EQ(shown("Canvas/Map/river_left"), s.river);
-    EXPECT_EQ(shown("Canvas/Map/river_right"), s.river);
-    EXPECT_EQ(shown("Canvas/Map/edge_above"), s.edges);
-    EXPECT_EQ(shown("Canvas/Map/edge_below"), s.edges);
+    // Hidden, a piece holds no picture either, so painting ahead leaves it alone.
+    for (const auto& [piece, wanted] : {std::pair{"river_left", s.river},
+                                        {"river_right", s.river},
+                                        {"edge_above", s.edges},
+                                        {"edge_below", s.edges}}) {
+      const std::string path = std::string("Canvas/Map/") + piece;
+      EXPECT_EQ(shown(path), wanted) << piece;
+      EXPECT_EQ(bool(at(path).get<engine::Image>()->sprite), wanted) << piece;
+    }
   }
 }
 
