@@ -1,9 +1,11 @@
+#include <limits>
 #include <string>
 
 #include "core/defines.h"
 #include "engine/engine.h"
 #include "engine/screen_fill.h"
 #include "fx/non_drawing_graphic.h"
+#include "fx/shown_beyond.h"
 #include "scenes/board_layout.h"
 #include "scenes/game_scene_parts.h"
 #include "windows/main_building_window.h"
@@ -22,6 +24,7 @@ constexpr engine::Vec2 kPersonSize{44, 70};
 constexpr engine::Vec2 kPoint{1, 1};
 constexpr float kTile = board::kTileSize;
 constexpr engine::Vec3 kIconRest{0, ZooTile::ICON_REST_Y, 0};
+constexpr float kFar = std::numeric_limits<float>::max();
 
 // One group of walking points: a hidden-until-chosen object whose children are the points.
 engine::Object& AddPointGroup(engine::Object& parent, const std::string& name,
@@ -140,6 +143,24 @@ void BuildStands(engine::Object& content, Game& game) {
   }
 }
 
+// The entrance's fence, lawn and paving carried on beside it, only while a wider screen shows
+// them (they hold no picture otherwise).
+void BuildEntranceSides(engine::Object& gate) {
+  constexpr float kSide = board::kCanvasWidth / 2;
+  auto& shown = gate.add<ShownBeyond>();
+  const float centre = gate.worldPosition().x;
+  shown.bArea = {centre - board::kCanvasWidth / 2, -kFar, centre + board::kCanvasWidth / 2, kFar};
+  for (const float side : {-1.f, 1.f}) {
+    engine::Image& piece = AddImage(
+        gate, side < 0 ? "SideLeft" : "SideRight", "board/entrance_side",
+        {side * (board::kCanvasWidth + kSide) / 2, 0, 0}, {kSide, board::kEntranceHeight}, kPath);
+    piece.catchesPointer = false;
+    piece.object().add<engine::ScreenFill>(engine::ScreenFill::Fill::Repeat, side<0, side> 0, false,
+                                           false);
+    shown.goShown.push_back(&piece.object());
+  }
+}
+
 // The entrance with its walking points.
 void BuildEntrance(engine::Object& content, Game& game) {
   engine::Image& gate = AddImage(content, "Entrance", "board/entrance", board::EntrancePosition(),
@@ -150,6 +171,7 @@ void BuildEntrance(engine::Object& content, Game& game) {
       &AddPointGroup(gate.object(), "Points0", board::EntrancePoints()));
   entrance.pplScript = &people;
   game.entraceScript = &entrance;
+  BuildEntranceSides(gate.object());
 }
 
 // The entrance's research icon bobs over the main building (the icon's anchor sits below the

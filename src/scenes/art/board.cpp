@@ -110,6 +110,17 @@ void entrance(Picture& p) {
   standingGlyph(p, "🎈", {812, 160}, 44);
 }
 
+// The entrance's lawn, fence and paving as they run on beside it on a wider screen; its copies
+// join side by side.
+void entranceSide(Picture& p) {
+  const float w = p.width(), h = p.height();
+  p.rect(p.bounds(), kGrass);
+  tufts(p, {0, 0, w, h}, 20, kGrassDark, 33);
+  p.rect({0, 330, w, 90}, kPaving);
+  p.rect({0, 330, w, 8}, darker(kPaving, 0.2f));
+  fenceFront(p, {0, 150, w, 170}, kWood, 40);
+}
+
 void road(Picture& p) {
   const float w = p.width();
   p.rect({0, 0, w, 40}, kGrass);
@@ -146,6 +157,7 @@ void registerBoard(engine::SpriteBank& bank) {
   paint(bank, "board/path_middle", middleWidth, int(middle), middlePath);
   paint(bank, "board/crossing", middleWidth, pathWidth, crossing);
   paint(bank, "board/entrance", 1080, 420, entrance);
+  paint(bank, "board/entrance_side", 540, 420, entranceSide);
   paint(bank, "board/road", 1080, 240, road);
   paint(bank, "board/bus_stop", 160, 200, busStop);
 }
