@@ -111,6 +111,22 @@ TEST_F(PaintAheadTest, PaintingAheadStopsAtTheFirstPictureExpectedToOverrunTheBu
   EXPECT_EQ(paints(), 7) << "time for every picture";
 }
 
+TEST_F(PaintAheadTest, APicturesNewEmojiAreRenderedInAStepBeforeTheOneThatPaintsIt) {
+  engine::PaintOp glyph;
+  glyph.kind = engine::PaintOp::Kind::Glyph;
+  glyph.text = "🦒";
+  glyph.x = glyph.y = 50;
+  glyph.h = 80;
+  picture.get<engine::Image>()->sprite = e.sprites().add("giraffe", {100, 100, {glyph}});
+  // With no time to spare, rendering the emoji is the step's work; the picture waits.
+  EXPECT_FALSE(window.paintAhead(e, Ahead::All, 0));
+  EXPECT_EQ(window.stats().spritesPrepared, 1);
+  EXPECT_EQ(paints(), 0);
+  EXPECT_TRUE(window.paintAhead(e, Ahead::All, 0));
+  EXPECT_EQ(paints(), 1);
+  EXPECT_EQ(window.stats().spritesPrepared, 1) << "its emoji were rendered once";
+}
+
 TEST_F(PaintAheadTest, AStepPaintsTheNextFramesPicturesOrDrawsItNeverBoth) {
   engine::sdl::PacedDrawing drawing(window);
   double now = 0;

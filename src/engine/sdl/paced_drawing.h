@@ -37,6 +37,8 @@ class PacedDrawing {
   // Paints the pictures the next frame shows, for a few milliseconds; true when they were all
   // painted before, so the frame can be drawn now.
   bool shownPainted(const Engine& engine);
+  // How much painting ahead the window did so far: pictures painted and prepared.
+  int work() const;
 
   Window& window_;
   FramePacer pacer_;

@@ -117,7 +117,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Fonts& fonts, Log& log)
 }
 
 DrawStats SceneDrawer::stats() const {
-  return {sprites_.paints(), labels_.renders(), objectsDrawn_};
+  return {sprites_.paints(), sprites_.preparations(), labels_.renders(), objectsDrawn_};
 }
 
 void SceneDrawer::forgetPictures() {
@@ -173,6 +173,10 @@ bool SceneDrawer::paintAhead(const Engine& engine, const Letterbox& view, Ahead 
       const Placement at(object, view_);
       const bool rest = std::fmod(at.angle, 360.0) == 0 && settled(*d.image, at);
       if (!painted(*d.image, object, at, rest, which == Ahead::Shown)) {
+        // Its emoji rendered first count as work of the step: a big picture whose emoji were
+        // new is painted in the next step.
+        if (d.image->sprite && sprites_.prepare(engine.sprites(), d.image->sprite.id))
+          paintedAny = true;
         // The first picture is painted whatever it takes; the others only while they are
         // expected to fit in what is left of the budget.
         const double spentMs =

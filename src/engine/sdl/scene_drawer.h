@@ -21,9 +21,10 @@ class ScreenFill;
 namespace engine::sdl {
 
 struct DrawStats {
-  int spritesPainted = 0;  // sprite pictures painted since the window opened
-  int labelsRendered = 0;  // label pictures painted since the window opened
-  int objectsDrawn = 0;    // images and labels drawn in the last frame
+  int spritesPainted = 0;   // sprite pictures painted since the window opened
+  int spritesPrepared = 0;  // sprites whose emoji were rendered ahead of painting them
+  int labelsRendered = 0;   // label pictures painted since the window opened
+  int objectsDrawn = 0;     // images and labels drawn in the last frame
 };
 
 // Draws the engine's scene tree with an SDL renderer: the scene, then the persistent objects,

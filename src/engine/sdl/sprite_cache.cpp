@@ -46,6 +46,12 @@ SpriteCache::Entry SpriteCache::painted(const SpriteBank& bank, int id, int widt
   return entry;
 }
 
+bool SpriteCache::prepare(const SpriteBank& bank, int id) {
+  if (!painter_.prepare(bank, id)) return false;
+  ++preparations_;
+  return true;
+}
+
 double SpriteCache::expectedMs(int id, int width, int height) const {
   const auto known = msPerPixel_.find(id);
   const double perPixel = known != msPerPixel_.end() ? known->second

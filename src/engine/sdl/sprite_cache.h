@@ -48,6 +48,11 @@ class SpriteCache {
   void dropUnused(uint64_t keep);
   // How many sprite pictures were painted so far.
   int paints() const { return paints_; }
+  // Renders what painting sprite id will need (its emoji) when not rendered yet; true when it
+  // rendered any.
+  bool prepare(const SpriteBank& bank, int id);
+  // How many sprites had something rendered ahead of painting them so far.
+  int preparations() const { return preparations_; }
 
  private:
   struct Entry {
@@ -68,7 +73,7 @@ class SpriteCache {
   std::unordered_map<int, double> msPerPixel_;
   double paintedMs_ = 0, paintedPixels_ = 0;
   uint64_t now_ = 0;
-  int paints_ = 0;
+  int paints_ = 0, preparations_ = 0;
 };
 
 inline constexpr SpriteCache::Paint SpriteCache::Paint::IfMissing{

@@ -35,6 +35,21 @@ Canvas SpritePainter::paint(const SpriteBank& bank, int id, int width, int heigh
   return canvas;
 }
 
+bool SpritePainter::prepare(const SpriteBank& bank, int id, int depth) {
+  if (id < 0 || id >= bank.count() || depth >= kMaxDepth) return false;
+  bool rendered = false;
+  for (const PaintOp& op : bank.recipe(id).ops) {
+    if (op.kind == PaintOp::Kind::Glyph && !emoji_.contains(op.text)) {
+      emoji(op.text);
+      rendered = true;
+    } else if (op.kind == PaintOp::Kind::Sprite) {
+      const Sprite inner = bank.find(op.text);
+      if (inner) rendered = prepare(bank, inner.id, depth + 1) || rendered;
+    }
+  }
+  return rendered;
+}
+
 void SpritePainter::paintInto(Canvas& canvas, const SpriteBank& bank, int id, float sx, float sy,
                               int depth) {
   for (const PaintOp& op : bank.recipe(id).ops) paintOp(canvas, bank, op, sx, sy, depth);

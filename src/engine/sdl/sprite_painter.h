@@ -26,6 +26,9 @@ class SpritePainter {
   Canvas paint(const SpriteBank& bank, int id, int width, int height);
   // The pixels one side of a recipe takes at scale.
   static int side(int recipeSide, float scale);
+  // Renders the emoji the sprite's recipe (and the recipes it nests) draws that are not
+  // rendered yet, so that painting it later does not pay for them; true when it rendered any.
+  bool prepare(const SpriteBank& bank, int id, int depth = 0);
 
  private:
   void paintInto(Canvas& canvas, const SpriteBank& bank, int id, float sx, float sy, int depth);
