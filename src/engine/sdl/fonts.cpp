@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/sdl/bidi_lines.h"
 #include "engine/sdl/utf8.h"
 
 namespace engine::sdl {
@@ -17,17 +18,11 @@ std::filesystem::path findFile(std::initializer_list<const char*> candidates) {
   return {};
 }
 
-// Letters written right to left: Arabic and its presentation forms.
-bool IsArabic(char32_t c) {
-  return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
-         (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
-}
-
 // HarfBuzz shapes Arabic only when told its script and direction; every other text keeps the
-// default (left to right, script guessed from the letters).
+// default (left to right, script guessed from the letters). HarfBuzz lays the whole text out
+// right to left then, so the caller hands it each line in orderForRightToLeft.
 void SetShaping(TTF_Font* font, std::string_view utf8) {
-  bool arabic = false;
-  for (char32_t c : decodeUtf8(utf8)) arabic = arabic || IsArabic(c);
+  const bool arabic = readsRightToLeft(utf8);
   TTF_SetFontDirection(font, arabic ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
   TTF_SetFontScriptName(font, arabic ? "Arab" : "Zzzz");
 }

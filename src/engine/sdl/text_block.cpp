@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdl/bidi_lines.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/line_break.h"
 #include "engine/sdl/surfaces.h"
@@ -17,14 +18,23 @@ namespace {
 // drawer shrinks the picture instead.
 constexpr float kSmallestFittedShare = 0.4f;
 
-int widthOf(TTF_Font* font, std::string_view text) {
+// A line as the font shapes it: a text with Arabic letters is shaped right to left as a whole,
+// so each of its lines needs its numbers and Latin words turned in advance. Measuring and
+// drawing both take this form, so the widths match what is drawn.
+std::string shapingOrder(std::string_view line, bool rightToLeft) {
+  return rightToLeft ? rightToLeftLine(line) : std::string(line);
+}
+
+int widthOf(TTF_Font* font, std::string_view text, bool rightToLeft) {
   int w = 0, h = 0;
-  if (text.empty() || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return 0;
+  if (text.empty() || TTF_SizeUTF8(font, shapingOrder(text, rightToLeft).c_str(), &w, &h) != 0)
+    return 0;
   return w;
 }
 
-Canvas renderLine(TTF_Font* font, std::string_view text, SDL_Color color) {
-  SurfaceHandle surface(TTF_RenderUTF8_Blended(font, std::string(text).c_str(), color));
+Canvas renderLine(TTF_Font* font, std::string_view text, bool rightToLeft, SDL_Color color) {
+  SurfaceHandle surface(
+      TTF_RenderUTF8_Blended(font, shapingOrder(text, rightToLeft).c_str(), color));
   return canvasOf(surface.get());
 }
 
@@ -32,6 +42,7 @@ Canvas renderLine(TTF_Font* font, std::string_view text, SDL_Color color) {
 struct Layout {
   TTF_Font* font = nullptr;
   int pixels = 0, outline = 0;
+  bool rightToLeft = false;
   std::vector<TextLine> lines;
   std::vector<int> widths;
   int width = 0, height = 0;
@@ -43,13 +54,16 @@ Layout layOut(Fonts& fonts, const TextStyle& style, int pixels) {
   if (!layout.font) return layout;
   TTF_Font* font = layout.font;
   layout.pixels = pixels;
+  const bool rightToLeft = layout.rightToLeft = readsRightToLeft(style.text);
   // A thin rim: a heavier one makes up half the ink of a small white caption, which then
   // reads dark.
   layout.outline = style.outline ? std::max(1, int(std::lround(pixels / 20.0))) : 0;
-  layout.lines = breakLines(style.text, style.wrapWidth,
-                            [font](std::string_view s) { return float(widthOf(font, s)); });
+  layout.lines = breakLines(style.text, style.wrapWidth, [font, rightToLeft](std::string_view s) {
+    return float(widthOf(font, s, rightToLeft));
+  });
   for (const TextLine& line : layout.lines)
-    layout.widths.push_back(widthOf(font, style.text.substr(line.begin, line.end - line.begin)));
+    layout.widths.push_back(
+        widthOf(font, style.text.substr(line.begin, line.end - line.begin), rightToLeft));
   layout.width = *std::max_element(layout.widths.begin(), layout.widths.end()) + 2 * layout.outline;
   layout.height = int(layout.lines.size() - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font) +
                   2 * layout.outline;
@@ -114,11 +128,11 @@ Canvas renderTextBlock(Fonts& fonts, const TextStyle& style) {
     if (style.align == Label::Align::Right) x = float(layout.width - outline - layout.widths[i]);
     const float y = float(outline + int(i) * lineSkip);
     if (outlined) {
-      const Canvas edge = renderLine(outlined, shown, {0, 0, 0, 255});
+      const Canvas edge = renderLine(outlined, shown, layout.rightToLeft, {0, 0, 0, 255});
       block.drawCanvas(edge, x - float(outline), y - float(outline), float(edge.width()),
                        float(edge.height()), false, {0.1f, 0.08f, 0.12f, 0.85f});
     }
-    const Canvas glyphs = renderLine(layout.font, shown, {255, 255, 255, 255});
+    const Canvas glyphs = renderLine(layout.font, shown, layout.rightToLeft, {255, 255, 255, 255});
     block.drawCanvas(glyphs, x, y, float(glyphs.width()), float(glyphs.height()), false);
   }
   return block;

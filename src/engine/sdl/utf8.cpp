@@ -45,6 +45,21 @@ std::vector<char32_t> decodeUtf8(std::string_view text) {
   return out;
 }
 
+std::string encodeUtf8(std::u32string_view codePoints) {
+  std::string out;
+  for (char32_t c : codePoints) {
+    if (c < 0x80) {
+      out += char(c);
+      continue;
+    }
+    constexpr unsigned char kLeadBits[] = {0, 0, 0xc0, 0xe0, 0xf0};
+    const int n = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    out += char(kLeadBits[n] | (c >> (6 * (n - 1))));
+    for (int k = n - 2; k >= 0; --k) out += char(0x80 | ((c >> (6 * k)) & 0x3f));
+  }
+  return out;
+}
+
 size_t utf8Offset(std::string_view text, size_t codePoints) {
   size_t i = 0;
   for (size_t n = 0; n < codePoints && i < text.size(); ++n) next(text, i);
