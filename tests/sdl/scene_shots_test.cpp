@@ -130,6 +130,11 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     while (!LocalizationManager::i().RightToLeft()) choice.NextLanguage();
     t.runFor(0.1f);
   }
+  // The research window in Arabic: its effect lines mix words with times and percents.
+  static void researchArabic(SceneShotTest& t) {
+    LocalizationManager::i().SetLanguage("arb");
+    research(t);
+  }
   static void statisticsArabic(SceneShotTest& t) {
     statistics(t);
     auto& choice = *t.at("Canvas/SettingsWindow/Panel").get<PlayerSettings>();
@@ -273,6 +278,7 @@ const ShotCase kCases[] = {
     {"zoo_late", &SceneShotTest::zooLate, {"Canvas/Header/Money"}},
     {"upgrade", &SceneShotTest::upgrade, {"Canvas/UpgradeWindow/Panel"}},
     {"research", &SceneShotTest::research, {"Canvas/MainBuilding/Panel"}},
+    {"research_arabic", &SceneShotTest::researchArabic, {"Canvas/MainBuilding/Panel"}},
     {"celebration", &SceneShotTest::celebration, {"Canvas/Celebration/Continue"}},
     {"new_zoo", &SceneShotTest::newZoo, {"Canvas/NewHabitat/Panel"}},
     {"pause", &SceneShotTest::pause, {"Canvas/Pause/Menu"}},
