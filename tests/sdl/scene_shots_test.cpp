@@ -11,6 +11,8 @@
 #include "sdl/sdl_fixture.h"
 #include "text/localization_manager.h"
 #include "windows/bonus_wheel.h"
+#include "windows/main_building_window.h"
+#include "windows/research_items.h"
 #include "windows/unlock_animation.h"
 #include "windows/unlock_habitat.h"
 
@@ -130,10 +132,13 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     while (!LocalizationManager::i().RightToLeft()) choice.NextLanguage();
     t.runFor(0.1f);
   }
-  // The research window in Arabic: its effect lines mix words with times and percents.
+  // The research window in Arabic on the tab whose effect lines mix words with times and
+  // percents.
   static void researchArabic(SceneShotTest& t) {
     LocalizationManager::i().SetLanguage("arb");
     research(t);
+    t.game()._mbScript->ClickOnTable(research::TabOfItem(research::kFrequencyItem));
+    t.runFor(0.3f);
   }
   static void statisticsArabic(SceneShotTest& t) {
     statistics(t);
