@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/defines.h"
+#include "text/localization_manager.h"
 #include "text/lstring.h"
 #include "windows/research_items.h"
 #include "windows/window_texts.h"
@@ -32,7 +33,9 @@ std::string Clock(int whole, int parts) {
 std::string Change(std::string_view caption, const std::string& now, const std::string& after,
                    bool changes) {
   std::string text = WindowText(caption) + " " + now;
-  if (changes) text += " \u2192 " + after;
+  // The arrow points from the value now to the value after, in the direction the line reads.
+  const char* arrow = LocalizationManager::i().RightToLeft() ? " \u2190 " : " \u2192 ";
+  if (changes) text += arrow + after;
   return text;
 }
 

@@ -7,6 +7,7 @@
 
 #include "fx/floating_numbers.h"
 
+#include "text/localization_manager.h"
 #include "text/lstring.h"
 #include "windows_fixture.h"
 
@@ -129,6 +130,15 @@ TEST_F(ResearchTest, EachItemShowsItsEffectNowAndAfterThePurchase) {
     tapResearch(c.amount);
     EXPECT_EQ(research().txtItemEffects[c.item]->text, textOf(c.caption) + " " + c.effect);
   }
+}
+
+TEST_F(ResearchTest, AnEffectReadRightToLeftPointsItsArrowThatWay) {
+  setMoney(0, 500, 27);
+  loadFirstZoo();
+  ASSERT_TRUE(LocalizationManager::i().SetLanguage("arb"));
+  openResearch();
+  tapResearch("Panel/X1");
+  EXPECT_EQ(research().txtItemEffects[1]->text, textOf(LString::TAP_EARNINGS) + " 1 % \u2190 3 %");
 }
 
 TEST_F(ResearchTest, AnItemAtItsMaximumSellsNoMoreAndShowsItsMaxCaption) {
