@@ -14,7 +14,7 @@ using engine::sdl::TextureHandle;
 constexpr int kWidth = 240, kHeight = 200;
 
 // A software renderer drawing into a surface of the window's usual format, with two textures:
-// a picture with soft, partly transparent edges and an opaque one.
+// a picture with soft, partly transparent edges and an opaque ground.
 struct Output {
   SurfaceHandle surface{
       SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888)};
@@ -23,16 +23,17 @@ struct Output {
     const Uint32 alpha = Uint32(std::min(255, 8 * std::min({x, y, 31 - x, 31 - y}) + 40));
     return alpha << 24 | Uint32(x * 8) << 16 | Uint32(y * 8) << 8 | 0x40;
   });
-  TextureHandle opaque = Texture([](int x, int y) { return 0xff000000u | Uint32((x ^ y) * 8); });
+  TextureHandle ground =
+      Texture([](int x, int y) { return 0xff000000u | Uint32(((x ^ y) & 31) * 8); }, 200, 180);
 
   template <class Pixel>
-  TextureHandle Texture(Pixel pixel) {
-    std::vector<Uint32> pixels(32 * 32);
-    for (int y = 0; y < 32; ++y)
-      for (int x = 0; x < 32; ++x) pixels[size_t(y * 32 + x)] = pixel(x, y);
+  TextureHandle Texture(Pixel pixel, int w = 32, int h = 32) {
+    std::vector<Uint32> pixels(size_t(w * h));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) pixels[size_t(y * w + x)] = pixel(x, y);
     TextureHandle t(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STATIC, 32, 32));
-    SDL_UpdateTexture(t.get(), nullptr, pixels.data(), 32 * 4);
+                                      SDL_TEXTUREACCESS_STATIC, w, h));
+    SDL_UpdateTexture(t.get(), nullptr, pixels.data(), w * 4);
     return t;
   }
   std::vector<Uint8> pixels() const {
@@ -41,8 +42,9 @@ struct Output {
   }
 };
 
-// Frame t of a board of overlapping pictures (its ground shaded in frames 6 and 7)
-// and a picture moving over it inside a clip.
+// Frame t of a board of overlapping pictures, plain, scaled, turned and off whole pixels (its
+// ground shaded in frames 6 and 7, the turned one turning from frame 10), and a picture moving
+// over them inside a clip.
 void Record(DrawList& list, const Output& out, int t) {
   auto copy = [&](SDL_Texture* texture, SDL_FRect dst, SDL_Color mod, SDL_BlendMode blend,
                   bool ex = false, double angle = 0) {
@@ -59,21 +61,24 @@ void Record(DrawList& list, const Output& out, int t) {
   list.clear({16, 18, 24, 255});
   list.clip(&all);
   const Uint8 shade = t == 6 || t == 7 ? 90 : 255;
-  copy(out.opaque.get(), {0, 0, 200, 180}, {shade, 255, 255, 255}, SDL_BLENDMODE_NONE);
+  copy(out.ground.get(), {0, 0, 200, 180}, {shade, 255, 255, 255}, SDL_BLENDMODE_NONE);
   copy(out.soft.get(), {20, 30, 64, 64}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
   copy(out.soft.get(), {50.5f, 50.25f, 100, 80}, {200, 255, 128, 200}, SDL_BLENDMODE_BLEND);
+  copy(out.soft.get(), {90.5f, 70.25f, 32, 32}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
   list.fill({30, 120, 150, 40}, {255, 255, 255, 100}, SDL_BLENDMODE_BLEND);
-  copy(out.soft.get(), {120, 20, 60, 60}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, true, 30);
+  const double turn = t >= 10 ? (t - 10) * 20 : 0;
+  copy(out.soft.get(), {120, 20, 60, 60}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, true,
+       30 + turn);
   list.clip(&window);
   copy(out.soft.get(), {float(t * 9), 40, 48, 48}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
   list.clip(nullptr);
   list.fill({float(200 - t * 5), 150, 30, 30}, {200, 40, 40, 255}, SDL_BLENDMODE_NONE);
 }
 
-// A frame drawn with the board kept as a run of its own shows exactly the pixels of the same
-// frame drawn whole, while the board holds still, when it changes and after; and the board
-// is indeed drawn from the run once it has held still for three frames.
-TEST(DrawList, KeptRunsShowTheSamePixelsAsFramesDrawnWhole) {
+// A frame drawn again only where it changed shows exactly the pixels of the same frame drawn
+// whole, while the board holds still, when it changes and after; and once the board has held
+// still for a frame, only the places around the moving pictures are drawn again.
+TEST(DrawList, FramesDrawnInPlacesShowTheSamePixelsAsFramesDrawnWhole) {
   Output kept, whole;
   ASSERT_TRUE(kept.renderer && whole.renderer);
   DrawList keeping(kept.renderer.get(), SDL_PIXELFORMAT_RGB888);
@@ -87,8 +92,9 @@ TEST(DrawList, KeptRunsShowTheSamePixelsAsFramesDrawnWhole) {
     SDL_RenderFlush(whole.renderer.get());
     EXPECT_TRUE(kept.pixels() == whole.pixels()) << "frame " << t;
     const bool still = (t >= 2 && t < 6) || t >= 10;
-    EXPECT_EQ(keeping.keptCommands() > 0, still) << "frame " << t;
-    EXPECT_EQ(drawing.keptCommands(), 0u);
+    const long long all = kWidth * kHeight;
+    EXPECT_EQ(keeping.redrawnPixels() < all, still) << "frame " << t;
+    EXPECT_EQ(drawing.redrawnPixels(), all);
   }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/sdl/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/changed_areas.h"
 
 namespace engine::sdl {
 namespace {
@@ -15,36 +18,56 @@ bool Same(const SDL_Color& a, const SDL_Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+// Whole pixels holding the box, with a pixel to spare for the renderer's rounding.
+SDL_Rect PixelsOf(float left, float top, float right, float bottom) {
+  const int x = int(std::floor(left)) - 1, y = int(std::floor(top)) - 1;
+  return {x, y, int(std::ceil(right)) + 1 - x, int(std::ceil(bottom)) + 1 - y};
+}
+
+SDL_Rect Within(const SDL_Rect& area, const SDL_Rect& limit) {
+  SDL_Rect out{};
+  return SDL_IntersectRect(&area, &limit, &out) ? out : SDL_Rect{};
+}
+
+// The longest the frames' changed middles may be to be compared item by item.
+constexpr size_t kMostCompared = 256 * 256;
+
 }  // namespace
 
 bool DrawList::Command::operator==(const Command& o) const {
-  return kind == o.kind && texture == o.texture && hasSrc == o.hasSrc && hasRect == o.hasRect &&
-         ex == o.ex && hasPivot == o.hasPivot && Same(src, o.src) && Same(rect, o.rect) &&
-         Same(dst, o.dst) && Same(color, o.color) && blend == o.blend && angle == o.angle &&
-         pivot.x == o.pivot.x && pivot.y == o.pivot.y && flip == o.flip;
+  return kind == o.kind && texture == o.texture && serial == o.serial && hasSrc == o.hasSrc &&
+         hasClip == o.hasClip && ex == o.ex && hasPivot == o.hasPivot && Same(src, o.src) &&
+         Same(clip, o.clip) && Same(dst, o.dst) && Same(color, o.color) && blend == o.blend &&
+         angle == o.angle && pivot.x == o.pivot.x && pivot.y == o.pivot.y && flip == o.flip;
 }
 
-DrawList::DrawList(SDL_Renderer* renderer, Uint32 runFormat)
-    : renderer_(renderer), runFormat_(runFormat) {}
+DrawList::DrawList(SDL_Renderer* renderer, Uint32 keepFormat)
+    : renderer_(renderer), keepFormat_(keepFormat) {}
+
+void DrawList::add(Command c) {
+  c.hasClip = hasClip_;
+  c.clip = clip_;
+  frame_.push_back(c);
+}
 
 void DrawList::clear(SDL_Color color) {
   Command c;
   c.color = color;
+  c.area = {0, 0, 1 << 20, 1 << 20};
+  // The clear ignores the clip.
   frame_.push_back(c);
 }
 
 void DrawList::clip(const SDL_Rect* rect) {
-  Command c;
-  c.kind = Command::Kind::Clip;
-  c.hasRect = rect != nullptr;
-  if (rect) c.rect = *rect;
-  frame_.push_back(c);
+  hasClip_ = rect != nullptr;
+  if (rect) clip_ = *rect;
 }
 
 void DrawList::copy(const Copy& copy) {
   Command c;
   c.kind = Command::Kind::Copy;
   c.texture = copy.texture;
+  c.serial = SDL_GetTextureUserData(copy.texture);
   c.hasSrc = copy.src != nullptr;
   if (copy.src) c.src = *copy.src;
   c.dst = copy.dst;
@@ -55,7 +78,27 @@ void DrawList::copy(const Copy& copy) {
   c.hasPivot = copy.pivot != nullptr;
   if (copy.pivot) c.pivot = *copy.pivot;
   c.flip = copy.flip;
-  frame_.push_back(c);
+  const SDL_FRect& d = copy.dst;
+  const bool turned = copy.ex && (std::fmod(copy.angle, 360.0) != 0 || copy.flip != SDL_FLIP_NONE);
+  if (turned) {
+    // Turned about its pivot, the copy stays within its farthest corner's reach of it.
+    const float px = d.x + (copy.pivot ? copy.pivot->x : d.w / 2);
+    const float py = d.y + (copy.pivot ? copy.pivot->y : d.h / 2);
+    const float rx = std::max(px - d.x, d.x + d.w - px), ry = std::max(py - d.y, d.y + d.h - py);
+    const float r = std::sqrt(rx * rx + ry * ry);
+    c.area = PixelsOf(px - r, py - r, px + r, py + r);
+  } else {
+    c.area = PixelsOf(d.x, d.y, d.x + d.w, d.y + d.h);
+  }
+  int w = 0, h = 0;
+  if (copy.src) {
+    w = copy.src->w;
+    h = copy.src->h;
+  } else {
+    SDL_QueryTexture(copy.texture, nullptr, nullptr, &w, &h);
+  }
+  c.drawnWhole = turned || d.w != float(w) || d.h != float(h);
+  add(c);
 }
 
 void DrawList::fill(const SDL_FRect& box, SDL_Color color, SDL_BlendMode blend) {
@@ -64,18 +107,32 @@ void DrawList::fill(const SDL_FRect& box, SDL_Color color, SDL_BlendMode blend) 
   c.dst = box;
   c.color = color;
   c.blend = blend;
-  frame_.push_back(c);
+  c.area = PixelsOf(box.x, box.y, box.x + box.w, box.y + box.h);
+  add(c);
 }
 
-void DrawList::issue(const Command& c) {
+void DrawList::issue(const Command& c, const SDL_Rect* within) {
   using Kind = Command::Kind;
+  SDL_Rect limit{};
+  const SDL_Rect* clip = c.hasClip ? &c.clip : nullptr;
+  if (within) {
+    if (!c.hasClip)
+      limit = *within;
+    else if (!SDL_IntersectRect(&c.clip, within, &limit))
+      return;
+    clip = &limit;
+  }
+  SDL_RenderSetClipRect(renderer_, clip);
   switch (c.kind) {
     case Kind::Clear:
       SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
-      SDL_RenderClear(renderer_);
-      break;
-    case Kind::Clip:
-      SDL_RenderSetClipRect(renderer_, c.hasRect ? &c.rect : nullptr);
+      if (within) {
+        // Cleared in part: the same pixels as the whole clear there.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, within);
+      } else {
+        SDL_RenderClear(renderer_);
+      }
       break;
     case Kind::Fill:
       SDL_SetRenderDrawBlendMode(renderer_, c.blend);
@@ -96,59 +153,103 @@ void DrawList::issue(const Command& c) {
 }
 
 void DrawList::finish() {
-  const size_t from = runFormat_ ? drawRun() : 0;
-  // The commands after the run go on under the clip the run left in place.
-  for (size_t i = from; i-- > 0;)
-    if (frame_[i].kind == Command::Kind::Clip) {
-      issue(frame_[i]);
-      break;
-    }
-  for (size_t i = from; i < frame_.size(); ++i) issue(frame_[i]);
-  shownRun_ = from;
+  SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+  if (width_ != keptWidth_ || height_ != keptHeight_) keptValid_ = false;
+  ChangedAreas areas;
+  const bool inPlaces = keepFormat_ && changedAreas(areas);
+  if (!inPlaces || !redraw(areas.rects(), !keptValid_)) {
+    keptValid_ = false;
+    for (const Command& c : frame_) issue(c, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    redrawn_ = (long long)width_ * height_;
+  }
   last_.swap(frame_);
   frame_.clear();
 }
 
-size_t DrawList::drawRun() {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const bool kept = !run_.empty() && w == runWidth_ && h == runHeight_ &&
-                    run_.size() <= frame_.size() &&
-                    std::equal(run_.begin(), run_.end(), frame_.begin());
-  if (!kept) forget();
-  // What held still over the last three frames is kept.
-  const size_t common =
-      size_t(std::mismatch(frame_.begin(), frame_.end(), last_.begin(), last_.end()).first -
-             frame_.begin());
-  const size_t still = std::min(common, lastCommon_);
-  lastCommon_ = common;
-  if (run_.empty() && (still < kMinRun || !keep(still, w, h))) return 0;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetTextureBlendMode(runPicture_.get(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, runPicture_.get(), nullptr, nullptr);
-  return run_.size();
+bool DrawList::changedAreas(ChangedAreas& areas) const {
+  const SDL_Rect output{0, 0, width_, height_};
+  // The output's pixels a command can change.
+  auto reach = [&](const Command& c) {
+    return Within(c.hasClip ? Within(c.area, c.clip) : c.area, output);
+  };
+  // What the two frames share at their start and end is the same; the rest is compared as the
+  // longest run of commands both frames draw in the same order.
+  const size_t n = frame_.size(), m = last_.size();
+  size_t head = 0;
+  while (head < n && head < m && frame_[head] == last_[head]) ++head;
+  size_t tail = 0;
+  while (tail < n - head && tail < m - head && frame_[n - 1 - tail] == last_[m - 1 - tail]) ++tail;
+  const size_t a = n - head - tail, b = m - head - tail;
+  if ((a + 1) * (b + 1) > kMostCompared) return false;
+  // common[i][j]: the longest shared run of frame_'s middle from i and last_'s from j.
+  std::vector<unsigned short> common((a + 1) * (b + 1), 0);
+  auto at = [&](size_t i, size_t j) -> unsigned short& { return common[i * (b + 1) + j]; };
+  for (size_t i = a; i-- > 0;)
+    for (size_t j = b; j-- > 0;)
+      at(i, j) = frame_[head + i] == last_[head + j] ? at(i + 1, j + 1) + 1
+                                                     : std::max(at(i + 1, j), at(i, j + 1));
+  // Whatever one frame draws and the other does not changed the pixels it covers.
+  size_t i = 0, j = 0;
+  while (i < a || j < b) {
+    if (i < a && j < b && frame_[head + i] == last_[head + j]) {
+      ++i;
+      ++j;
+    } else if (j == b || (i < a && at(i + 1, j) >= at(i, j + 1))) {
+      areas.add(reach(frame_[head + i++]));
+    } else {
+      areas.add(reach(last_[head + j++]));
+    }
+  }
+  // A copy that a limit would cut through is drawn whole.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Command& c : frame_) {
+      const SDL_Rect area = reach(c);
+      if (c.drawnWhole && areas.cuts(area)) {
+        areas.add(area);
+        grew = true;
+      }
+    }
+  }
+  // Drawing most of the frame in places and then showing it whole costs more than drawing it.
+  return areas.pixels() * 4 <= (long long)width_ * height_ * 3;
 }
 
-bool DrawList::keep(size_t length, int w, int h) {
-  if (!runPicture_ || w != runWidth_ || h != runHeight_) {
-    runPicture_.reset(SDL_CreateTexture(renderer_, runFormat_, SDL_TEXTUREACCESS_TARGET, w, h));
-    runWidth_ = w;
-    runHeight_ = h;
+bool DrawList::redraw(const std::vector<SDL_Rect>& areas, bool whole) {
+  if (!kept_ || width_ != keptWidth_ || height_ != keptHeight_) {
+    kept_.reset(
+        SDL_CreateTexture(renderer_, keepFormat_, SDL_TEXTUREACCESS_TARGET, width_, height_));
+    keptWidth_ = width_;
+    keptHeight_ = height_;
   }
-  if (!runPicture_ || SDL_SetRenderTarget(renderer_, runPicture_.get()) != 0) {
-    // No picture to keep runs in: every frame is drawn directly.
-    runFormat_ = 0;
-    runPicture_.reset();
+  if (!kept_ || SDL_SetRenderTarget(renderer_, kept_.get()) != 0) {
+    // No picture to keep frames in: every frame is drawn whole.
+    keepFormat_ = 0;
+    kept_.reset();
     return false;
   }
-  run_.assign(frame_.begin(), frame_.begin() + std::ptrdiff_t(length));
-  for (const Command& c : run_) issue(c);
+  redrawn_ = 0;
+  if (whole) {
+    for (const Command& c : frame_) issue(c, nullptr);
+    redrawn_ = (long long)width_ * height_;
+  } else {
+    for (const SDL_Rect& area : areas) {
+      for (const Command& c : frame_)
+        if (SDL_HasIntersection(&c.area, &area)) issue(c, &area);
+      redrawn_ += (long long)area.w * area.h;
+    }
+  }
+  keptValid_ = true;
   SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
   return true;
 }
 
 void DrawList::forget() {
-  run_.clear();
+  keptValid_ = false;
 }
 
 }  // namespace engine::sdl

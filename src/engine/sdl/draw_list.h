@@ -6,16 +6,18 @@
 
 namespace engine::sdl {
 
+class ChangedAreas;
+
 // One frame's drawing, recorded and then issued to the renderer in the order given. When the
-// list keeps runs (the software renderer, where the CPU does every copy), the leading run of
-// commands that held still over the last frames (a zoo's board under its traffic) is drawn
-// once into a picture of the output's size, in the output's pixel format, and copied whole in
-// the frames after instead of being blended again each frame; a frame that changes the run
-// drops the picture, and the run is drawn directly until it holds still again.
+// list keeps pictures (the software renderer, where the CPU does every copy), the last frame
+// is kept in a picture of the output's size, in the output's pixel format, and a frame that
+// changed only in places (a zoo's traffic and visitors over a still board) draws again only
+// those places there and is shown whole; a frame that changed in most of its area (a scroll)
+// is drawn directly.
 class DrawList {
  public:
-  // runFormat: the output's pixel format, or 0 to keep no runs.
-  DrawList(SDL_Renderer* renderer, Uint32 runFormat);
+  // keepFormat: the output's pixel format, or 0 to draw every frame whole.
+  DrawList(SDL_Renderer* renderer, Uint32 keepFormat);
 
   void clear(SDL_Color color);
   // Limits the commands after it to rect; nullptr lifts the limit.
@@ -37,42 +39,51 @@ class DrawList {
   void fill(const SDL_FRect& box, SDL_Color color, SDL_BlendMode blend);
   // Issues the frame recorded since the last call to the renderer.
   void finish();
-  // Drops the kept run (its textures may be gone).
+  // Drops the kept frame (its textures may be gone): the next frame is drawn whole.
   void forget();
-  // How many commands of the last frame came from the kept run.
-  size_t keptCommands() const { return shownRun_; }
+  // The pixels the last frame drew again: the whole output when it was drawn whole.
+  long long redrawnPixels() const { return redrawn_; }
 
  private:
   struct Command {
-    enum class Kind { Clear, Clip, Copy, Fill } kind = Kind::Clear;
+    enum class Kind { Clear, Copy, Fill } kind = Kind::Clear;
     SDL_Texture* texture = nullptr;
-    bool hasSrc = false, hasRect = false, ex = false, hasPivot = false;
-    SDL_Rect src{}, rect{};  // rect: the clip
+    // Tells a texture from one made later at the same address.
+    const void* serial = nullptr;
+    bool hasSrc = false, hasClip = false, ex = false, hasPivot = false;
+    SDL_Rect src{}, clip{};
     SDL_FRect dst{};
     SDL_Color color{};  // the modulation of a copy, the colour of a clear or a fill
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     double angle = 0;
     SDL_FPoint pivot{};
     SDL_RendererFlip flip = SDL_FLIP_NONE;
+    // The pixels the command can touch, and whether a limit cutting through it could change
+    // its pixels (a scaled or turned copy, whose sampling starts from its clipped edge).
+    SDL_Rect area{};
+    bool drawnWhole = false;
     bool operator==(const Command& other) const;
   };
-  void issue(const Command& command);
-  // Draws the run kept for this frame, keeping a new one when the frames held still; returns
-  // how many of the frame's commands it stood for.
-  size_t drawRun();
-  // Draws the frame's first `length` commands into the run's picture, w x h pixels.
-  bool keep(size_t length, int w, int h);
-
-  // The fewest leading commands worth keeping as a run.
-  static constexpr size_t kMinRun = 4;
+  void add(Command command);
+  // Issues the command, limited to its clip and to within when given.
+  void issue(const Command& command, const SDL_Rect* within);
+  // Where this frame differs from the last; false when that is most of the output, or too
+  // long to work out.
+  bool changedAreas(ChangedAreas& areas) const;
+  // Draws the frame into the kept picture, whole or in areas, and shows it; false when no
+  // picture can be kept.
+  bool redraw(const std::vector<SDL_Rect>& areas, bool whole);
 
   SDL_Renderer* renderer_;
-  Uint32 runFormat_;
-  std::vector<Command> frame_, last_, run_;
-  size_t lastCommon_ = 0;  // the leading commands the last frame had in common with its own last
-  size_t shownRun_ = 0;
-  TextureHandle runPicture_;
-  int runWidth_ = 0, runHeight_ = 0;
+  Uint32 keepFormat_;
+  std::vector<Command> frame_, last_;
+  bool hasClip_ = false;
+  SDL_Rect clip_{};
+  int width_ = 0, height_ = 0;  // the output's size this frame
+  TextureHandle kept_;          // the last frame, when it was drawn into it
+  bool keptValid_ = false;
+  int keptWidth_ = 0, keptHeight_ = 0;
+  long long redrawn_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -39,6 +39,10 @@ TextureHandle textureOf(SDL_Renderer* renderer, const Canvas& canvas) {
   const std::vector<uint32_t> pixels = canvas.toArgb();
   SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), canvas.width() * 4);
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  // A number of its own, so that a drawing compared with the last frame's never takes it for
+  // an earlier texture that had the same address.
+  static uintptr_t made = 0;
+  SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(++made));
   return texture;
 }
 
