@@ -1,6 +1,7 @@
 #include "engine/sdl/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/sdl/changed_areas.h"
@@ -31,6 +32,28 @@ SDL_Rect Within(const SDL_Rect& area, const SDL_Rect& limit) {
 
 // The longest the frames' changed middles may be to be compared item by item.
 constexpr size_t kMostCompared = 256 * 256;
+// How many changed copies tell how far a frame moved.
+constexpr int kShiftsLooked = 16;
+
+// Around each edge of rect, as far on each side as the move (dx, dy) takes it: where rect and
+// rect moved differ.
+std::array<SDL_Rect, 4> MovedEdges(const SDL_Rect& r, int dx, int dy) {
+  const int ax = std::abs(dx), ay = std::abs(dy);
+  return {{{r.x - ax, r.y - ay, r.w + 2 * ax, 2 * ay},
+           {r.x - ax, r.y + r.h - ay, r.w + 2 * ax, 2 * ay},
+           {r.x - ax, r.y - ay, 2 * ax, r.h + 2 * ay},
+           {r.x + r.w - ax, r.y - ay, 2 * ax, r.h + 2 * ay}}};
+}
+
+// Makes picture a target of the output's size, unless it is one.
+bool Picture(SDL_Renderer* renderer, Uint32 format, TextureHandle& picture, int w, int h) {
+  int pw = 0, ph = 0;
+  if (picture && SDL_QueryTexture(picture.get(), nullptr, nullptr, &pw, &ph) == 0 && pw == w &&
+      ph == h)
+    return true;
+  picture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h));
+  return picture != nullptr;
+}
 
 }  // namespace
 
@@ -155,9 +178,19 @@ void DrawList::issue(const Command& c, const SDL_Rect* within) {
 void DrawList::finish() {
   SDL_GetRendererOutputSize(renderer_, &width_, &height_);
   if (width_ != keptWidth_ || height_ != keptHeight_) keptValid_ = false;
-  ChangedAreas areas;
-  const bool inPlaces = keepFormat_ && changedAreas(areas);
-  if (!inPlaces || !redraw(areas.rects(), !keptValid_)) {
+  bool drawn = false;
+  if (keepFormat_) {
+    // A scroll moves the kept frame and draws only what it uncovered and what moved otherwise;
+    // a frame that changed in most of its area is drawn whole.
+    ChangedAreas inPlace, moved;
+    const Shift shift = keptValid_ ? likelyShift() : Shift{};
+    const bool inPlaces = keptValid_ && changedAreas({}, inPlace);
+    const bool byShift = !shift.none() && changedAreas(shift, moved) &&
+                         (!inPlaces || moved.pixels() < inPlace.pixels());
+    if (!inPlaces && !byShift) keptValid_ = false;
+    drawn = byShift ? redraw(moved.rects(), shift) : redraw(inPlace.rects(), {});
+  }
+  if (!drawn) {
     keptValid_ = false;
     for (const Command& c : frame_) issue(c, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -167,7 +200,50 @@ void DrawList::finish() {
   frame_.clear();
 }
 
-bool DrawList::changedAreas(ChangedAreas& areas) const {
+bool DrawList::matches(const Command& now, const Command& before, Shift shift) const {
+  if (shift.none() || now.kind == Command::Kind::Clear) return now == before;
+  // Only a plain copy or fill lands on the same pixels when moved, and only by whole pixels
+  // from a whole pixel along the way it moved.
+  auto whole = [](float v) { return v == std::floor(v); };
+  if (now.drawnWhole || before.drawnWhole || (shift.dx && !whole(now.dst.x)) ||
+      (shift.dy && !whole(now.dst.y)))
+    return false;
+  Command back = now;
+  back.dst.x -= float(shift.dx);
+  back.dst.y -= float(shift.dy);
+  return back == before;
+}
+
+DrawList::Shift DrawList::likelyShift() const {
+  // Every move from a copy of the same texture part and size in the last frame to one of the
+  // first copies that changed counts as a vote; a scroll gets one from nearly each of them.
+  std::vector<std::pair<Shift, int>> votes;
+  int looked = 0;
+  for (size_t i = 0; i < frame_.size() && looked < kShiftsLooked; ++i) {
+    const Command& c = frame_[i];
+    if (c.kind != Command::Kind::Copy || c.drawnWhole || (i < last_.size() && c == last_[i]))
+      continue;
+    ++looked;
+    for (const Command& b : last_) {
+      if (b.kind != c.kind || b.texture != c.texture || b.serial != c.serial ||
+          !Same(b.src, c.src) || b.dst.w != c.dst.w || b.dst.h != c.dst.h || b == c)
+        continue;
+      const Shift s{int(std::lround(c.dst.x - b.dst.x)), int(std::lround(c.dst.y - b.dst.y))};
+      auto it = std::find_if(votes.begin(), votes.end(), [&](const auto& v) {
+        return v.first.dx == s.dx && v.first.dy == s.dy;
+      });
+      if (it == votes.end())
+        votes.push_back({s, 1});
+      else
+        ++it->second;
+    }
+  }
+  const auto most = std::max_element(
+      votes.begin(), votes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  return most == votes.end() ? Shift{} : most->first;
+}
+
+bool DrawList::changedAreas(Shift shift, ChangedAreas& areas) const {
   const SDL_Rect output{0, 0, width_, height_};
   // The output's pixels a command can change.
   auto reach = [&](const Command& c) {
@@ -177,9 +253,10 @@ bool DrawList::changedAreas(ChangedAreas& areas) const {
   // longest run of commands both frames draw in the same order.
   const size_t n = frame_.size(), m = last_.size();
   size_t head = 0;
-  while (head < n && head < m && frame_[head] == last_[head]) ++head;
+  auto same = [&](size_t i, size_t j) { return matches(frame_[i], last_[j], shift); };
+  while (head < n && head < m && same(head, head)) ++head;
   size_t tail = 0;
-  while (tail < n - head && tail < m - head && frame_[n - 1 - tail] == last_[m - 1 - tail]) ++tail;
+  while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail)) ++tail;
   const size_t a = n - head - tail, b = m - head - tail;
   if ((a + 1) * (b + 1) > kMostCompared) return false;
   // common[i][j]: the longest shared run of frame_'s middle from i and last_'s from j.
@@ -187,19 +264,35 @@ bool DrawList::changedAreas(ChangedAreas& areas) const {
   auto at = [&](size_t i, size_t j) -> unsigned short& { return common[i * (b + 1) + j]; };
   for (size_t i = a; i-- > 0;)
     for (size_t j = b; j-- > 0;)
-      at(i, j) = frame_[head + i] == last_[head + j] ? at(i + 1, j + 1) + 1
-                                                     : std::max(at(i + 1, j), at(i, j + 1));
+      at(i, j) =
+          same(head + i, head + j) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
   // Whatever one frame draws and the other does not changed the pixels it covers.
   size_t i = 0, j = 0;
   while (i < a || j < b) {
-    if (i < a && j < b && frame_[head + i] == last_[head + j]) {
+    if (i < a && j < b && same(head + i, head + j)) {
       ++i;
       ++j;
     } else if (j == b || (i < a && at(i + 1, j) >= at(i, j + 1))) {
       areas.add(reach(frame_[head + i++]));
     } else {
-      areas.add(reach(last_[head + j++]));
+      // What the last frame drew there moved with it.
+      SDL_Rect was = reach(last_[head + j++]);
+      was.x += shift.dx;
+      was.y += shift.dy;
+      areas.add(Within(was, output));
     }
+  }
+  // Where a clip (the output's edge, at least) stayed while the frame moved, the moved frame
+  // shows pixels from beyond it, and beyond it pixels from within.
+  if (!shift.none()) {
+    std::vector<SDL_Rect> clips{output};
+    for (const Command& c : frame_)
+      if (c.hasClip && std::none_of(clips.begin(), clips.end(),
+                                    [&](const SDL_Rect& r) { return SDL_RectEquals(&r, &c.clip); }))
+        clips.push_back(c.clip);
+    for (const SDL_Rect& clip : clips)
+      for (const SDL_Rect& edge : MovedEdges(clip, shift.dx, shift.dy))
+        areas.add(Within(edge, output));
   }
   // A copy that a limit would cut through is drawn whole.
   for (bool grew = true; grew;) {
@@ -216,19 +309,28 @@ bool DrawList::changedAreas(ChangedAreas& areas) const {
   return areas.pixels() * 4 <= (long long)width_ * height_ * 3;
 }
 
-bool DrawList::redraw(const std::vector<SDL_Rect>& areas, bool whole) {
-  if (!kept_ || width_ != keptWidth_ || height_ != keptHeight_) {
-    kept_.reset(
-        SDL_CreateTexture(renderer_, keepFormat_, SDL_TEXTUREACCESS_TARGET, width_, height_));
-    keptWidth_ = width_;
-    keptHeight_ = height_;
-  }
-  if (!kept_ || SDL_SetRenderTarget(renderer_, kept_.get()) != 0) {
-    // No picture to keep frames in: every frame is drawn whole.
+bool DrawList::redraw(const std::vector<SDL_Rect>& areas, Shift shift) {
+  const bool whole = !keptValid_;
+  auto noPicture = [this] {
+    // No picture to keep frames in: every frame is drawn directly.
+    SDL_SetRenderTarget(renderer_, nullptr);
     keepFormat_ = 0;
-    kept_.reset();
     return false;
+  };
+  if (!Picture(renderer_, keepFormat_, kept_, width_, height_) ||
+      (!shift.none() && !Picture(renderer_, keepFormat_, moved_, width_, height_)))
+    return noPicture();
+  keptWidth_ = width_;
+  keptHeight_ = height_;
+  if (!shift.none()) {
+    if (SDL_SetRenderTarget(renderer_, moved_.get()) != 0) return noPicture();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect to{shift.dx, shift.dy, width_, height_};
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, kept_.get(), nullptr, &to);
+    kept_.swap(moved_);
   }
+  if (SDL_SetRenderTarget(renderer_, kept_.get()) != 0) return noPicture();
   redrawn_ = 0;
   if (whole) {
     for (const Command& c : frame_) issue(c, nullptr);

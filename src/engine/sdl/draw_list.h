@@ -12,8 +12,8 @@ class ChangedAreas;
 // list keeps pictures (the software renderer, where the CPU does every copy), the last frame
 // is kept in a picture of the output's size, in the output's pixel format, and a frame that
 // changed only in places (a zoo's traffic and visitors over a still board) draws again only
-// those places there and is shown whole; a frame that changed in most of its area (a scroll)
-// is drawn directly.
+// those places there and is shown whole. A scroll moves the kept frame and draws what it
+// uncovered and what moved otherwise; a frame that changed in most of its area is drawn whole.
 class DrawList {
  public:
   // keepFormat: the output's pixel format, or 0 to draw every frame whole.
@@ -67,12 +67,22 @@ class DrawList {
   void add(Command command);
   // Issues the command, limited to its clip and to within when given.
   void issue(const Command& command, const SDL_Rect* within);
-  // Where this frame differs from the last; false when that is most of the output, or too
-  // long to work out.
-  bool changedAreas(ChangedAreas& areas) const;
-  // Draws the frame into the kept picture, whole or in areas, and shows it; false when no
-  // picture can be kept.
-  bool redraw(const std::vector<SDL_Rect>& areas, bool whole);
+  // How far the last frame's pictures moved on screen (a scroll), in whole pixels.
+  struct Shift {
+    int dx = 0, dy = 0;
+    bool none() const { return dx == 0 && dy == 0; }
+  };
+  // Whether now draws what before drew, moved by shift.
+  bool matches(const Command& now, const Command& before, Shift shift) const;
+  // The move that most pairs of a changed copy and a like copy in the last frame show; none
+  // when no changed copy has a like one.
+  Shift likelyShift() const;
+  // Where this frame differs from the last moved by shift; false when that is most of the
+  // output, or too long to work out.
+  bool changedAreas(Shift shift, ChangedAreas& areas) const;
+  // Draws the frame into the kept picture, whole or in areas over the last frame moved by
+  // shift, and shows it; false when no picture can be kept.
+  bool redraw(const std::vector<SDL_Rect>& areas, Shift shift);
 
   SDL_Renderer* renderer_;
   Uint32 keepFormat_;
@@ -81,6 +91,7 @@ class DrawList {
   SDL_Rect clip_{};
   int width_ = 0, height_ = 0;  // the output's size this frame
   TextureHandle kept_;          // the last frame, when it was drawn into it
+  TextureHandle moved_;         // where the last frame is moved by a shift
   bool keptValid_ = false;
   int keptWidth_ = 0, keptHeight_ = 0;
   long long redrawn_ = 0;
