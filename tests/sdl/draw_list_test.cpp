@@ -106,6 +106,13 @@ TEST(DrawList, FramesDrawnInPlacesShowTheSamePixelsAsFramesDrawnWhole) {
     const bool still = t != 0 && t != 6 && t != 8;
     const long long all = kWidth * kHeight;
     EXPECT_EQ(keeping.redrawnPixels() < all, still) << "frame " << t;
+    // What a frame drawn in places changed is what it drew: the rest stays as shown before.
+    ASSERT_EQ(keeping.changedOnly() != nullptr, still) << "frame " << t;
+    if (still) {
+      long long changed = 0;
+      for (const SDL_Rect& r : *keeping.changedOnly()) changed += (long long)r.w * r.h;
+      EXPECT_EQ(changed, keeping.redrawnPixels()) << "frame " << t;
+    }
     EXPECT_EQ(drawing.redrawnPixels(), all);
   }
 }
@@ -147,6 +154,7 @@ TEST(DrawList, ScrolledFramesShowTheSamePixelsAsFramesDrawnWhole) {
     EXPECT_TRUE(kept.pixels() == whole.pixels()) << "frame " << t;
     if (t > 0) {
       EXPECT_LT(keeping.redrawnPixels(), kWidth * kTall / 2) << "frame " << t;
+      EXPECT_EQ(keeping.changedOnly(), nullptr) << "a moved frame changes the whole output";
     }
   }
 }

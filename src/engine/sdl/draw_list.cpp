@@ -177,6 +177,7 @@ void DrawList::issue(const Command& c, const SDL_Rect* within) {
 
 void DrawList::finish() {
   SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+  changedOnly_ = false;
   if (width_ != keptWidth_ || height_ != keptHeight_) keptValid_ = false;
   bool drawn = false;
   if (keepFormat_) {
@@ -341,6 +342,8 @@ bool DrawList::redraw(const std::vector<SDL_Rect>& areas, Shift shift) {
         if (SDL_HasIntersection(&c.area, &area)) issue(c, &area);
       redrawn_ += (long long)area.w * area.h;
     }
+    changedOnly_ = shift.none();
+    if (changedOnly_) changed_ = areas;
   }
   keptValid_ = true;
   SDL_SetRenderTarget(renderer_, nullptr);

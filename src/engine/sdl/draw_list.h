@@ -43,6 +43,9 @@ class DrawList {
   void forget();
   // The pixels the last frame drew again: the whole output when it was drawn whole.
   long long redrawnPixels() const { return redrawn_; }
+  // The areas of the output the last frame changed, when it changed only those; nullptr when
+  // the whole output may differ from the frame before.
+  const std::vector<SDL_Rect>* changedOnly() const { return changedOnly_ ? &changed_ : nullptr; }
 
  private:
   struct Command {
@@ -95,6 +98,8 @@ class DrawList {
   bool keptValid_ = false;
   int keptWidth_ = 0, keptHeight_ = 0;
   long long redrawn_ = 0;
+  std::vector<SDL_Rect> changed_;
+  bool changedOnly_ = false;
 };
 
 }  // namespace engine::sdl

@@ -36,6 +36,8 @@ class SceneDrawer {
   // pressedAt, when given, is a held press: the control under it is drawn pressed.
   void draw(const Engine& engine, const Letterbox& view, const Vec2* pressedAt = nullptr);
   DrawStats stats() const;
+  // The areas of the output the last draw changed, when it changed only those (see DrawList).
+  const std::vector<SDL_Rect>* changedOnly() const { return list_.changedOnly(); }
   // Forgets every picture (after the renderer's output changed size a lot, or for another
   // engine).
   void forgetPictures();

@@ -145,7 +145,25 @@ bool Window::paintAhead(const Engine& engine, SceneDrawer::Ahead which, double b
 void Window::draw(const Engine& engine) {
   if (!renderer_) return;
   render(engine);
+  show();
+}
+
+void Window::show() {
+  const std::vector<SDL_Rect>* changed = drawer_->changedOnly();
+  if (changed && !showWhole_) {
+    SDL_RenderFlush(renderer_.get());
+    if (changed->empty() ||
+        SDL_UpdateWindowSurfaceRects(window_.get(), changed->data(), int(changed->size())) == 0)
+      return;
+  }
+  showWhole_ = false;
   SDL_RenderPresent(renderer_.get());
+}
+
+bool Window::takeDamage() {
+  const bool damaged = router_.takeDamage();
+  showWhole_ = showWhole_ || damaged;
+  return damaged;
 }
 
 uint64_t Window::look(const Engine& engine) const {
@@ -193,8 +211,10 @@ bool Window::writePicture(const SpriteBank& bank, const std::string& name, int s
 
 bool Window::screenshot(const std::filesystem::path& png) {
   if (!renderer_ || !lastDrawn_) return false;
-  // What was presented may be gone from the back buffer; draw the same scene again.
+  // What was presented may be gone from the back buffer; draw the same scene again. The screen
+  // is not given that frame, so the next one is shown whole.
   render(*lastDrawn_);
+  showWhole_ = true;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
   SurfaceHandle shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -54,7 +54,7 @@ class Window {
   // Whether nothing of the window can be seen: hidden, minimised or in the background.
   bool hidden() const;
   // Whether the window lost what it showed since the last call (uncovered, resized).
-  bool takeDamage() { return router_.takeDamage(); }
+  bool takeDamage();
   // Saves the scene as last drawn to a PNG file; false when nothing was drawn yet or the file
   // cannot be written. The engine last drawn must still exist.
   bool screenshot(const std::filesystem::path& png);
@@ -75,6 +75,8 @@ class Window {
   bool createRenderer(const WindowOptions& options);
   SurfaceHandle picture(const SpriteBank& bank, const std::string& name, int size);
   void render(const Engine& engine);
+  // Shows what render() drew: only the areas it changed while the screen holds the rest.
+  void show();
   // Where the canvas lies now; forgets the pictures painted for another size of it.
   Letterbox currentView();
 
@@ -88,6 +90,7 @@ class Window {
   std::string rendererName_;
   const Engine* lastDrawn_ = nullptr;
   float paintedViewScale_ = 0;
+  bool showWhole_ = true;  // the screen may not hold the last frame drawn
 };
 
 }  // namespace engine::sdl
