@@ -93,8 +93,8 @@ void Record(DrawList& list, const Output& out, int t) {
 TEST(DrawList, FramesDrawnInPlacesShowTheSamePixelsAsFramesDrawnWhole) {
   Output kept, whole;
   ASSERT_TRUE(kept.renderer && whole.renderer);
-  DrawList keeping(kept.renderer.get(), SDL_PIXELFORMAT_RGB888);
-  DrawList drawing(whole.renderer.get(), 0);
+  DrawList keeping(kept.renderer.get(), [&] { return kept.surface.get(); });
+  DrawList drawing(whole.renderer.get());
   for (int t = 0; t < 14; ++t) {
     Record(keeping, kept, t);
     Record(drawing, whole, t);
@@ -142,8 +142,8 @@ void RecordScrolled(DrawList& list, const Output& out, int t) {
 TEST(DrawList, ScrolledFramesShowTheSamePixelsAsFramesDrawnWhole) {
   Output kept(kTall), whole(kTall);
   ASSERT_TRUE(kept.renderer && whole.renderer);
-  DrawList keeping(kept.renderer.get(), SDL_PIXELFORMAT_RGB888);
-  DrawList drawing(whole.renderer.get(), 0);
+  DrawList keeping(kept.renderer.get(), [&] { return kept.surface.get(); });
+  DrawList drawing(whole.renderer.get());
   for (int t = 0; t < 12; ++t) {
     RecordScrolled(keeping, kept, t);
     RecordScrolled(drawing, whole, t);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "engine/sdl/changed_areas.h"
 
@@ -45,16 +47,6 @@ std::array<SDL_Rect, 4> MovedEdges(const SDL_Rect& r, int dx, int dy) {
            {r.x + r.w - ax, r.y - ay, 2 * ax, r.h + 2 * ay}}};
 }
 
-// Makes picture a target of the output's size, unless it is one.
-bool Picture(SDL_Renderer* renderer, Uint32 format, TextureHandle& picture, int w, int h) {
-  int pw = 0, ph = 0;
-  if (picture && SDL_QueryTexture(picture.get(), nullptr, nullptr, &pw, &ph) == 0 && pw == w &&
-      ph == h)
-    return true;
-  picture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h));
-  return picture != nullptr;
-}
-
 }  // namespace
 
 bool DrawList::Command::operator==(const Command& o) const {
@@ -64,8 +56,8 @@ bool DrawList::Command::operator==(const Command& o) const {
          angle == o.angle && pivot.x == o.pivot.x && pivot.y == o.pivot.y && flip == o.flip;
 }
 
-DrawList::DrawList(SDL_Renderer* renderer, Uint32 keepFormat)
-    : renderer_(renderer), keepFormat_(keepFormat) {}
+DrawList::DrawList(SDL_Renderer* renderer, std::function<SDL_Surface*()> output)
+    : renderer_(renderer), output_(std::move(output)) {}
 
 void DrawList::add(Command c) {
   c.hasClip = hasClip_;
@@ -177,26 +169,39 @@ void DrawList::issue(const Command& c, const SDL_Rect* within) {
 
 void DrawList::finish() {
   SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-  changedOnly_ = false;
   if (width_ != keptWidth_ || height_ != keptHeight_) keptValid_ = false;
-  bool drawn = false;
-  if (keepFormat_) {
-    // A scroll moves the kept frame and draws only what it uncovered and what moved otherwise;
-    // a frame that changed in most of its area is drawn whole.
-    ChangedAreas inPlace, moved;
-    const Shift shift = keptValid_ ? likelyShift() : Shift{};
-    const bool inPlaces = keptValid_ && changedAreas({}, inPlace);
-    const bool byShift = !shift.none() && changedAreas(shift, moved) &&
-                         (!inPlaces || moved.pixels() < inPlace.pixels());
-    if (!inPlaces && !byShift) keptValid_ = false;
-    drawn = byShift ? redraw(moved.rects(), shift) : redraw(inPlace.rects(), {});
+  keptWidth_ = width_;
+  keptHeight_ = height_;
+  changedOnly_ = false;
+  ChangedAreas inPlace, moved;
+  const ChangedAreas* areas = nullptr;
+  if (output_ && keptValid_) {
+    // A scroll moves the frame before and draws only what it uncovered and what moved
+    // otherwise; a frame that changed in most of its area is drawn whole.
+    const bool inPlaces = changedAreas({}, inPlace);
+    const Shift shift = likelyShift();
+    if (!shift.none() && changedAreas(shift, moved) &&
+        (!inPlaces || moved.pixels() < inPlace.pixels()) && move(shift)) {
+      areas = &moved;
+    } else if (inPlaces) {
+      areas = &inPlace;
+      changedOnly_ = true;
+      changed_ = inPlace.rects();
+    }
   }
-  if (!drawn) {
-    keptValid_ = false;
+  redrawn_ = 0;
+  if (areas) {
+    for (const SDL_Rect& area : areas->rects()) {
+      for (const Command& c : frame_)
+        if (SDL_HasIntersection(&c.area, &area)) issue(c, &area);
+      redrawn_ += (long long)area.w * area.h;
+    }
+  } else {
     for (const Command& c : frame_) issue(c, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
     redrawn_ = (long long)width_ * height_;
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  keptValid_ = bool(output_);
   last_.swap(frame_);
   frame_.clear();
 }
@@ -310,46 +315,27 @@ bool DrawList::changedAreas(Shift shift, ChangedAreas& areas) const {
   return areas.pixels() * 4 <= (long long)width_ * height_ * 3;
 }
 
-bool DrawList::redraw(const std::vector<SDL_Rect>& areas, Shift shift) {
-  const bool whole = !keptValid_;
-  auto noPicture = [this] {
-    // No picture to keep frames in: every frame is drawn directly.
-    SDL_SetRenderTarget(renderer_, nullptr);
-    keepFormat_ = 0;
+bool DrawList::move(Shift shift) {
+  SDL_Surface* surface = output_();
+  if (!surface || surface->w != width_ || surface->h != height_ ||
+      surface->format->BytesPerPixel != 4 || std::abs(shift.dx) >= width_ ||
+      std::abs(shift.dy) >= height_)
     return false;
-  };
-  if (!Picture(renderer_, keepFormat_, kept_, width_, height_) ||
-      (!shift.none() && !Picture(renderer_, keepFormat_, moved_, width_, height_)))
-    return noPicture();
-  keptWidth_ = width_;
-  keptHeight_ = height_;
-  if (!shift.none()) {
-    if (SDL_SetRenderTarget(renderer_, moved_.get()) != 0) return noPicture();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Rect to{shift.dx, shift.dy, width_, height_};
-    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, kept_.get(), nullptr, &to);
-    kept_.swap(moved_);
+  // The drawing queued so far lands before the pixels move.
+  SDL_RenderFlush(renderer_);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  auto* pixels = static_cast<Uint8*>(surface->pixels);
+  const size_t rowBytes = size_t(width_ - std::abs(shift.dx)) * 4;
+  const int to = std::max(shift.dx, 0) * 4, from = std::max(-shift.dx, 0) * 4;
+  // Each row takes the row shift.dy above it; rows are taken in the order that reads a row
+  // before it is written over.
+  const int rows = height_ - std::abs(shift.dy);
+  for (int k = 0; k < rows; ++k) {
+    const int y = shift.dy > 0 ? height_ - 1 - k : k;
+    std::memmove(pixels + size_t(y) * size_t(surface->pitch) + size_t(to),
+                 pixels + size_t(y - shift.dy) * size_t(surface->pitch) + size_t(from), rowBytes);
   }
-  if (SDL_SetRenderTarget(renderer_, kept_.get()) != 0) return noPicture();
-  redrawn_ = 0;
-  if (whole) {
-    for (const Command& c : frame_) issue(c, nullptr);
-    redrawn_ = (long long)width_ * height_;
-  } else {
-    for (const SDL_Rect& area : areas) {
-      for (const Command& c : frame_)
-        if (SDL_HasIntersection(&c.area, &area)) issue(c, &area);
-      redrawn_ += (long long)area.w * area.h;
-    }
-    changedOnly_ = shift.none();
-    if (changedOnly_) changed_ = areas;
-  }
-  keptValid_ = true;
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, kept_.get(), nullptr, nullptr);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/sdl/handles.h"
@@ -8,16 +9,17 @@ namespace engine::sdl {
 
 class ChangedAreas;
 
-// One frame's drawing, recorded and then issued to the renderer in the order given. When the
-// list keeps pictures (the software renderer, where the CPU does every copy), the last frame
-// is kept in a picture of the output's size, in the output's pixel format, and a frame that
-// changed only in places (a zoo's traffic and visitors over a still board) draws again only
-// those places there and is shown whole. A scroll moves the kept frame and draws what it
-// uncovered and what moved otherwise; a frame that changed in most of its area is drawn whole.
+// One frame's drawing, recorded and then issued to the renderer in the order given. Where the
+// output holds each frame until the next is drawn over it (the software renderer's surface,
+// where the CPU does every copy), a frame that changed only in places (a zoo's traffic and
+// visitors over a still board) is drawn again only in those places. A scroll moves the pixels
+// of the frame before and draws what that uncovered and what moved otherwise; a frame that
+// changed in most of its area is drawn whole.
 class DrawList {
  public:
-  // keepFormat: the output's pixel format, or 0 to draw every frame whole.
-  DrawList(SDL_Renderer* renderer, Uint32 keepFormat);
+  // output: the surface the renderer draws into, when it keeps each frame there; none to draw
+  // every frame whole.
+  explicit DrawList(SDL_Renderer* renderer, std::function<SDL_Surface*()> output = {});
 
   void clear(SDL_Color color);
   // Limits the commands after it to rect; nullptr lifts the limit.
@@ -39,7 +41,7 @@ class DrawList {
   void fill(const SDL_FRect& box, SDL_Color color, SDL_BlendMode blend);
   // Issues the frame recorded since the last call to the renderer.
   void finish();
-  // Drops the kept frame (its textures may be gone): the next frame is drawn whole.
+  // Forgets the frame before (its textures may be gone): the next frame is drawn whole.
   void forget();
   // The pixels the last frame drew again: the whole output when it was drawn whole.
   long long redrawnPixels() const { return redrawn_; }
@@ -83,18 +85,16 @@ class DrawList {
   // Where this frame differs from the last moved by shift; false when that is most of the
   // output, or too long to work out.
   bool changedAreas(Shift shift, ChangedAreas& areas) const;
-  // Draws the frame into the kept picture, whole or in areas over the last frame moved by
-  // shift, and shows it; false when no picture can be kept.
-  bool redraw(const std::vector<SDL_Rect>& areas, Shift shift);
+  // Moves the pixels of the frame before on the output by shift; false when it cannot.
+  bool move(Shift shift);
 
   SDL_Renderer* renderer_;
-  Uint32 keepFormat_;
+  std::function<SDL_Surface*()> output_;
   std::vector<Command> frame_, last_;
   bool hasClip_ = false;
   SDL_Rect clip_{};
   int width_ = 0, height_ = 0;  // the output's size this frame
-  TextureHandle kept_;          // the last frame, when it was drawn into it
-  TextureHandle moved_;         // where the last frame is moved by a shift
+  // Whether the output holds the last frame, and at which size.
   bool keptValid_ = false;
   int keptWidth_ = 0, keptHeight_ = 0;
   long long redrawn_ = 0;

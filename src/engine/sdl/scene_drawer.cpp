@@ -22,15 +22,15 @@ SDL_Color tint(const Color& color, float alpha) {
   return {channel(color.r), channel(color.g), channel(color.b), channel(color.a * alpha)};
 }
 
-// Runs of the frame are kept where the CPU draws: in the software renderer.
-Uint32 RunFormat(SDL_Renderer* renderer) {
+// The surface the software renderer draws a window into, which holds each frame until the
+// next is drawn over it: frames are drawn again only where they changed where the CPU draws.
+// None for other renderers, whose frames are drawn whole.
+std::function<SDL_Surface*()> KeptOutput(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   SDL_Window* window = SDL_RenderGetWindow(renderer);
-  if (!window || SDL_GetRendererInfo(renderer, &info) != 0 ||
-      !(info.flags & SDL_RENDERER_SOFTWARE) || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
-    return 0;
-  const Uint32 format = SDL_GetWindowPixelFormat(window);
-  return format == SDL_PIXELFORMAT_UNKNOWN ? 0 : format;
+  if (!window || SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+    return {};
+  return [window] { return SDL_GetWindowSurface(window); };
 }
 
 // Label pictures are painted at the label's scale rounded up to a power of two, so a scale
@@ -106,7 +106,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, Fonts& fonts, Log& log)
       sprites_(renderer, painter_),
       labels_(renderer, fonts),
       metrics_(fonts),
-      list_(renderer, RunFormat(renderer)),
+      list_(renderer, KeptOutput(renderer)),
       white_(
           SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
   const Uint32 white = 0xffffffff;
