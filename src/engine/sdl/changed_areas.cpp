@@ -5,11 +5,6 @@
 namespace engine::sdl {
 namespace {
 
-SDL_Rect Bounds(const SDL_Rect& a, const SDL_Rect& b) {
-  const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
-  return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
-}
-
 bool Overlap(const SDL_Rect& a, const SDL_Rect& b, int margin) {
   return a.x < b.x + b.w + margin && b.x < a.x + a.w + margin && a.y < b.y + b.h + margin &&
          b.y < a.y + a.h + margin;
@@ -30,7 +25,7 @@ void ChangedAreas::add(const SDL_Rect& rect) {
     again = false;
     for (auto it = rects_.begin(); it != rects_.end(); ++it)
       if (Overlap(*it, merged, kNear)) {
-        merged = Bounds(*it, merged);
+        SDL_UnionRect(&*it, &merged, &merged);
         rects_.erase(it);
         again = true;
         break;
@@ -39,19 +34,16 @@ void ChangedAreas::add(const SDL_Rect& rect) {
   rects_.push_back(merged);
   if (rects_.size() > kMostRects) {
     SDL_Rect all = rects_.front();
-    for (const SDL_Rect& r : rects_) all = Bounds(all, r);
+    for (const SDL_Rect& r : rects_) SDL_UnionRect(&all, &r, &all);
     rects_.assign(1, all);
   }
 }
 
 bool ChangedAreas::cuts(const SDL_Rect& rect) const {
-  return touches(rect) && std::none_of(rects_.begin(), rects_.end(),
-                                       [&](const SDL_Rect& r) { return Inside(rect, r); });
-}
-
-bool ChangedAreas::touches(const SDL_Rect& rect) const {
-  return std::any_of(rects_.begin(), rects_.end(),
-                     [&](const SDL_Rect& r) { return Overlap(rect, r, 0); });
+  auto meets = [&](const SDL_Rect& r) { return SDL_HasIntersection(&rect, &r); };
+  auto holds = [&](const SDL_Rect& r) { return Inside(rect, r); };
+  return std::any_of(rects_.begin(), rects_.end(), meets) &&
+         std::none_of(rects_.begin(), rects_.end(), holds);
 }
 
 long long ChangedAreas::pixels() const {

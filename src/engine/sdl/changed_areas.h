@@ -13,7 +13,6 @@ class ChangedAreas {
   void add(const SDL_Rect& rect);
   // Whether rect reaches into the areas without lying inside one of them.
   bool cuts(const SDL_Rect& rect) const;
-  bool touches(const SDL_Rect& rect) const;
   // The pixels the areas hold together.
   long long pixels() const;
   const std::vector<SDL_Rect>& rects() const { return rects_; }
