@@ -20,8 +20,9 @@ for target in "${targets[@]}"; do
   mkdir -p "$scratch"
   echo "== $target: ${seconds}s"
   log="$build/fuzz-$target.log"
+  # -max_len lets inputs grow to the largest code or record the game reads (1 MB).
   (cd "$build" && "./fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
-    -max_len=65536 "$scratch" "$root/fuzz/corpus/$target") >"$log" 2>&1 || true
+    -max_len=1048576 "$scratch" "$root/fuzz/corpus/$target") >"$log" 2>&1 || true
   # Coverage at the start, at the last new input found (the plateau) and at the end.
   grep -E "^#[0-9]+[[:space:]]+INITED" "$log" || true
   grep -E "^#[0-9]+[[:space:]]+NEW" "$log" | tail -1 || true

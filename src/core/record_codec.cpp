@@ -15,6 +15,7 @@
 #include "core/float_text.h"
 #include "core/number_text.h"
 #include "core/record_rules.h"
+#include "engine/json_reader.h"
 #include "engine/math.h"
 
 namespace core {
@@ -278,8 +279,10 @@ int encode(const Record& record, std::string& out) {
 template <typename Record>
 std::string decode(std::string_view text, Record& record) {
   if (text.empty()) return "it is empty";
-  const json j = json::parse(text.data(), text.data() + text.size(), nullptr, false);
-  if (j.is_discarded()) return "it is not valid JSON";
+  std::string problem;
+  const auto read = engine::ReadJson(text, problem);
+  if (!read) return problem;
+  const json& j = *read;
   if (!j.is_object()) return "it is not a JSON object";
   const auto version = j.find("version");
   int v = 0;

@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/record_codec.h"
 #include "engine/clock.h"
+#include "engine/json_reader.h"
 
 namespace core {
 namespace {
@@ -213,6 +214,10 @@ std::string EncodeSaveCode(const SavedGame& saved) {
   payload += ",\"level\":" + RecordText(saved.level);
   payload += ",\"stats\":" + RecordText(saved.stats);
   payload += ",\"prefs\":" + PrefsText(saved.prefs) + "}";
+  return CodeOfPayload(payload);
+}
+
+std::string CodeOfPayload(std::string_view payload) {
   std::string code(kSaveCodePrefix);
   appendInt(code, kSaveCodeVersion);
   code += ':' + ToBase64(payload) + ':' + Hex8(Crc32(payload));
@@ -250,11 +255,13 @@ CodeProblem DecodeSaveCode(std::string_view text, SavedGame& saved, std::string&
     detail = "its checksum does not match";
     return CodeProblem::Damaged;
   }
-  const json j = json::parse(*payload, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    detail = "it holds no game";
+  std::string problem;
+  const auto read = engine::ReadJson(*payload, problem);
+  if (!read || !read->is_object()) {
+    detail = "it holds no game" + (read ? "" : ": " + problem);
     return CodeProblem::BadValues;
   }
+  const json& j = *read;
   SavedGame decoded;
   detail = ReadRecord(j, "game", decoded.game);
   if (detail.empty()) detail = ReadRecord(j, "level", decoded.level);

@@ -58,6 +58,8 @@ enum class CodeProblem {
 };
 
 std::string EncodeSaveCode(const SavedGame& saved);
+// The code that carries a payload, with its version and checksum.
+std::string CodeOfPayload(std::string_view payload);
 // Fills `saved` only when the whole code is good; otherwise `saved` is left as it was and
 // `detail` tells what is wrong, for the log.
 CodeProblem DecodeSaveCode(std::string_view text, SavedGame& saved, std::string& detail);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/files.h"
+#include "engine/json_reader.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -62,13 +63,14 @@ void Prefs::reload() {
     return;
   }
   if (!text && !IsUnusableFile(failure)) return;  // missing
-  const json j = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
-  if (j.is_discarded() || !j.is_object()) {
+  std::string problem;
+  const auto j = text ? ReadJson(*text, problem) : std::nullopt;
+  if (!j || !j->is_object()) {
     leftInPlace_ = !files_.keepAside(fileName_, "the preferences are damaged; the defaults apply");
     return;
   }
   std::string ignored;
-  for (const auto& [key, value] : j.items()) {
+  for (const auto& [key, value] : j->items()) {
     if (auto v = storedValue(value))
       values_[key] = std::move(*v);
     else

@@ -181,6 +181,29 @@ TEST_F(PlayerSettingsTest, AnImportChecksTheCodeAsksAndKeepsTheGameInPlace) {
   EXPECT_EQ(before.game.iZooData2[0][5], 9) << "the replaced game is kept as a code";
 }
 
+// A code whose checksum holds but whose record nests a hundred thousand levels deep (far under
+// the size limit) is refused as it is read, on every press, and the game stays as it was.
+TEST_F(PlayerSettingsTest, ADeeplyNestedCodeIsRefusedAndTheGameStays) {
+  Defines::data.iZooData2[0][5] = 4;
+  Defines::SaveData();
+  const std::string deep(100000, '[');
+  const std::string payload =
+      "{\"version\":1,\"game\":{\"version\":1,\"x\":" + deep + std::string(deep.size(), ']') + "}}";
+  const std::string code = core::CodeOfPayload(payload);
+  ASSERT_LT(code.size(), core::kMaxSaveCodeBytes);
+  for (const bool onClipboard : {true, false}) {
+    SCOPED_TRACE(onClipboard ? "on the clipboard" : "in zoo-save.txt");
+    e.clipboard().setText(onClipboard ? code : "");
+    ASSERT_TRUE(h.files.write(core::kSaveCodeFile, code + "\n"));
+    for (int press = 0; press < 2; ++press) {
+      click("Import");
+      EXPECT_EQ(text("Message"), "The code holds values the game cannot use");
+      EXPECT_FALSE(shown("Canvas/ImportDialog/Window"));
+    }
+  }
+  EXPECT_EQ(Defines::data.iZooData2[0][5], 4);
+}
+
 TEST(StatisticsPageTest, RowsReadInTheCurrentNotation) {
   Statistics s;
   s.iSecondsPlayed = 100000;
