@@ -1,5 +1,6 @@
 #include "core/record_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <charconv>
@@ -130,18 +131,34 @@ void writeValue(std::string& out, const std::array<T, N>& values, int& nonFinite
 // mostly repeats its members, so only the changed ones are encoded anew. Kept per member type, so
 // equal bytes always mean the same value.
 struct MemberText {
+  const void* type;
   const char* name;
   std::string bytes;
   std::string text;
   int nonFinite = 0;
 };
 
+// One address for each member type.
 template <typename T>
-MemberText& RememberedText(const char* name) {
-  thread_local std::vector<MemberText> remembered;
-  for (MemberText& m : remembered)
-    if (m.name == name) return m;
-  return remembered.emplace_back(MemberText{name, {}, {}, 0});
+constexpr char kTypeKey = 0;
+
+// Every member's text in one table for each thread (not one for each member type): some systems
+// fault at thread exit when a thread holds many thread-local objects with destructors. Members
+// come in the same order at every save, so the entry after the last one found is tried first.
+MemberText& RememberedText(const void* type, const char* name) {
+  struct Table {
+    std::vector<MemberText> members;
+    size_t next = 0;
+  };
+  thread_local Table remembered;
+  auto& members = remembered.members;
+  const auto is = [&](const MemberText& m) { return m.type == type && m.name == name; };
+  size_t at = remembered.next;
+  if (at >= members.size() || !is(members[at]))
+    at = static_cast<size_t>(std::find_if(members.begin(), members.end(), is) - members.begin());
+  if (at == members.size()) members.push_back(MemberText{type, name, {}, {}, 0});
+  remembered.next = at + 1;
+  return members[at];
 }
 
 class Writer {
@@ -151,7 +168,7 @@ class Writer {
   void operator()(const char* name, const T& member, const Rule&) {
     static_assert(std::is_trivially_copyable_v<T>);
     const std::string_view bytes{reinterpret_cast<const char*>(&member), sizeof member};
-    MemberText& m = RememberedText<T>(name);
+    MemberText& m = RememberedText(&kTypeKey<T>, name);
     if (m.bytes != bytes) {
       m.text = ",\"";
       m.text += name;
