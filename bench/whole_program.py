@@ -68,7 +68,7 @@ class Game:
         self.dir = tempfile.mkdtemp(prefix="zoo-whole-")
         for name in os.listdir(data):
             shutil.copy(os.path.join(data, name), self.dir)
-        args = [program] if program else [os.path.join(build, "zoo"), "--data-dir", self.dir]
+        args = [program] if program else [os.path.join(build, "zoo"), "--data-dir", self.dir, "--verbose"]
         if script:
             path = os.path.join(self.dir, "play.txt")
             with open(path, "w") as f:

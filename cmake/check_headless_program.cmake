@@ -1,5 +1,6 @@
 # Checks the desktop's two programs: zoo (ZOO) loads no window, audio or display library, and a
-# run with a window goes on in zoo-window beside it, which takes the data folder's lock itself.
+# run with a window goes on in zoo-window beside it, which takes the data folder's lock itself
+# and refuses to start without a display.
 # WORK is a scratch folder.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
@@ -27,11 +28,30 @@ if(NOT status EQUAL 0 OR NOT EXISTS ${WORK}/icon.png)
   message(FATAL_ERROR "a window run through zoo did not reach zoo-window (${status}): ${said}")
 endif()
 
+# A start says nothing of its progress (--verbose does), and the sound library's own lines
+# stay quiet even where there is no sound card to open.
+set(ENV{SDL_AUDIODRIVER} "")
+execute_process(COMMAND ${icon_run} RESULT_VARIABLE status ERROR_VARIABLE said)
+if(NOT status EQUAL 0 OR said MATCHES "ALSA lib|first frame drawn|paced loop")
+  message(FATAL_ERROR "a window run printed more than its problems (${status}): ${said}")
+endif()
+set(ENV{SDL_AUDIODRIVER} dummy)
+
 # The lock still keeps a second copy off the folder.
 execute_process(COMMAND flock -n ${WORK}/data/zoo.lock ${icon_run} RESULT_VARIABLE status
                 ERROR_VARIABLE said)
 if(NOT status EQUAL 1 OR NOT said MATCHES "already running")
   message(FATAL_ERROR "a window run on a folder in use was not refused (${status}): ${said}")
+endif()
+
+# With no display to show the window on, the window program says so and what to do instead.
+set(ENV{SDL_VIDEODRIVER} "")
+set(ENV{DISPLAY} "")
+set(ENV{WAYLAND_DISPLAY} "")
+execute_process(COMMAND ${ZOO} --data-dir ${WORK}/data RESULT_VARIABLE status ERROR_VARIABLE said)
+if(NOT status EQUAL 1 OR NOT said MATCHES "found no display" OR NOT said MATCHES "--headless"
+   OR NOT said MATCHES "SDL_VIDEODRIVER=offscreen" OR NOT said MATCHES "scripts/web.sh")
+  message(FATAL_ERROR "a window run without a display did not say so (${status}): ${said}")
 endif()
 
 # Without zoo-window beside it, zoo says so and fails.

@@ -14,6 +14,7 @@ int RunHeadless(const Options& options, const std::filesystem::path& dataDir,
                 std::ostream& err) {
   engine::Headless h(dataDir, info);
   h.log.setEcho(true);
+  h.log.setVerbose(options.verbose);
   h.engine.random().seed(options.seed ? options.seed : 1);
   StartGame(h.engine);
 

@@ -1,6 +1,10 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <functional>
+#include <string_view>
+
+#include "app/language_choice.h"
 
 namespace app {
 namespace {
@@ -10,21 +14,75 @@ bool parseUint(const std::string& s, uint32_t& out) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
-bool parseSize(const std::string& s, int& w, int& h) {
-  const size_t x = s.find('x');
-  uint32_t a = 0, b = 0;
-  if (x == std::string::npos || !parseUint(s.substr(0, x), a) || !parseUint(s.substr(x + 1), b))
-    return false;
-  if (a < 90 || b < 160 || a > 8192 || b > 8192) return false;
-  w = static_cast<int>(a);
-  h = static_cast<int>(b);
+bool parseInRange(const std::string& s, uint32_t low, uint32_t high, int& out) {
+  uint32_t n = 0;
+  if (!parseUint(s, n) || n < low || n > high) return false;
+  out = static_cast<int>(n);
   return true;
 }
 
-bool parseIconSize(const std::string& s, int& size) {
-  uint32_t n = 0;
-  if (!parseUint(s, n) || n < 16 || n > 2048) return false;
-  size = static_cast<int>(n);
+bool parseSize(const std::string& s, int& w, int& h) {
+  const size_t x = s.find('x');
+  return x != std::string::npos && parseInRange(s.substr(0, x), 90, 8192, w) &&
+         parseInRange(s.substr(x + 1), 160, 8192, h);
+}
+
+bool nonEmpty(const std::string& s, std::string& out) {
+  out = s;
+  return !s.empty();
+}
+
+// An option that takes a value: the form its value must have, said when it has another.
+struct ValueOption {
+  std::string_view name, form;
+  std::function<bool(const std::string&, Options&, std::string& error)> read;
+};
+
+const ValueOption kValueOptions[] = {
+    {"--script", "a file name",
+     [](const std::string& v, Options& o, std::string&) { return nonEmpty(v, o.script); }},
+    // "" would mean the player's own folder.
+    {"--data-dir", "a folder name",
+     [](const std::string& v, Options& o, std::string&) { return nonEmpty(v, o.dataDir); }},
+    {"--lang", "a language",
+     [](const std::string& v, Options& o, std::string& error) {
+       return ChooseLanguage(v, o.language, error);
+     }},
+    {"--assets", "a folder name",
+     [](const std::string& v, Options& o, std::string&) { return nonEmpty(v, o.assetDir); }},
+    {"--seed", "a whole number from 0 to 4294967295",
+     [](const std::string& v, Options& o, std::string&) { return parseUint(v, o.seed); }},
+    {"--size", "WIDTHxHEIGHT in pixels, from 90x160 to 8192x8192 (for example 540x960)",
+     [](const std::string& v, Options& o, std::string&) {
+       return parseSize(v, o.width, o.height);
+     }},
+    {"--write-icon", "a file name",
+     [](const std::string& v, Options& o, std::string&) { return nonEmpty(v, o.iconFile); }},
+    {"--icon-size", "a whole number of pixels from 16 to 2048",
+     [](const std::string& v, Options& o, std::string&) {
+       return parseInRange(v, 16, 2048, o.iconSize);
+     }},
+};
+
+const ValueOption* valueOption(std::string_view name) {
+  for (const ValueOption& option : kValueOptions)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+bool readFlag(const std::string& a, Options& o) {
+  if (a == "--headless")
+    o.headless = true;
+  else if (a == "--software")
+    o.software = true;
+  else if (a == "--verbose")
+    o.verbose = true;
+  else if (a == "--help" || a == "-h")
+    o.help = true;
+  else if (a == "--version")
+    o.version = true;
+  else
+    return false;
   return true;
 }
 
@@ -36,13 +94,14 @@ std::string UsageText() {
          "  --headless         run without a window (needs --script)\n"
          "  --script FILE      play a script of commands (see docs/scripting.md)\n"
          "  --data-dir DIR     keep saves and preferences in DIR\n"
-         "  --lang NAME        language by English name (German, French, ...)\n"
+         "  --lang NAME        language by name or code (German, de, ...)\n"
          "  --assets DIR       folder of the shipped data\n"
          "  --seed N           seed of the random draws\n"
          "  --size WxH         window size in pixels (default 540x960)\n"
          "  --software         use the software renderer\n"
          "  --write-icon FILE  write the game's icon as a PNG file and end\n"
          "  --icon-size N      the icon's pixels each way (16 to 2048, default 512)\n"
+         "  --verbose          also say what the program is doing\n"
          "  --version          print the version\n"
          "  --help             print this text\n";
 }
@@ -51,43 +110,22 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   Options o;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    bool ok = true;
-    if (a == "--headless")
-      o.headless = true;
-    else if (a == "--software")
-      o.software = true;
-    else if (a == "--help" || a == "-h")
-      o.help = true;
-    else if (a == "--version")
-      o.version = true;
-    else if (a == "--script")
-      ok = value(o.script);
-    else if (a == "--data-dir")
-      ok = value(o.dataDir) && !o.dataDir.empty();  // "" would mean the real folder
-    else if (a == "--lang")
-      ok = value(o.language);
-    else if (a == "--assets")
-      ok = value(o.assetDir);
-    else if (a == "--seed")
-      ok = value(v) && parseUint(v, o.seed);
-    else if (a == "--size")
-      ok = value(v) && parseSize(v, o.width, o.height);
-    else if (a == "--write-icon")
-      ok = value(o.iconFile) && !o.iconFile.empty();
-    else if (a == "--icon-size")
-      ok = value(v) && parseIconSize(v, o.iconSize);
-    else {
+    if (readFlag(a, o)) continue;
+    const ValueOption* option = valueOption(a);
+    if (!option) {
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
-    if (!ok) {
-      error = "option " + a + " needs a valid value";
+    if (i + 1 >= args.size()) {
+      error = "option " + a + " needs " + std::string(option->form);
+      return std::nullopt;
+    }
+    const std::string& v = args[++i];
+    std::string problem;
+    if (!option->read(v, o, problem)) {
+      error = problem.empty()
+                  ? "option " + a + " needs " + std::string(option->form) + ", not '" + v + "'"
+                  : problem;
       return std::nullopt;
     }
   }

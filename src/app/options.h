@@ -17,6 +17,7 @@ struct Options {
   bool software = false;          // --software: the software renderer
   std::string iconFile;           // --write-icon FILE: write the game's icon as a PNG and end
   int iconSize = 512;             // --icon-size N: its pixels each way
+  bool verbose = false;           // --verbose: also say what the program is doing
   bool help = false, version = false;
 };
 

@@ -59,6 +59,16 @@ engine::AppInfo appInfo(const Options& o, const SystemFacts& system) {
 
 }  // namespace
 
+std::string DataFolderProblem(const std::filesystem::path& dir) {
+  const std::string hint = "; give another with --data-dir DIR";
+  std::error_code ec;
+  if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))
+    return "cannot use the data folder " + dir.string() + ": it is a file, not a folder" + hint;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return "cannot create the data folder " + dir.string() + ": " + ec.message() + hint;
+  return "";
+}
+
 std::variant<Options, int> ReadOptions(const std::vector<std::string>& args, std::ostream& out,
                                        std::ostream& err) {
   std::string problem;
@@ -81,10 +91,8 @@ std::variant<Run, int> StartRun(Options options, const SystemFacts& system, std:
   if (!o.script.empty() && !loadScript(o.script, run.script, err)) return 2;
 
   run.dataDir = o.dataDir.empty() ? system.dataFolder() : std::filesystem::path(o.dataDir);
-  std::error_code ec;
-  std::filesystem::create_directories(run.dataDir, ec);
-  if (ec || !std::filesystem::is_directory(run.dataDir)) {
-    err << "zoo: cannot use the data folder " << run.dataDir << "\n";
+  if (const std::string problem = DataFolderProblem(run.dataDir); !problem.empty()) {
+    err << "zoo: " << problem << "\n";
     return 1;
   }
   // Held until the run ends: a second copy on the same folder would write its stale records

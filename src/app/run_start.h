@@ -39,8 +39,13 @@ struct Run {
 std::variant<Options, int> ReadOptions(const std::vector<std::string>& args, std::ostream& out,
                                        std::ostream& err);
 
+// What keeps a folder from being the data folder (it is a file, or cannot be made), made if it
+// is missing; empty when it can be.
+std::string DataFolderProblem(const std::filesystem::path& dir);
+
 // Loads the script and takes the data folder. Returns the run, or the exit status when it cannot
 // start: 1 when the folder cannot be used, 2 for a bad script.
+
 std::variant<Run, int> StartRun(Options options, const SystemFacts& system, std::ostream& err);
 
 }  // namespace app

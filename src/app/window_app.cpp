@@ -1,5 +1,6 @@
 #include "app/window_app.h"
 
+#include "app/display_check.h"
 #include "app/headless_loop.h"
 #include "app/run_start.h"
 #include "app/window_loop.h"
@@ -17,6 +18,11 @@ constexpr SystemFacts kSdl{
 int RunWindowApp(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   auto read = ReadOptions(args, out, err);
   if (const int* status = std::get_if<int>(&read)) return *status;
+  if (const std::string why = NoDisplayMessage();
+      !std::get<Options>(read).headless && !why.empty()) {
+    err << "zoo: " << why << "\n";
+    return 1;
+  }
   auto started = StartRun(std::move(std::get<Options>(read)), kSdl, err);
   if (const int* status = std::get_if<int>(&started)) return *status;
   const Run& run = std::get<Run>(started);

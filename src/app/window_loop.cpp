@@ -111,6 +111,7 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir,
               const engine::AppInfo& info, const Script* script, std::ostream& out,
               std::ostream& err) {
   auto game = std::make_shared<WindowGame>(dataDir, info);
+  game->log.setVerbose(options.verbose);
   engine::Engine& engine = game->engine;
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
   engine.random().seed(options.seed ? options.seed : static_cast<uint32_t>(ticks));

@@ -15,7 +15,10 @@ class Log {
   void error(std::string_view line) { write(Level::Error, line); }
   void write(Level level, std::string_view line);
 
+  // Echoed lines go to the error stream; info lines (what the program is doing, not what went
+  // wrong) only when verbose.
   void setEcho(bool echo) { echo_ = echo; }
+  void setVerbose(bool verbose) { verbose_ = verbose; }
   const std::deque<std::string>& lines() const { return lines_; }
   bool contains(std::string_view fragment) const;
   void clear() { lines_.clear(); }
@@ -24,6 +27,7 @@ class Log {
   static constexpr size_t kKeptLines = 1000;
   std::deque<std::string> lines_;
   bool echo_ = true;
+  bool verbose_ = false;
 };
 
 }  // namespace engine

@@ -81,13 +81,38 @@ TEST(Options, ParsesAndRefuses) {
   EXPECT_EQ(o->dataDir, "d d");
   EXPECT_EQ(o->seed, 7u);
   EXPECT_EQ(o->width, 720);
-  for (std::vector<std::string> bad : {std::vector<std::string>{"--headless"},
-                                       {"--script"},
-                                       {"--seed", "x"},
-                                       {"--size", "10x10"},
-                                       {"--data-dir", ""},
-                                       {"--fly"}}) {
-    EXPECT_FALSE(app::ParseOptions(bad, error)) << bad[0];
+  // Each refusal says what was wrong and the form that would do.
+  struct Bad {
+    std::vector<std::string> args;
+    std::string said;
+  };
+  for (const Bad& bad : std::vector<Bad>{
+           {{"--headless"}, "--headless needs --script FILE"},
+           {{"--script"}, "--script needs a file name"},
+           {{"--seed", "abc"}, "--seed needs a whole number from 0 to 4294967295, not 'abc'"},
+           {{"--size", "10x"}, "--size needs WIDTHxHEIGHT in pixels, from 90x160 to 8192x8192"},
+           {{"--size", "0x0"}, "not '0x0'"},
+           {{"--icon-size", "5"}, "--icon-size needs a whole number of pixels from 16 to 2048"},
+           {{"--data-dir", ""}, "--data-dir needs a folder name"},
+           {{"--lang", "Klingon"}, "no texts in 'Klingon'; choose one of English, German"},
+           {{"--fly"}, "unknown option '--fly'"}}) {
+    EXPECT_FALSE(app::ParseOptions(bad.args, error)) << bad.args[0];
+    EXPECT_NE(error.find(bad.said), std::string::npos) << error;
+  }
+}
+
+TEST(Options, TakesLanguagesByNameOrCode) {
+  for (const auto& [given, meant] :
+       std::vector<std::pair<std::string, std::string>>{{"German", "German"},
+                                                        {"german", "German"},
+                                                        {"de", "German"},
+                                                        {"pt_BR.UTF-8", "Portuguese"},
+                                                        {"ar", "Arabic"},
+                                                        {"RU", "Russian"}}) {
+    std::string error;
+    auto o = app::ParseOptions({"--lang", given}, error);
+    ASSERT_TRUE(o) << given << ": " << error;
+    EXPECT_EQ(o->language, meant) << given;
   }
 }
 

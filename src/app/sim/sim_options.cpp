@@ -9,10 +9,22 @@
 namespace sim {
 namespace {
 
-// The options that take a value; --help is the only one without.
-constexpr std::string_view kValueOptions[] = {"--strategy", "--every", "--session", "--hours",
-                                              "--taps",     "--until", "--seed",    "--zoo",
-                                              "--csv",      "--chart"};
+// The options that take a value (--help is the only one without), with the form of the value.
+struct ValueOption {
+  std::string_view name, form;
+};
+constexpr ValueOption kValueOptions[] = {
+    {"--strategy", "greedy, patient or tapper"},
+    {"--every", "a number of seconds above 0"},
+    {"--session", "a number of minutes above 0"},
+    {"--hours", "a number of hours above 0"},
+    {"--taps", "a number of taps a second from 0 to 60"},
+    {"--until", "a game time (90m, 36h, 2d) or a milestone (z6.complete)"},
+    {"--seed", "a whole number from 0 to 4294967295"},
+    {"--zoo", "a zoo from 1 to 6"},
+    {"--csv", "a file name"},
+    {"--chart", "a file name"},
+};
 
 bool parseNumber(const std::string& text, double& out) {
   return core::ParseDecimal(text, out) && std::isfinite(out);
@@ -115,13 +127,14 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
       o.help = true;
       continue;
     }
-    if (std::find(std::begin(kValueOptions), std::end(kValueOptions), a) ==
-        std::end(kValueOptions)) {
+    const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
+                                     [&](const ValueOption& o) { return o.name == a; });
+    if (option == std::end(kValueOptions)) {
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
     if (i + 1 >= args.size()) {
-      error = "option " + a + " needs a value";
+      error = "option " + a + " needs " + std::string(option->form);
       return std::nullopt;
     }
     const std::string& v = args[++i];
@@ -147,7 +160,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
     else
       o.chartFile = v;
     if (!ok) {
-      error = "option " + a + " needs a valid value, not '" + v + "'";
+      error = "option " + a + " needs " + std::string(option->form) + ", not '" + v + "'";
       return std::nullopt;
     }
   }

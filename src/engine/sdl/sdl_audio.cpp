@@ -11,6 +11,7 @@
 
 #include "engine/log.h"
 #include "engine/sdl/main_loop.h"
+#include "engine/sdl/quiet_sound_library.h"
 
 namespace engine::sdl {
 namespace {
@@ -23,6 +24,7 @@ constexpr double kSliceSeconds = 0.003;
 }  // namespace
 
 SdlAudio::SdlAudio(Log& log) : log_(log) {
+  QuietSoundLibrary();
   // No format change allowed: SDL converts for the device, so the music hook is always given
   // the synthesiser's own format.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
