@@ -164,10 +164,11 @@ class Runner {
     engine::Object* o = target(c);
     if (!o) return false;
     const engine::Vec3 at = o->worldPosition();
+    // A tap there would press whatever is on top, so a covered object is a script's mistake.
     engine::Object* hit = e_.hitTest({at.x, at.y});
+    if (!hit) return fail(c, "nothing takes a tap at '" + c.text + "'");
     if (!isAncestor(o, hit) && !isAncestor(hit, o))
-      host_.out << "# line " << c.line << ": '" << c.text << "' is covered by '"
-                << (hit ? hit->path() : "nothing") << "'" << std::endl;
+      return fail(c, "'" + c.text + "' is covered by '" + hit->path() + "'; nothing was tapped");
     tap({at.x, at.y});
     return true;
   }

@@ -208,6 +208,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors,
                                            FailingLine{"click Shadow", "path 'Shadow' names"},
                                            FailingLine{"click UpgradeWindow/Panel/Close", "object"},
                                            FailingLine{"where Nowhere", "no object at path"},
+                                           // The research window is open over the board.
+                                           FailingLine{"click Tile05",
+                                                       "'Tile05' is covered by "
+                                                       "'Canvas/MainBuilding/Panel'; nothing was "
+                                                       "tapped"},
                                            FailingLine{"scene Moon", "unknown scene 'Moon'"},
                                            FailingLine{"frames many", "bad frame count"},
                                            FailingLine{"dance", "unknown command 'dance'"},
