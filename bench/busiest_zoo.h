@@ -2,6 +2,8 @@
 #include <filesystem>
 
 #include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/pref_keys.h"
 #include "engine/headless.h"
 #include "engine/object.h"

@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "busiest_zoo.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/sdl/paced_drawing.h"
 #include "engine/sdl/window.h"
 

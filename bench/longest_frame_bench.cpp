@@ -11,6 +11,8 @@
 
 #include "app/game_setup.h"
 #include "busiest_zoo.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/sdl/paced_drawing.h"
 #include "engine/sdl/window.h"
 

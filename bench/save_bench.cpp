@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/headless.h"
 
 namespace {

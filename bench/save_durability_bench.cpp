@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/files.h"
 #include "engine/headless.h"
 #include "engine/log.h"

@@ -6,7 +6,8 @@
 #include <optional>
 
 #include "app/game_setup.h"
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/headless.h"
 #include "text/text_manager.h"
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/game_transfer.h"
 #include "core/save_code.h"
 #include "core/tally.h"

@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "busiest_zoo.h"
+#include "core/defines.h"
+#include "core/defines_state.h"
 #include "windows/upgrade_zoo_tile.h"
 #include "zoo/zoo_tile.h"
 

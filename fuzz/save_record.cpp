@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/defines.h"
+#include "core/defines_state.h"
 #include "core/record_codec.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/game_setup.h"
 
-#include "core/defines.h"
+#include "core/defines_saves.h"
 #include "core/numbers.h"
 #include "engine/engine.h"
 #include "scenes/art/art.h"

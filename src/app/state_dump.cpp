@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/defines.h"
+#include "core/defines_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 

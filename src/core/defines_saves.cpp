@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/pref_keys.h"
 #include "core/record_codec.h"
 #include "core/save_store.h"

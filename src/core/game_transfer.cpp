@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/pref_keys.h"
 #include "core/tally.h"
 #include "engine/prefs.h"

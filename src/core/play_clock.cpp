@@ -1,6 +1,7 @@
 #include "core/play_clock.h"
 
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/tally.h"
 #include "engine/clock.h"
 #include "engine/engine.h"

@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/defines.h"
 #include "core/float_text.h"
 #include "core/number_text.h"
 #include "core/record_rules.h"

@@ -5,6 +5,7 @@
 
 #include "core/defines.h"
 #include "core/game_data.h"
+#include "engine/clock.h"
 
 // What a saved record may hold: each rule accepts or refuses one decoded member as a whole.
 namespace core {

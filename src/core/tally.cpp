@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/defines.h"
+#include "core/defines_state.h"
 
 Statistics Tally::record;
 

@@ -1,6 +1,7 @@
 #include "fx/audio_manager.h"
 
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/audio.h"
 #include "engine/object.h"
 

@@ -1,4 +1,4 @@
-#include "core/defines.h"
+#include "fx/fade_out.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"

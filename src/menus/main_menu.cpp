@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/input.h"

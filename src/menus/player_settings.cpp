@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/game_transfer.h"
 #include "core/numbers.h"
 #include "core/pref_keys.h"

@@ -1,6 +1,6 @@
 #include "menus/statistics_window.h"
 
-#include "core/defines.h"
+#include "core/defines_state.h"
 #include "core/number_text.h"
 #include "core/tally.h"
 #include "engine/components.h"

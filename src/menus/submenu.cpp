@@ -1,6 +1,7 @@
 #include "menus/submenu.h"
 
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/object.h"

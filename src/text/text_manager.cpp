@@ -1,6 +1,7 @@
 #include "text/text_manager.h"
 
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/object.h"
 #include "text/localization_manager.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/defines.h"
+#include "core/defines_state.h"
 #include "core/numbers.h"
 #include "core/pref_keys.h"
 #include "core/tally.h"

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/tally.h"
 #include "engine/engine.h"
 #include "engine/log.h"

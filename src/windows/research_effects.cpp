@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/defines.h"
+#include "core/defines_state.h"
 #include "text/localization_manager.h"
 #include "text/lstring.h"
 #include "windows/research_items.h"

@@ -1,6 +1,7 @@
 #include "windows/unlock_habitat.h"
 
 #include "core/defines.h"
+#include "core/defines_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "text/lstring.h"

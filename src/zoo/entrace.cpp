@@ -1,6 +1,7 @@
 #include "zoo/entrace.h"
 
 #include "core/defines.h"
+#include "core/defines_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "zoo/peoples.h"

@@ -1,6 +1,8 @@
 #include "zoo/game.h"
 
 #include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/tally.h"
 #include "engine/components.h"
 #include "engine/engine.h"

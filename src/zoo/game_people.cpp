@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/object.h"

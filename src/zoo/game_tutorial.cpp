@@ -2,6 +2,7 @@
 // follows from the game state (is tile 5's habitat built, is research item 0 bought) and the
 // "tutorial" flag.
 #include "core/defines.h"
+#include "core/defines_state.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/input.h"

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/tally.h"
 #include "engine/components.h"
 #include "engine/engine.h"

@@ -10,7 +10,8 @@
 #include "app/headless_loop.h"
 #include "app/options.h"
 #include "app/script.h"
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/pref_keys.h"
 #include "engine/headless.h"
 

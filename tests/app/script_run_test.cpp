@@ -15,7 +15,8 @@
 
 #include "app/app.h"
 #include "app/script_runner.h"
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/folder_lock.h"
 #include "engine/headless.h"
 

@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/saves_fixture.h"
 
 namespace {

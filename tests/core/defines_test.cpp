@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/defines.h"
+#include "core/defines_state.h"
 
 namespace {
 

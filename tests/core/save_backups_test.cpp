@@ -1,5 +1,7 @@
 #include <string>
 
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/save_backups.h"
 #include "core/saves_fixture.h"
 #include "engine/clock.h"

@@ -8,7 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/record_codec.h"
 #include "core/save_store.h"
 #include "engine/files.h"

@@ -2,6 +2,9 @@
 #include <cmath>
 #include <functional>
 
+#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/saves_fixture.h"
 
 namespace {

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/saves_fixture.h"
 #include "core/tally.h"
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/defines.h"
+#include "core/defines_state.h"
 #include "engine/synth.h"
 #include "fx/audio_manager.h"
 #include "scenes/audio_view.h"

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/defines.h"
+#include "core/defines_state.h"
 #include "game/headless_game_fixture.h"
 #include "zoo/game.h"
 #include "zoo/zoo_tile.h"

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/components.h"
 #include "engine/headless.h"
 #include "engine/object.h"

@@ -2,6 +2,9 @@
 #include <string>
 #include <utility>
 
+#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/prefs.h"
 #include "game/headless_game_fixture.h"
 #include "menus/main_menu.h"

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/pref_keys.h"
 #include "engine/prefs.h"
 #include "game/headless_game_fixture.h"

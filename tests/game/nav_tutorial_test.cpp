@@ -1,3 +1,5 @@
+#include "core/defines.h"
+#include "core/defines_state.h"
 #include "engine/character.h"
 #include "engine/prefs.h"
 #include "fx/floating_numbers.h"

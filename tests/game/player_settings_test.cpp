@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/numbers.h"
 #include "core/pref_keys.h"
 #include "core/save_code.h"

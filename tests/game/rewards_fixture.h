@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/defines.h"
+#include "core/defines_state.h"
 #include "engine/clock.h"
 #include "engine/components.h"
 #include "game/game_fixture.h"

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string>
 
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "game/rewards_fixture.h"
 #include "text/lstring.h"
 #include "windows/research_items.h"

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "core/defines.h"
+#include "core/defines_state.h"
 #include "core/numbers.h"
 #include "core/pref_keys.h"
 #include "engine/prefs.h"

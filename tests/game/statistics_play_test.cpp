@@ -1,3 +1,4 @@
+#include "core/defines_state.h"
 #include "core/tally.h"
 #include "game/rewards_fixture.h"
 

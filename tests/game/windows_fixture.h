@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/defines.h"
+#include "core/defines_state.h"
 #include "core/pref_keys.h"
 #include "game_fixture.h"
 #include "text/upper_case.h"

@@ -7,6 +7,8 @@
 
 #include "fx/floating_numbers.h"
 
+#include "core/defines.h"
+#include "core/defines_state.h"
 #include "text/localization_manager.h"
 #include "text/lstring.h"
 #include "windows_fixture.h"

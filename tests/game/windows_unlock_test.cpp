@@ -1,3 +1,4 @@
+#include "core/defines_state.h"
 #include "windows_fixture.h"
 #include "zoo/peoples.h"
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/defines_state.h"
 #include "text/lstring.h"
 #include "windows_fixture.h"
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/defines_state.h"
 #include "fx/floating_numbers.h"
 #include "windows_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "core/defines.h"
 #include "fx/animation_controller.h"
+#include "fx/fade_out.h"
 #include "fx/floating_numbers.h"
 #include "game_fixture.h"
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/defines.h"
+#include "core/defines_state.h"
 #include "core/pref_keys.h"
 #include "fx/floating_numbers.h"
 #include "game_fixture.h"

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "core/defines.h"
+#include "core/defines_state.h"
 #include "text/lstring.h"
 #include "windows_fixture.h"
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/defines.h"
+#include "core/defines_state.h"
 #include "core/pref_keys.h"
 #include "fx/floating_numbers.h"
 #include "game_fixture.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <random>
 
-#include "core/defines.h"
+#include "core/defines_state.h"
 #include "core/record_codec.h"
 #include "reliability/game_run.h"
 

@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/defines.h"
 #include "core/record_codec.h"
 #include "engine/object.h"
 #include "reliability/game_run.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/defines.h"
+#include "core/defines_state.h"
 #include "engine/files.h"
 #include "reliability/game_run.h"
 

@@ -7,6 +7,8 @@
 
 #include "app/game_setup.h"
 #include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/object.h"
 #include "text/text_manager.h"
 #include "zoo/game.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/defines.h"
+#include "core/defines_state.h"
 #include "core/record_codec.h"
 #include "engine/object.h"
 #include "reliability/game_run.h"

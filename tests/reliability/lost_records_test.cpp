@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/defines.h"
+#include "core/defines_state.h"
 #include "engine/object.h"
 #include "reliability/game_run.h"
 #include "zoo/game.h"

@@ -10,6 +10,7 @@
 
 #include "app/state_dump.h"
 #include "core/defines.h"
+#include "core/defines_state.h"
 #include "engine/audio.h"
 #include "engine/components.h"
 #include "engine/object.h"

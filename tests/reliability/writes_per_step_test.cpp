@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/record_codec.h"
 #include "engine/object.h"
 #include "reliability/game_run.h"

@@ -3,6 +3,7 @@
 // own box) with room to spare, and nothing of it spills elsewhere.
 #include <cmath>
 
+#include "core/defines_state.h"
 #include "core/numbers.h"
 #include "engine/label_row.h"
 #include "engine/sdl/fonts.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "core/defines.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_audio.h"
 #include "game/windows_fixture.h"

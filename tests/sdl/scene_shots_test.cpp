@@ -3,6 +3,8 @@
 // hardly any others).
 #include <set>
 
+#include "core/defines.h"
+#include "core/defines_state.h"
 #include "core/tally.h"
 #include "menus/main_menu.h"
 #include "menus/pause.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/defines.h"
+#include "core/defines_state.h"
 #include "text/localization_manager.h"
 #include "text/lstring.h"
 #include "text_fixture.h"

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "zoo/zoo_tile.h"

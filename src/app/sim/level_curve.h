@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/defines.h"
+#include "core/numbers.h"
 
 namespace engine {
 class Engine;

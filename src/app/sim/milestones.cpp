@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/defines.h"
+#include "core/defines_state.h"
 #include "text/lstring.h"
 
 namespace sim {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/defines.h"
+#include "core/defines_state.h"
 #include "windows/research_items.h"
 #include "zoo/game.h"
 #include "zoo/zoo_tile.h"

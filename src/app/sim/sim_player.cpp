@@ -1,6 +1,7 @@
 #include "app/sim/sim_player.h"
 
 #include "core/defines.h"
+#include "core/defines_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "menus/main_menu.h"

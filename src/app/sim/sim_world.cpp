@@ -1,7 +1,8 @@
 #include "app/sim/sim_world.h"
 
 #include "app/game_setup.h"
-#include "core/defines.h"
+#include "core/defines_saves.h"
+#include "core/defines_state.h"
 #include "core/pref_keys.h"
 
 namespace sim {

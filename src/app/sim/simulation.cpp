@@ -8,7 +8,7 @@
 #include "app/sim/shopping.h"
 #include "app/sim/sim_player.h"
 #include "app/sim/sim_world.h"
-#include "core/defines.h"
+#include "core/defines_state.h"
 #include "core/tally.h"
 #include "engine/behaviour.h"
 #include "engine/object.h"

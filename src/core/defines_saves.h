@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "core/numbers.h"
+
+namespace engine {
+class Clock;
+class Files;
+class Log;
+class Prefs;
+}  // namespace engine
+
+// The operations that keep the shared state in the save files and the preferences.
+namespace Defines {
+// Binds the save files and the preferences; null pointers mean no storage (saves do nothing,
+// loads keep the records). Unbinds the backups' clock.
+void UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log* log);
+// The clock whose days decide when the saves' backups are kept; null: no backups.
+void UseClock(const engine::Clock* clock);
+// Whether a damaged record was restored from its backup since the last call.
+bool TakeRestoredNotice();
+void LoadData();
+void SaveData();
+void LoadGameData();
+void SaveGameData();
+void SaveTotalCoins();
+// The statistics record (Tally::record) in its own file.
+void LoadStatistics();
+void SaveStatistics();
+// Whether the three record files hold the records in memory (false without storage).
+bool FilesHoldTheRecords();
+void ResetMoneyPerZoo();
+void SaveOutletEarning(const Numbers& n, int idx);
+void SaveGlobals();
+// Reads the sound switches, the notation and the chosen language from the preferences.
+void LoadGlobals();
+// The player's settings; each is kept in the preferences at once.
+void SetMusic(bool on);
+void SetEffects(bool on);
+void SetNotation(core::Notation notation);
+void SetLanguage(const std::string& code);
+void ResetEarningsOutlet();
+void ResetMainBuilding();
+}  // namespace Defines
