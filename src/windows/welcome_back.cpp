@@ -4,6 +4,7 @@
 
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
+#include "core/season.h"
 #include "core/tally.h"
 #include "engine/components.h"
 #include "engine/engine.h"
@@ -61,9 +62,10 @@ bool WelcomeBack::CheckWelcome(Numbers n) {
 
   _nbOfflineEarning = Numbers(n.GetBaseVal(), n.GetExpVal(), 2);
   BuildTimeText(span);
-  iMaxSeconds = Defines::data.iBonusLevels[Defines::iActiveZoo][research::kCashRegisterItem] *
-                    research::kAwaySecondsPerLevel +
-                research::kAwaySecondsPerLevel;
+  iMaxSeconds = Season::AwayCapSeconds(
+      Defines::data.iBonusLevels[Defines::iActiveZoo][research::kCashRegisterItem] *
+          research::kAwaySecondsPerLevel +
+      research::kAwaySecondsPerLevel);
   const int seconds = static_cast<int>(std::min<int64_t>(iMaxSeconds, span));
   ShowLimit(span > iMaxSeconds);
   _nbOfflineEarning.Mul(static_cast<float>(seconds), true);

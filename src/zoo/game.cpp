@@ -3,6 +3,7 @@
 #include "core/defines.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
+#include "core/season.h"
 #include "core/tally.h"
 #include "engine/components.h"
 #include "engine/engine.h"
@@ -133,6 +134,7 @@ void Game::UpdateZooEarning() {
     Defines::nbGainPerMinute.Add(tile->_nbGainPerMinute);
   }
   CopyNumber(Defines::nbGainPerMinute, Defines::TAP_GAIN, 1);
+  Season::Unraise(Defines::TAP_GAIN);  // taps are paid from the income before the stars
   Defines::TAP_GAIN.SetPerc(Defines::data.iTapPercent[z]);
   Defines::data.fIncomePerZoo[z] = Defines::ToPair(Defines::nbGainPerMinute);
   Defines::SaveData();

@@ -5,6 +5,7 @@
 #include "core/defines.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
+#include "core/season.h"
 #include "core/tally.h"
 #include "engine/components.h"
 #include "engine/engine.h"
@@ -144,6 +145,7 @@ void ZooTile::UpdateEarnings() {
   fPerc += 1;
   _nbGainPerMinute.Mul(fPerc, true);
   _nbGainPerMinute.Mul(Defines::fWheelBonusMultiplicator, true);
+  Season::Raise(_nbGainPerMinute);
   CopyNumber(_nbGainPerMinute, _nbGainPerSecond, 2);
   _nbGainPerSecond.Div(Defines::fBusFrequency, true);
   Defines::SaveData();

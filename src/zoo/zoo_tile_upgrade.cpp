@@ -4,6 +4,7 @@
 #include "core/defines.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
+#include "core/season.h"
 #include "core/tally.h"
 #include "engine/components.h"
 #include "engine/engine.h"
@@ -144,6 +145,7 @@ Numbers ZooTile::GainPerMinuteOf(int levels) const {
     Numbers amount = EarningsAtLevel(at);
     amount.Mul(fPerc, true);
     amount.Mul(Defines::fWheelBonusMultiplicator, true);
+    Season::Raise(amount);
     return amount;
   };
   Numbers gain = perMinute(std::min(level + levels, Defines::MAX_LEVEL));

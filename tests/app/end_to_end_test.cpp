@@ -70,6 +70,13 @@ class EndToEnd : public ::testing::Test {
     Defines::UseStorage(nullptr, nullptr, nullptr);
   }
 
+  static std::string read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
   static bool hasWindow(const json& dump, const std::string& name) {
     for (const auto& w : dump["windows"])
       if (w == name) return true;
@@ -127,6 +134,18 @@ TEST_F(EndToEnd, AFreshInstallPlaysFromTheSplashToTheSecondZooAndIsPaidForTimeAw
   EXPECT_EQ(second[7]["money"], "400");
   EXPECT_EQ(second[8]["money"], "4.36K") << "collecting pays half an hour of 132 a minute";
   EXPECT_FALSE(hasWindow(second[8], "WelcomeBack"));
+}
+
+// The records a first season leaves are byte for byte those recorded before seasons existed.
+TEST_F(EndToEnd, AGrownZooLeavesTheRecordsAsRecorded) {
+  play("fresh_install.txt");
+  withSaves([](engine::Headless&) { Defines::data.fMoneyPerZoo[0] = {50, 9}; });
+  play("grow_zoo.txt");
+  for (const char* name : {"save.gd", "save2.gd", "stats.gd"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(read(dir.path() / name),
+              read(std::filesystem::path(ZOO_SOURCE_DIR "/tests/app/goldens/grown_zoo") / name));
+  }
 }
 
 TEST_F(EndToEnd, AGameExportedAsACodeImportsIntoAFreshInstallAsItWas) {

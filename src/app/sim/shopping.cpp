@@ -4,6 +4,7 @@
 
 #include "core/defines.h"
 #include "core/defines_state.h"
+#include "core/season.h"
 #include "windows/research_items.h"
 #include "zoo/game.h"
 #include "zoo/zoo_tile.h"
@@ -11,12 +12,17 @@
 namespace sim {
 namespace {
 
-constexpr double kCapStepMinutes = 30;
 constexpr double kPercent = 100;
 constexpr double kTapPercentPerLevel = 2;
 
 int Zoo() {
   return Defines::iActiveZoo;
+}
+
+// The minutes of absence the welcome back pays for: `steps` of the research's step (one more
+// than the cash register's level) and the season's extra time.
+double CapMinutes(int steps) {
+  return Season::AwayCapSeconds(steps * research::kAwaySecondsPerLevel) / 60.0;
 }
 
 double Slot(int slot) {
@@ -35,12 +41,17 @@ bool IsDietSlot(int slot) {
          slot == Defines::BONUS_OMNIVORES;
 }
 
+// The season's multiplier of the habitats' earnings (1 in a first season).
+double SeasonFactor() {
+  return static_cast<double>(Season::Multiplier());
+}
+
 // What the research promises a habitat of this class: 1 plus the sum of its slots' percentages,
-// times the running wheel bonus.
+// times the running wheel bonus and the season's multiplier.
 double BonusFactor(int animalClass) {
   double sum = 1 + Slot(Defines::DietSlot(animalClass)) + Slot(Defines::BONUS_BABY);
   for (int slot : Defines::SHARED_EARNING_SLOTS) sum += Slot(slot);
-  return sum * static_cast<double>(Defines::fWheelBonusMultiplicator);
+  return sum * static_cast<double>(Defines::fWheelBonusMultiplicator) * SeasonFactor();
 }
 
 bool Built(const ZooTile& tile) {
@@ -73,10 +84,10 @@ std::optional<Purchase> ResearchPurchase(const Game& game, int item) {
   if (Defines::data.iBonusLevels[Zoo()][item] >= Defines::iMaxBonus[item]) return std::nullopt;
   const int slot = Defines::SlotOfResearchItem(item);
   const bool earns = slot >= 0 && (IsSharedSlot(slot) || IsDietSlot(slot));
-  const double gain = earns ? static_cast<double>(Defines::iBonusModifier2[slot]) *
-                                  RaisedIncome(game, slot) *
-                                  static_cast<double>(Defines::fWheelBonusMultiplicator)
-                            : 0;
+  const double gain =
+      earns ? static_cast<double>(Defines::iBonusModifier2[slot]) * RaisedIncome(game, slot) *
+                  static_cast<double>(Defines::fWheelBonusMultiplicator) * SeasonFactor()
+            : 0;
   return Purchase{Purchase::Kind::Research, item, Amount(Defines::nbBonusBaseCost[item]), gain};
 }
 
@@ -90,20 +101,22 @@ double Valuation::patientShare(double capMinutes) const {
 
 double Valuation::worth(const Purchase& p) const {
   const double income = Amount(Defines::nbGainPerMinute);
+  const double season = SeasonFactor();
   const bool research = p.kind == Purchase::Kind::Research;
   switch (options_.strategy) {
     case Strategy::Tapper: {
       const double tapsPerMinute = options_.tapsPerSecond * 60;
       if (research && p.index == research::kTapItem)
-        return income * tapsPerMinute * kTapPercentPerLevel / kPercent;
+        return income / season * tapsPerMinute * kTapPercentPerLevel / kPercent;
+      // Taps pay a share of the income before the season's multiplier.
       const double tapShare = tapsPerMinute * Defines::data.iTapPercent[Zoo()] / kPercent;
-      return p.incomeGain * (1 + tapShare);
+      return p.incomeGain * (1 + tapShare / season);
     }
     case Strategy::Patient: {
-      const double cap =
-          kCapStepMinutes * (Defines::data.iBonusLevels[Zoo()][research::kCashRegisterItem] + 1);
+      const int levels = Defines::data.iBonusLevels[Zoo()][research::kCashRegisterItem] + 1;
+      const double cap = CapMinutes(levels);
       if (research && p.index == research::kCashRegisterItem)
-        return income * (patientShare(cap + kCapStepMinutes) - patientShare(cap));
+        return income * (patientShare(CapMinutes(levels + 1)) - patientShare(cap));
       return p.incomeGain * patientShare(cap);
     }
     default:

@@ -1,0 +1,1 @@
+{"version":1,"iSecondsPlayed":13,"iSecondsPerZoo":[3,0,0,0,0,0],"fMoneyEarned":[3.96,3],"iTaps":0,"iLevelsBought":13,"iResearchBought":2,"iHabitatsBuilt":3,"iZoosCompleted":1,"iWheelSpins":0,"fBestWheelFactor":0,"iLongestAwaySeconds":3601,"fMostPaidAway":[3.96,3],"iGameBegan":[2026,1,1]}
