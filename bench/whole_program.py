@@ -2,13 +2,20 @@
 """Whole-program measurements of the window: CPU time and frames drawn, start and exit times, and
 the peak memory of an hour of play. Prints the rows of docs/performance.md.
 
-    python3 bench/whole_program.py BUILD_DIR [--seconds 20] [--hour]
+    python3 bench/whole_program.py BUILD_DIR [--before OTHER_BUILD] [--rounds 5] [--seconds 20]
+                                   [--rows still,busy,...] [--drivers Xvfb,offscreen]
+    python3 bench/whole_program.py BUILD_DIR --hour software|opengl
 
 Every row runs the real program (BUILD_DIR/zoo) under Xvfb and, where the row needs no input,
-with SDL's offscreen driver too. CPU is the main thread of the program plus the X server, from
-/proc/PID/task/TID/schedstat, as milliseconds per second of wall time; frames are those the
-program says it drew ("drew N frames in S s" on quitting). The reference is an SDL program that
-draws one cleared frame per vsync (BUILD_DIR/bench/zoo_cleared_frame)."""
+with SDL's offscreen driver too. CPU is counted two ways, from /proc/PID/task/*/schedstat, as
+milliseconds per second of wall time: "process" is every thread of the program plus every thread
+of the X server, "main thread" the program's main thread alone. Frames are those the program
+says it drew ("drew N frames in S s" on quitting). The references are BUILD_DIR/bench/
+zoo_cleared_frame: one cleared frame per vsync drawn as the game draws without a graphics device
+(SDL's software renderer into the window's framebuffer), and the same program waiting in
+SDL_WaitEvent after its first frame. With --before, each round runs every row with both builds in
+turn, so both see the same machine; the tables give the medians of the rounds and the load
+average (one minute) seen while the row ran."""
 import argparse
 import os
 import shutil
@@ -24,10 +31,27 @@ WIDTH, HEIGHT = 540, 960
 BUSIEST_ZOO = 5
 
 
-def thread_ns(pid, tid=None):
-    """CPU nanoseconds of one thread (the main one by default)."""
-    with open(f"/proc/{pid}/task/{tid or pid}/schedstat") as f:
-        return int(f.read().split()[0])
+def task_ns(pid):
+    """CPU nanoseconds of each live thread of a process, by thread id."""
+    out = {}
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                out[tid] = int(f.read().split()[0])
+        except OSError:
+            pass
+    return out
+
+
+def thread_names(pid):
+    names = {}
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/comm") as f:
+                names[tid] = f.read().strip()
+        except OSError:
+            pass
+    return names
 
 
 def rss_kb(pid):
@@ -36,6 +60,10 @@ def rss_kb(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     return 0
+
+
+def load():
+    return os.getloadavg()[0]
 
 
 class Display:
@@ -53,9 +81,6 @@ class Display:
     def env(self):
         return {"DISPLAY": self.name, "SDL_VIDEODRIVER": "x11"}
 
-    def cpu_ns(self):
-        return thread_ns(self.proc.pid)
-
     def close(self):
         self.proc.terminate()
         self.proc.wait()
@@ -68,7 +93,7 @@ class Game:
         self.dir = tempfile.mkdtemp(prefix="zoo-whole-")
         for name in os.listdir(data):
             shutil.copy(os.path.join(data, name), self.dir)
-        args = [program] if program else [os.path.join(build, "zoo"), "--data-dir", self.dir, "--verbose"]
+        args = program or [os.path.join(build, "zoo"), "--data-dir", self.dir, "--verbose"]
         if script:
             path = os.path.join(self.dir, "play.txt")
             with open(path, "w") as f:
@@ -106,7 +131,7 @@ class Game:
                     return at
             if self.proc.poll() is not None:
                 break
-            time.sleep(0.005)
+            time.sleep(0.002)
         raise RuntimeError(f"the program never said '{text}': {self.lines[-5:]}")
 
     def quit(self):
@@ -158,34 +183,51 @@ def drag(display, window, seconds):
                             env=dict(os.environ, DISPLAY=display.name))
 
 
+def hide(display):
+    return lambda g: subprocess.Popen(["xdotool", "windowunmap", window_of(g, display)],
+                                      env=dict(os.environ, DISPLAY=display.name))
+
+
+def spent(before, after):
+    """CPU nanoseconds each thread spent between two samples (a new thread from zero)."""
+    return {tid: ns - before.get(tid, 0) for tid, ns in after.items()}
+
+
 def measure(build, env, data, seconds, script=None, display=None, during=None, program=None):
-    """CPU ms per second (main thread plus X server) and frames per second of a stretch."""
+    """CPU ms per second of the whole process (plus the X server), of its main thread and of
+    each of its threads by name, and frames per second of a stretch."""
     game = Game(build, env, data, script, program)
-    if program:
-        time.sleep(2)
-    else:
-        game.wait_for("the paced loop starts")
-        time.sleep(1)
+    game.wait_for("first frame drawn" if program else "the paced loop starts")
+    time.sleep(1)
     helper = during(game) if during else None
-    cpu0 = thread_ns(game.proc.pid) + (display.cpu_ns() if display else 0)
+    pid = game.proc.pid
+    x_pid = display.proc.pid if display else None
+    game0, x0, load0 = task_ns(pid), task_ns(x_pid) if x_pid else {}, load()
     t0 = time.monotonic()
     time.sleep(seconds)
-    cpu1 = thread_ns(game.proc.pid) + (display.cpu_ns() if display else 0)
+    game1, x1 = task_ns(pid), task_ns(x_pid) if x_pid else {}
     wall = time.monotonic() - t0
+    names = thread_names(pid)
+    load1 = load()
     if helper:
         helper.wait()
     game.quit()
-    return (cpu1 - cpu0) / 1e6 / wall, game.frames_per_second()
+    per_thread = spent(game0, game1)
+    by_name = {}
+    for tid, ns in per_thread.items():
+        name = "main" if tid == str(pid) else names.get(tid, "?")
+        by_name[name] = by_name.get(name, 0) + ns / 1e6 / wall
+    x_ms = sum(spent(x0, x1).values()) / 1e6 / wall
+    return {"process": sum(per_thread.values()) / 1e6 / wall + x_ms, "main": by_name["main"],
+            "x": x_ms, "threads": by_name, "fps": game.frames_per_second(),
+            "load": (load0, load1)}
 
 
-def start_and_exit(build, env, data, runs=5):
-    starts, exits = [], []
-    for _ in range(runs):
-        game = Game(build, env, data)
-        starts.append(game.wait_for("first frame drawn") - game.started)
-        time.sleep(1)
-        exits.append(game.quit())
-    return statistics.median(starts) * 1000, statistics.median(exits) * 1000
+def start_and_exit(build, env, data, program=None):
+    game = Game(build, env, data, program=program)
+    start = game.wait_for("first frame drawn") - game.started
+    time.sleep(1)
+    return start * 1000, game.quit() * 1000
 
 
 def hour_script(minutes):
@@ -196,10 +238,110 @@ def hour_script(minutes):
     return f"wait 4.3\nclick Map/Zoo{BUSIEST_ZOO}/Button\n" + cycle * minutes + "quit\n"
 
 
+def hour(o, display, busy):
+    print("| What | Driver, renderer | Peak memory | At the end |\n|---|---|---|---|")
+    label, env = (("offscreen, software", {"SDL_VIDEODRIVER": "offscreen"})
+                  if o.hour == "software" else
+                  ("Xvfb, OpenGL (llvmpipe), vsync", dict(display.env(), SDL_RENDER_DRIVER="opengl")))
+    game = Game(o.build, env, busy, hour_script(o.minutes))
+    game.proc.wait()
+    print(f"| {o.minutes} minutes of play in the busiest zoo, every frame drawn | {label} | "
+          f"{game.peak_kb / 1024:.0f} MB | {game.last_kb / 1024:.0f} MB |")
+
+
+def rows_of(display, seconds):
+    """Name, key, script and helper of each row; the helper needs the X server."""
+    rows = [("still map", "still", "wait 4.3\nframes 120\nplay\n", None),
+            ("busy zoo, no touch", "busy", enter_zoo(BUSIEST_ZOO), None)]
+    if display:
+        rows += [("busy zoo while dragging", "drag", enter_zoo(BUSIEST_ZOO),
+                  lambda g: drag(display, window_of(g, display), seconds)),
+                 ("hidden window (busy zoo)", "hidden", enter_zoo(BUSIEST_ZOO), hide(display))]
+    return rows
+
+
+def median(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def loads(samples):
+    seen = [l for s in samples for l in s["load"]]
+    return f"{min(seen):.1f}-{max(seen):.1f}"
+
+
+def print_cpu_table(driver, results, builds, references):
+    """One line per row and way of counting: medians of the rounds, before and after."""
+    head = "| Row | Counted | " + " | ".join(label for label, _ in builds)
+    head += " | Reference: cleared frame per vsync / waiting | Ratio to the cleared frame | Frames/s | Load |"
+    print(f"\n{driver}, CPU ms per second of wall time, medians of the rounds:\n")
+    print(head)
+    print("|" + "---|" * (head.count("|") - 1))
+    for name, per_build in results.items():
+        for counted, key in (("process (every thread) + X server", "process"),
+                             ("main thread", "main")):
+            values = [median([s[key] for s in per_build[label]]) for label, _ in builds]
+            refs = [median([s[key] for s in references[r]]) for r in ("cleared", "waiting")]
+            fps = " / ".join(f"{median([s['fps'] for s in per_build[label]]):.1f}"
+                             for label, _ in builds)
+            samples = [s for label, _ in builds for s in per_build[label]]
+            print(f"| {name} | {counted} | " + " | ".join(f"{v:.2f}" for v in values) +
+                  f" | {refs[0]:.2f} / {refs[1]:.2f} | {values[-1] / refs[0]:.3f} | {fps} |"
+                  f" {loads(samples)} |")
+    print(f"\n{driver}, the last build's threads (ms/s, medians):\n")
+    for name, per_build in results.items():
+        samples = per_build[builds[-1][0]]
+        names = sorted({t for s in samples for t in s["threads"]})
+        parts = [f"{t} {median([s['threads'].get(t, 0) for s in samples]):.2f}" for t in names]
+        x = median([s["x"] for s in samples])
+        print(f"- {name}: " + ", ".join(parts) + f"; X server {x:.2f}")
+
+
+def run_rounds(o, display, busy, builds):
+    drivers = [d for d in (("Xvfb", display.env(), display),
+                           ("offscreen", {"SDL_VIDEODRIVER": "offscreen"}, None))
+               if d[0] in o.drivers.split(",")]
+    reference = os.path.join(o.build, "bench", "zoo_cleared_frame")
+    starts = {label: [] for label, _ in builds + [("reference", None)]}
+    exits = {label: [] for label, _ in builds}
+    for driver, env, disp in drivers:
+        rows = [r for r in rows_of(disp, o.seconds) if r[1] in o.rows.split(",")]
+        results = {name: {label: [] for label, _ in builds} for name, *_ in rows}
+        references = {"cleared": [], "waiting": []}
+        for round_ in range(o.rounds):
+            print(f"{driver}: round {round_ + 1} of {o.rounds}, load {load():.1f}", file=sys.stderr)
+            for key, args in (("cleared", [reference]), ("waiting", [reference, "--wait"])):
+                references[key].append(measure(o.build, env, busy, o.seconds, display=disp,
+                                               program=args))
+            for name, _, script, during in rows:
+                for label, build in builds:
+                    results[name][label].append(
+                        measure(build, env, busy, o.seconds, script, disp, during))
+            if disp:
+                starts["reference"].append(start_and_exit(o.build, env, busy, [reference])[0])
+                for label, build in builds:
+                    start, exit_ms = start_and_exit(build, env, busy)
+                    starts[label].append(start)
+                    exits[label].append(exit_ms)
+        print_cpu_table(driver, results, builds, references)
+    if starts["reference"]:
+        ref = median(starts["reference"])
+        print("\nXvfb, start to the first drawn frame (ms, medians of the rounds; reference: the "
+              "cleared frame program):\n")
+        print("| Build | Start | Ratio to the reference | Exit after SIGTERM |\n|---|---|---|---|")
+        print(f"| reference | {ref:.1f} | 1 | - |")
+        for label, _ in builds:
+            s = median(starts[label])
+            print(f"| {label} | {s:.1f} | {s / ref:.2f} | {median(exits[label]):.1f} |")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
+    parser.add_argument("--before", help="a build to run in turn with BUILD, each round")
+    parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--seconds", type=float, default=20)
+    parser.add_argument("--rows", default="still,busy,drag,hidden")
+    parser.add_argument("--drivers", default="Xvfb,offscreen")
     parser.add_argument("--hour", choices=["software", "opengl"],
                         help="only the hour of play, with that renderer")
     parser.add_argument("--minutes", type=int, default=60, help="of the hour of play")
@@ -207,41 +349,14 @@ def main():
     busy = tempfile.mkdtemp(prefix="zoo-busiest-")
     subprocess.run([os.path.join(o.build, "bench", "zoo_busiest_save"), busy], check=True)
     display = Display()
-    offscreen = {"SDL_VIDEODRIVER": "offscreen"}
-    load = os.getloadavg()[0]
-    print(f"Load average at the start: {load:.2f} on {os.cpu_count()} cores.\n")
+    print(f"Load average at the start: {load():.2f} on {os.cpu_count()} cores; "
+          f"{time.strftime('%Y-%m-%d %H:%M', time.gmtime())} UTC.")
+    builds = ([("before", o.before)] if o.before else []) + [("after" if o.before else "build", o.build)]
     try:
         if o.hour:
-            print("| What | Driver, renderer | Peak memory | At the end |\n|---|---|---|---|")
-            label, env = (("offscreen, software", offscreen) if o.hour == "software" else
-                          ("Xvfb, OpenGL (llvmpipe), vsync",
-                           dict(display.env(), SDL_RENDER_DRIVER="opengl")))
-            game = Game(o.build, env, busy, hour_script(o.minutes))
-            game.proc.wait()
-            print(f"| {o.minutes} minutes of play in the busiest zoo, every frame drawn | {label} | "
-                  f"{game.peak_kb / 1024:.0f} MB | {game.last_kb / 1024:.0f} MB |")
-            return
-        print("| Row | Driver | CPU ms per s | Frames/s | Ratio to the reference |")
-        print("|---|---|---|---|---|")
-        for driver, env, disp in (("Xvfb", display.env(), display), ("offscreen", offscreen, None)):
-            ref_cpu, ref_fps = measure(o.build, env, busy, o.seconds, display=disp,
-                                       program=os.path.join(o.build, "bench", "zoo_cleared_frame"))
-            print(f"| reference: one cleared frame per vsync | {driver} | {ref_cpu:.1f} | 60 | 1 |")
-            rows = [("still map", "wait 4.3\nframes 120\nplay\n", None),
-                    ("busy zoo, no touch", enter_zoo(BUSIEST_ZOO), None)]
-            if disp:
-                rows += [("busy zoo while dragging", enter_zoo(BUSIEST_ZOO),
-                          lambda g: drag(display, window_of(g, display), o.seconds)),
-                         ("hidden window (busy zoo)", enter_zoo(BUSIEST_ZOO),
-                          lambda g: subprocess.Popen(
-                              ["xdotool", "windowunmap", window_of(g, display)],
-                              env=dict(os.environ, DISPLAY=display.name)))]
-            for name, script, during in rows:
-                cpu, fps = measure(o.build, env, busy, o.seconds, script, disp, during)
-                print(f"| {name} | {driver} | {cpu:.1f} | {fps:.1f} | {cpu / ref_cpu:.2f} |")
-            start, exit_ms = start_and_exit(o.build, env, busy)
-            print(f"| start to first drawn frame / exit, medians of 5 | {driver} | "
-                  f"{start:.0f} ms / {exit_ms:.0f} ms | - | - |")
+            hour(o, display, busy)
+        else:
+            run_rounds(o, display, busy, builds)
     finally:
         display.close()
         shutil.rmtree(busy, ignore_errors=True)

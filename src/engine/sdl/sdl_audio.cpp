@@ -62,6 +62,10 @@ void SdlAudio::work() {
   sigset_t all;
   sigfillset(&all);
   pthread_sigmask(SIG_BLOCK, &all, nullptr);
+#ifdef __linux__
+  // Named, so that a profile or a count of the process's threads tells it from the others.
+  pthread_setname_np(pthread_self(), "zoo-sound");
+#endif
   while (!stopping_ && renderNextEffect()) {
   }
   while (music_.waitForWork()) music_.renderStep();
