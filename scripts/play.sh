@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target zoo
+echo "The game is $PWD/build/release/zoo: start it again from there, or install it (README, Installing)."
 exec ./build/release/zoo "$@"

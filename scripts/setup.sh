@@ -10,10 +10,10 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev
   fonts-noto-color-emoji fonts-comfortaa fonts-dejavu-core
-  xvfb xauth xdotool time
+  xvfb xauth xdotool time dpkg-dev desktop-file-utils
 )
 if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten python3-fonttools chromium nodejs dpkg-dev)
+  packages+=(emscripten python3-fonttools chromium nodejs)
   # A node from elsewhere may bring its own npm.
   command -v npm >/dev/null || packages+=(npm)
 fi

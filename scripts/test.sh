@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up, then builds and runs the whole suite twice: a normal build and an
-# AddressSanitizer + UndefinedBehaviorSanitizer build; then builds the browser version and plays
-# it in headless Chromium (scripts/web/test.sh). Any failure fails the script.
+# AddressSanitizer + UndefinedBehaviorSanitizer build; then checks the desktop install and its
+# Debian package (scripts/package_check.sh), builds the browser version and plays it in headless
+# Chromium (scripts/web/test.sh). Any failure fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --web
@@ -19,6 +20,9 @@ for preset in debug asan-ubsan; do
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== package =="
+bash scripts/package_check.sh build/debug
 
 echo "== browser =="
 wait "$deps" || { cat build/web-deps.log; exit 1; }

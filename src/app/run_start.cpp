@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/program_folder.h"
 #include "app/saved_files_check.h"
 #include "engine/files.h"
 #include "engine/system_language.h"
@@ -45,7 +46,7 @@ int refuseToStart(const Run& run, const SystemFacts& system, const std::string& 
 
 std::string assetDir(const Options& o) {
   if (!o.assetDir.empty()) return o.assetDir;
-  return ZOO_ASSET_DIR;
+  return ShippedAssetFolder().string();
 }
 
 engine::AppInfo appInfo(const Options& o, const SystemFacts& system) {
@@ -113,6 +114,7 @@ std::variant<Run, int> StartRun(Options options, const SystemFacts& system, std:
     return refuseToStart(run, system, unreadable, err);
 
   run.info = appInfo(o, system);
+  if (o.verbose) err << "zoo: the shipped data is read from " << run.info.assetDir << "\n";
   return run;
 }
 

@@ -8,13 +8,13 @@
 
 #include <unistd.h>
 
+#include "app/program_folder.h"
+
 namespace app {
 namespace {
 
 std::filesystem::path windowProgram() {
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return (ec ? std::filesystem::path() : self.parent_path()) / kWindowProgram;
+  return ProgramFolder() / kWindowProgram;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/sim/sim_world.h"
 
 #include "app/game_setup.h"
+#include "app/program_folder.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
 #include "core/pref_keys.h"
@@ -13,7 +14,7 @@ constexpr int kZooOpen = 1;
 
 engine::AppInfo Info() {
   engine::AppInfo info;
-  info.assetDir = ZOO_ASSET_DIR;
+  info.assetDir = app::ShippedAssetFolder().string();
   return info;
 }
 
