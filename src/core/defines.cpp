@@ -20,10 +20,6 @@ int Defines::DietSlot(int animalClass) {
   }
 }
 
-int Defines::ResearchItemOfSlot(int slot) {
-  return slot == BONUS_BABY ? 0 : slot + 1;
-}
-
 float Defines::MultiplierSlotValue(int slot, int level) {
   if (slot < 0 || slot >= MULTIPLIER_SLOTS) return 1.0f;
   const auto k = static_cast<size_t>(slot);

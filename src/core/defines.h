@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/game_data.h"
+#include "core/research_table.h"
 
 // The game's constants and the balancing tables that never change, read directly by every part
 // of the game. The run state that shares the Defines name is in core/defines_state.h, its saves
@@ -55,7 +56,7 @@ inline constexpr int BONUS_FREQUENCY = 10;
 inline constexpr int BONUS_BUS_STATION = 11;
 inline constexpr int BONUS_STANDS = 12;
 inline constexpr int BONUS_CASH = 13;
-inline constexpr int MULTIPLIER_SLOTS = 14;
+inline constexpr int MULTIPLIER_SLOTS = core::kMultiplierSlots;
 // The slots that raise every habitat's earnings besides the baby slot and its diet's slot, in
 // the order their percentages are summed; the frequency and cash slots raise no earnings.
 inline constexpr std::array<int, 8> SHARED_EARNING_SLOTS = {
@@ -99,25 +100,15 @@ inline constexpr std::array<int, OUTLET_TYPES> iOutletAnimalClass = {
     ANIMAL_CARNIVORE, ANIMAL_CARNIVORE, ANIMAL_HERBIVORE, ANIMAL_HERBIVORE};
 
 // Research tables, per item: price growth per purchase, highest level.
-inline constexpr std::array<float, RESEARCH_ITEMS> _fBonusMultiplicators = {
-    0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.3f, 0.5f, 0.4f, 0.4f, 0.4f, 0.4f, 0.8f, 0.8f, 0.5f, 0.5f};
-inline constexpr std::array<int, RESEARCH_ITEMS> iMaxBonus = {50, 50, 50, 50, 50, 100, 20, 50,
-                                                              50, 50, 50, 10, 10, 12,  5};
+inline constexpr auto _fBonusMultiplicators =
+    core::researchColumn(&core::ResearchItem::priceGrowth);
+inline constexpr auto iMaxBonus = core::researchColumn(&core::ResearchItem::maxLevel);
 // Per multiplier slot: base of a power slot (10 and 13), increment of a linear slot (others).
-inline constexpr std::array<float, MULTIPLIER_SLOTS> iBonusModifier = {
-    1.1f, 1.05f, 1.07f, 1.1f, 1.05f, 1.15f, 1.05f, 1.1f, 1.15f, 1.15f, 1.0f, 1.2f, 1.1f, 1.0f};
-inline constexpr std::array<float, MULTIPLIER_SLOTS> iBonusModifier2 = {
-    0.1f, 0.05f, 0.07f, 0.1f, 0.05f, 0.15f, 0.05f, 0.1f, 0.15f, 0.15f, 1.0f, 0.2f, 0.1f, 1.0f};
+inline constexpr auto iBonusModifier = core::slotColumn(&core::ResearchItem::slotBase);
+inline constexpr auto iBonusModifier2 = core::slotColumn(&core::ResearchItem::slotStep);
 
 // The layout table of zoo 0..5; empty for any other index.
 std::span<const int> ZooLayout(int zoo);
-// The research item whose level drives multiplier slot `slot`.
-int ResearchItemOfSlot(int slot);
-// Its inverse: the slot that research item `item` feeds, or -1 for the tap item, which feeds
-// none.
-constexpr int SlotOfResearchItem(int item) {
-  return item == 0 ? BONUS_BABY : item == 1 ? -1 : item - 1;
-}
 // The multiplier slot of an animal class's diet (ANIMAL_*).
 int DietSlot(int animalClass);
 // Value of multiplier slot `slot` at research level `level`.

@@ -17,7 +17,7 @@ Numbers Defines::_nbTotalCoins;
 Numbers Defines::_nbSum;
 Numbers Defines::TAP_GAIN;
 Numbers Defines::nbGainPerMinute;
-std::array<float, 15> Defines::fBonusMultipliers;
+std::array<float, Defines::MULTIPLIER_SLOTS + 1> Defines::fBonusMultipliers;
 float Defines::fBusFrequency;
 GameData Defines::data;
 LevelData Defines::lvlData;
@@ -35,10 +35,12 @@ std::string Defines::strBonusWheelPerc;
 namespace {
 
 std::array<Numbers, Defines::RESEARCH_ITEMS> researchStartPrices() {
-  return {Numbers(100, 0, 2), Numbers(8, 3, 2),    Numbers(2, 3, 2),  Numbers(4, 3, 2),
-          Numbers(5, 3, 2),   Numbers(8, 3, 2),    Numbers(10, 3, 2), Numbers(4.5f, 3, 2),
-          Numbers(6, 3, 2),   Numbers(7.5f, 3, 2), Numbers(10, 3, 2), Numbers(10, 3, 2),
-          Numbers(8, 3, 2),   Numbers(15, 3, 2),   Numbers(20, 3, 2)};
+  std::array<Numbers, Defines::RESEARCH_ITEMS> prices;
+  for (size_t i = 0; i < prices.size(); ++i) {
+    const core::ResearchItem& item = core::kResearchTable[i];
+    prices[i] = Numbers(item.priceMantissa, item.priceExponent, 2);
+  }
+  return prices;
 }
 
 }  // namespace

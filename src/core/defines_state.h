@@ -31,8 +31,8 @@ extern Numbers _nbTotalCoins;
 extern Numbers _nbSum;
 extern Numbers TAP_GAIN;
 extern Numbers nbGainPerMinute;
-extern std::array<float, 15> fBonusMultipliers;  // entry 14 is never used
-extern float fBusFrequency;                      // earnings credits per minute
+extern std::array<float, MULTIPLIER_SLOTS + 1> fBonusMultipliers;  // the last entry is never used
+extern float fBusFrequency;                                        // earnings credits per minute
 extern GameData data;
 extern LevelData lvlData;
 extern int iSelectedLanguage;

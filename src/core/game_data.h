@@ -2,6 +2,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/research_table.h"
+
 // The two persisted records. Members are in their saved order; every array has a fixed shape.
 // An amount is kept as an amount pair: the mantissa, then the exponent as a float.
 using AmountPair = std::array<float, 2>;
@@ -11,7 +13,6 @@ namespace core {
 inline constexpr int kZooCount = 6;
 inline constexpr int kTilesPerZoo = 14;
 inline constexpr int kHabitatRows = kZooCount * kTilesPerZoo;
-inline constexpr int kResearchItems = 15;
 inline constexpr int kStandsPerZoo = 6;
 inline constexpr int kTimeStampColumns = 7;
 // Column 6 of a time stamp (and the wheel's "bwUTC" preference): the stamp is in UTC.

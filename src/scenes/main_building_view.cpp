@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/defines.h"
+#include "core/research_table.h"
 #include "engine/label_row.h"
 #include "scenes/unlock_view.h"
 #include "scenes/window_widgets.h"
@@ -36,11 +38,6 @@ constexpr float kAmountButtonsY = 400;
 constexpr engine::Vec3 kPagePosition{0, -75, 0};
 constexpr engine::Vec2 kPageSize{kRowWidth, 850};
 
-constexpr std::array<std::string_view, MainBuildingWindow::kItemCount> kItemNames{
-    LString::BABY_ANIMALS, LString::ADVERTISEMENT, LString::HERBIVORES,   LString::CARNIVORES,
-    LString::OMNIVORES,    LString::DIET,          LString::SPECIAL,      LString::SAFETY,
-    LString::CONDITIONS,   LString::TRAINING,      LString::VETERINARY,   LString::BUS_FREQ,
-    LString::BUS_TOP_SIZE, LString::FOOD_STANDS,   LString::CASH_REGISTER};
 constexpr std::array<std::string_view, MainBuildingWindow::kTabCount> kTabNames{
     LString::ADMIN_BUILDING, LString::FOOD, LString::HABITAT, LString::INFRASTRUCTURE};
 
@@ -119,8 +116,9 @@ void BuildItemRow(engine::Object& content, MainBuildingWindow& window, int item,
                                 {kRowWidth, kRowHeight - 14}, kRowFallback);
   AddImage(row.object(), "Icon", "icon/research/" + std::to_string(item), {-380, 0, 0}, {130, 130},
            kBarFill);
-  engine::Label& name = AddTextLabel(row.object(), "Name", kItemNames[item], true,
-                                     {kRowTextX, 45, 0}, {kRowTextWidth, 46}, 34);
+  engine::Label& name =
+      AddTextLabel(row.object(), "Name", core::kResearchTable[static_cast<size_t>(item)].name, true,
+                   {kRowTextX, 45, 0}, {kRowTextWidth, 46}, 34);
   name.align = engine::Label::Align::Left;
   rows.names.add(name);
   engine::Label& level =
@@ -137,8 +135,7 @@ void BuildItemRow(engine::Object& content, MainBuildingWindow& window, int item,
 
 void BuildItems(engine::Object& panel, MainBuildingWindow& window) {
   std::array<int, MainBuildingWindow::kTabCount> rows{};
-  for (int item = 0; item < MainBuildingWindow::kItemCount; ++item)
-    ++rows[research::TabOfItem(item)];
+  for (int item = 0; item < Defines::RESEARCH_ITEMS; ++item) ++rows[research::TabOfItem(item)];
   std::array<engine::Object*, MainBuildingWindow::kTabCount> contents{};
   for (int tab = 0; tab < MainBuildingWindow::kTabCount; ++tab) {
     contents[tab] = &BuildPage(panel, tab, rows[tab]);
@@ -147,7 +144,7 @@ void BuildItems(engine::Object& panel, MainBuildingWindow& window) {
   const ItemRows labelRows{panel.add<engine::LabelRow>(), panel.add<engine::LabelRow>(),
                            panel.add<engine::LabelRow>()};
   std::array<int, MainBuildingWindow::kTabCount> placed{};
-  for (int item = 0; item < MainBuildingWindow::kItemCount; ++item) {
+  for (int item = 0; item < Defines::RESEARCH_ITEMS; ++item) {
     const int tab = research::TabOfItem(item);
     BuildItemRow(*contents[tab], window, item, placed[tab]++, labelRows);
   }

@@ -6,6 +6,7 @@
 #include "core/defines.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
+#include "core/research_table.h"
 #include "core/tally.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -106,7 +107,7 @@ void MainBuildingWindow::ClickOnTable(int idx) {
 }
 
 void MainBuildingWindow::CreateBonusCost() {
-  for (int i = 0; i < kItemCount; ++i) {
+  for (int i = 0; i < Defines::RESEARCH_ITEMS; ++i) {
     Numbers& price = Defines::nbBonusBaseCost[i];
     const Numbers& base = Defines::nbDefaultCost[i];
     price.SetValue(base.GetBaseVal(), base.GetExpVal(), 2);
@@ -116,7 +117,7 @@ void MainBuildingWindow::CreateBonusCost() {
 }
 
 void MainBuildingWindow::ClickOnButton(int idx) {
-  if (idx < 0 || idx >= kItemCount) return;
+  if (idx < 0 || idx >= Defines::RESEARCH_ITEMS) return;
   Numbers cost;
   const int levels = ChosenLevels(idx, cost);
   // An amount is bought whole or not at all.
@@ -189,13 +190,13 @@ void MainBuildingWindow::ApplyResearch(int item, int level) {
     int& visitors = Defines::data.iPeoplePerZoo[Zoo()];
     if (visitors <= kMostVisitorsStillRising) visitors += kVisitorsPerLevel;
   }
-  const int slot = Defines::SlotOfResearchItem(item);
+  const int slot = core::slotOfResearchItem(item);
   Defines::fBonusMultipliers[slot] = Defines::MultiplierSlotValue(slot, level);
 }
 
 void MainBuildingWindow::UpdateTexts() {
   SetText(txtNewHabitatPrice, Defines::nbNewOutlet[Zoo()].GetNbAsString());
-  for (int i = 0; i < kItemCount; ++i) {
+  for (int i = 0; i < Defines::RESEARCH_ITEMS; ++i) {
     Numbers cost;
     const int levels = ChosenLevels(i, cost);
     SetText(At(txtItemPrices, i), cost.GetNbAsString());
@@ -210,7 +211,7 @@ void MainBuildingWindow::UpdateTexts() {
 
 void MainBuildingWindow::updateButtonColor() {
   for (engine::Object* mark : goExclamationMark) ShowObject(mark, false);
-  for (int i = 0; i < int(imgButtons.size()) && i < kItemCount; ++i) {
+  for (int i = 0; i < int(imgButtons.size()) && i < Defines::RESEARCH_ITEMS; ++i) {
     const bool belowMax = ItemLevel(i) < Defines::iMaxBonus[i];
     Numbers cost;
     const bool buyable =

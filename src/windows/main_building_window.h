@@ -11,11 +11,10 @@
 
 class UnlockHabitat;
 
-// The main building's window: 15 research items sorted into four tabs, and the new-habitat
+// The main building's window: the research items sorted into four tabs, and the new-habitat
 // purchase that completes the zoo and unlocks the next one.
 class MainBuildingWindow : public engine::Behaviour {
  public:
-  static constexpr int kItemCount = 15;
   static constexpr int kTabCount = 4;
 
   // Scene references (set by the scene builder).

@@ -5,6 +5,7 @@
 
 #include "core/defines.h"
 #include "core/defines_state.h"
+#include "core/research_table.h"
 #include "text/localization_manager.h"
 #include "text/lstring.h"
 #include "windows/research_items.h"
@@ -63,7 +64,7 @@ std::string ResearchEffectText(int item, int added) {
                   changes);
   }
   // Every other item raises the earnings by its slot's step a level.
-  const float step = Defines::iBonusModifier2[size_t(Defines::SlotOfResearchItem(item))];
+  const float step = Defines::iBonusModifier2[size_t(core::slotOfResearchItem(item))];
   auto percentAt = [step](int at) { return int(std::lround(step * float(at) * 100)); };
   return Change(LString::EARNINGS, Signed(percentAt(level)), Signed(percentAt(next)), changes);
 }

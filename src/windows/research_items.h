@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+
+#include "core/research_table.h"
 
 // The research items of the main building that the window treats apart, and their tab marks
 // (their multiplier slots are in Defines).
@@ -20,7 +23,7 @@ inline constexpr int kAwaySecondsPerLevel = 1800;
 
 // The tab whose mark an affordable item lights.
 constexpr int TabOfItem(int item) {
-  return item <= 1 ? 0 : item <= 6 ? 1 : item <= 10 ? 2 : 3;
+  return core::kResearchTable[static_cast<std::size_t>(item)].tab;
 }
 
 }  // namespace research

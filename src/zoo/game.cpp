@@ -3,6 +3,7 @@
 #include "core/defines.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
+#include "core/research_table.h"
 #include "core/season.h"
 #include "core/tally.h"
 #include "engine/components.h"
@@ -117,7 +118,7 @@ void Game::LoadNewZoo() {
 void Game::CalculateBonuses() {
   const int z = Defines::iActiveZoo;
   auto set = [z](int slot) {
-    const int level = Defines::data.iBonusLevels[z][Defines::ResearchItemOfSlot(slot)];
+    const int level = Defines::data.iBonusLevels[z][core::researchItemOfSlot(slot)];
     Defines::fBonusMultipliers[slot] = Defines::MultiplierSlotValue(slot, level);
   };
   for (int slot = Defines::BONUS_BABY; slot <= Defines::BONUS_MEDICATION; ++slot) set(slot);

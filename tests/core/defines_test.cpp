@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "core/defines.h"
 #include "core/defines_state.h"
+#include "core/research_table.h"
 
 namespace {
 
@@ -137,9 +139,33 @@ TEST_F(DefinesTest, MultiplierSlots) {
   EXPECT_FLOAT_EQ(Defines::MultiplierSlotValue(Defines::BONUS_FREQUENCY, 10), 1.0f);
   EXPECT_FLOAT_EQ(Defines::MultiplierSlotValue(Defines::BONUS_CASH, 5), 1.0f);
 
-  EXPECT_EQ(Defines::ResearchItemOfSlot(Defines::BONUS_BABY), 0);
-  EXPECT_EQ(Defines::ResearchItemOfSlot(Defines::BONUS_SAFETY), 7);
-  EXPECT_EQ(Defines::ResearchItemOfSlot(Defines::BONUS_CASH), 14);
+  EXPECT_EQ(core::researchItemOfSlot(Defines::BONUS_BABY), 0);
+  EXPECT_EQ(core::researchItemOfSlot(Defines::BONUS_SAFETY), 7);
+  EXPECT_EQ(core::researchItemOfSlot(Defines::BONUS_CASH), 14);
+}
+
+// The research tables are read off one table of items; they hold the shipped balance.
+TEST_F(DefinesTest, ResearchTablesHoldTheShippedBalance) {
+  EXPECT_EQ(Defines::iMaxBonus,
+            (std::array{50, 50, 50, 50, 50, 100, 20, 50, 50, 50, 50, 10, 10, 12, 5}));
+  EXPECT_EQ(Defines::_fBonusMultiplicators,
+            (std::array{0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.3f, 0.5f, 0.4f, 0.4f, 0.4f, 0.4f, 0.8f,
+                        0.8f, 0.5f, 0.5f}));
+  EXPECT_EQ(Defines::iBonusModifier, (std::array{1.1f, 1.05f, 1.07f, 1.1f, 1.05f, 1.15f, 1.05f,
+                                                 1.1f, 1.15f, 1.15f, 1.0f, 1.2f, 1.1f, 1.0f}));
+  EXPECT_EQ(Defines::iBonusModifier2, (std::array{0.1f, 0.05f, 0.07f, 0.1f, 0.05f, 0.15f, 0.05f,
+                                                  0.1f, 0.15f, 0.15f, 1.0f, 0.2f, 0.1f, 1.0f}));
+  const std::array<std::string, Defines::RESEARCH_ITEMS> prices = {
+      "100", "8K",   "2K",  "4K",  "5K", "8K",  "10K", "4.5K",
+      "6K",  "7.5K", "10K", "10K", "8K", "15K", "20K"};
+  for (size_t i = 0; i < prices.size(); ++i) {
+    EXPECT_EQ(Defines::nbDefaultCost[i].GetNbAsString(), prices[i]) << i;
+    EXPECT_EQ(Defines::nbDefaultCost[i].dec, 2) << i;
+  }
+  for (int item = 0; item < Defines::RESEARCH_ITEMS; ++item) {
+    const int slot = core::slotOfResearchItem(item);
+    EXPECT_EQ(slot < 0 ? -1 : core::researchItemOfSlot(slot), item == 1 ? -1 : item) << item;
+  }
 }
 
 TEST_F(DefinesTest, AmountPairsKeepTheOutputPair) {

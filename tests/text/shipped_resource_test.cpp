@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/research_table.h"
 #include "text/localization_manager.h"
 #include "text/lstring.h"
 #include "text/xml_localized_string.h"
@@ -29,6 +30,7 @@ class ShippedResource : public ::testing::Test {
   static std::vector<std::string> usedIds() {
     std::vector<std::string> ids(LString::All().begin(), LString::All().end());
     ids.emplace_back("TUTORIAL_TAPTAP");
+    for (const core::ResearchItem& item : core::kResearchTable) ids.emplace_back(item.name);
     return ids;
   }
 

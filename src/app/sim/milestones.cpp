@@ -14,16 +14,11 @@ namespace {
 
 constexpr int kCompleted = 2;
 
-// Name text ids, by outlet index (tile type - first habitat type) and by research item.
+// Name text ids, by outlet index (tile type - first habitat type).
 constexpr std::array<std::string_view, Defines::OUTLET_TYPES> kAnimals = {
     LString::ELEPHANT, LString::GAZELLE, LString::GORILLA,  LString::CROCODILE,
     LString::LION,     LString::ICEBEAR, LString::FLAMINGO, LString::TIGER,
     LString::PENGUIN,  LString::SEAL,    LString::ZEBRA,    LString::GIRAFFE};
-constexpr std::array<std::string_view, Defines::RESEARCH_ITEMS> kResearch = {
-    LString::BABY_ANIMALS, LString::ADVERTISEMENT, LString::HERBIVORES,   LString::CARNIVORES,
-    LString::OMNIVORES,    LString::DIET,          LString::SPECIAL,      LString::SAFETY,
-    LString::CONDITIONS,   LString::TRAINING,      LString::VETERINARY,   LString::BUS_FREQ,
-    LString::BUS_TOP_SIZE, LString::FOOD_STANDS,   LString::CASH_REGISTER};
 
 // "BABY_ANIMALS" -> "baby-animals".
 std::string Slug(std::string_view id) {
@@ -46,7 +41,8 @@ std::string StageId(int zoo, int type, int stage) {
 }
 
 std::string ResearchId(int zoo, int item, bool max) {
-  return ZooPrefix(zoo) + Slug(kResearch[item]) + (max ? ".max" : ".first");
+  return ZooPrefix(zoo) + Slug(core::kResearchTable[static_cast<size_t>(item)].name) +
+         (max ? ".max" : ".first");
 }
 
 std::string CompleteId(int zoo) {

@@ -4,6 +4,7 @@
 
 #include "core/defines.h"
 #include "core/defines_state.h"
+#include "core/research_table.h"
 #include "core/season.h"
 #include "windows/research_items.h"
 #include "zoo/game.h"
@@ -82,7 +83,7 @@ double RaisedIncome(const Game& game, int slot) {
 
 std::optional<Purchase> ResearchPurchase(const Game& game, int item) {
   if (Defines::data.iBonusLevels[Zoo()][item] >= Defines::iMaxBonus[item]) return std::nullopt;
-  const int slot = Defines::SlotOfResearchItem(item);
+  const int slot = core::slotOfResearchItem(item);
   const bool earns = slot >= 0 && (IsSharedSlot(slot) || IsDietSlot(slot));
   const double gain =
       earns ? static_cast<double>(Defines::iBonusModifier2[slot]) * RaisedIncome(game, slot) *

@@ -1,44 +1,26 @@
 #include <array>
 #include <string>
 
+#include "core/research_table.h"
 #include "engine/sprites.h"
 #include "scenes/art/families.h"
 #include "scenes/art/scenery.h"
 
-// Small icons: the game's own, money, the upgrade-available arrow, research and the fifteen
-// research items.
+// Small icons: the game's own, money, the upgrade-available arrow, research and each research
+// item.
 namespace art {
 
 using namespace palette;
 
 namespace {
 
-// One emoji per research item, in item order, and the tab each item belongs to.
-struct ResearchIcon {
-  const char* emoji;
-  int tab;
-};
-constexpr std::array<ResearchIcon, 15> kResearch{{{"🍼", 0},
-                                                  {"📣", 0},
-                                                  {"🥕", 1},
-                                                  {"🍖", 1},
-                                                  {"🍯", 1},
-                                                  {"🥗", 1},
-                                                  {"🎁", 1},
-                                                  {"🛡️", 2},
-                                                  {"🏡", 2},
-                                                  {"🎾", 2},
-                                                  {"🩺", 2},
-                                                  {"⏱️", 3},
-                                                  {"🚌", 3},
-                                                  {"🍦", 3},
-                                                  {"💰", 3}}};
 constexpr std::array<Color, 4> kTabColours = {kOrange, kGreen, kBlue, kPurple};
 
-void researchItem(Picture& p, const ResearchIcon& icon) {
+void researchItem(Picture& p, const core::ResearchItem& item) {
   const Box box = p.bounds().inset(8);
-  litRect(p, box, 30, kTabColours[icon.tab], {.rim = 6, .shadow = 6, .shine = 0.35f});
-  p.glyph(icon.emoji, {box.cx(), box.cy() - 2}, box.h * 0.7f);
+  litRect(p, box, 30, kTabColours[static_cast<size_t>(item.tab)],
+          {.rim = 6, .shadow = 6, .shine = 0.35f});
+  p.glyph(std::string(item.emoji), {box.cx(), box.cy() - 2}, box.h * 0.7f);
 }
 
 void upgradeArrow(Picture& p) {
@@ -76,9 +58,9 @@ void registerIcons(engine::SpriteBank& bank) {
   paint(bank, "icon/research", 110, 110, [](Picture& p) {
     glyphBadge(p, {53, 52}, 46, kBlue, "🔬");
   });
-  for (size_t i = 0; i < kResearch.size(); ++i)
+  for (size_t i = 0; i < core::kResearchTable.size(); ++i)
     paint(bank, "icon/research/" + std::to_string(i), 130, 130,
-          [&](Picture& p) { researchItem(p, kResearch[i]); });
+          [&](Picture& p) { researchItem(p, core::kResearchTable[i]); });
 }
 
 }  // namespace art
