@@ -26,9 +26,10 @@ constexpr int kPenguin = 5;
 class CountedFiles : public engine::Files {
  public:
   using Files::Files;
-  bool write(const std::string& name, const std::string& content) override {
+  bool write(const std::string& name, const std::string& content,
+             AtLink atLink = AtLink::Replace) override {
     ++writes;
-    return Files::write(name, content);
+    return Files::write(name, content, atLink);
   }
   long long writes = 0;
 };

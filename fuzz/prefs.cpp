@@ -21,7 +21,7 @@ class OneFile : public engine::Files {
     if (!present_ || content_.size() > maxBytes) return std::nullopt;
     return content_;
   }
-  bool write(const std::string&, const std::string& content) override {
+  bool write(const std::string&, const std::string& content, AtLink) override {
     content_ = content;
     present_ = true;
     return true;

@@ -30,7 +30,7 @@ class SavedFiles {
   void restore() {
     for (auto& [name, content] : before_) {
       if (content)
-        files_.write(name, *content);
+        files_.write(name, *content, engine::Files::AtLink::WriteThrough);
       else
         std::filesystem::remove(files_.pathOf(name));
     }

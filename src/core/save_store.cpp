@@ -71,7 +71,7 @@ void SaveStore::restoreFromBackup(const std::string& name, Record& record) {
   if (!backup) return;
   record = decoded;
   restored_.push_back(name);
-  warn("restored " + name + " from its backup of " + DayText(backup->day) +
+  warn("restored " + files_.shownName(name) + " from its backup of " + DayText(backup->day) +
        " instead of starting over");
 }
 
@@ -106,10 +106,11 @@ void SaveStore::saveRecord(const std::string& name, const Record& record) {
   refused_.erase(name);
   const int nonFinite = encodeRecord(record, text_);
   if (nonFinite > 0)
-    warn(name + ": " + std::to_string(nonFinite) + " numbers were not finite and were saved as 0");
+    warn(files_.shownName(name) + ": " + std::to_string(nonFinite) +
+         " numbers were not finite and were saved as 0");
   auto& written = lastWritten_[name];
   if (written == text_ && !files_.durable()) return;
-  if (files_.write(name, text_)) {
+  if (files_.write(name, text_, engine::Files::AtLink::WriteThrough)) {
     if (clock_) backups_.keep(name, text_, clock_->now());
     written = text_;
     from = nonFinite > 0 ? std::string_view{} : BytesOf(record);
@@ -143,7 +144,7 @@ void SaveStore::refuse(const std::string& name, const std::string& problem) {
   std::string& logged = refused_[name];
   if (logged == problem) return;
   logged = problem;
-  warn("not saving " + name + " for now: " + problem +
+  warn("not saving " + files_.shownName(name) + " for now: " + problem +
        "; the file keeps the last record that loads");
 }
 

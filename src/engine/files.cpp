@@ -91,6 +91,11 @@ std::filesystem::path Files::pathOf(const std::string& name) const {
   return dataDir_ / relative;
 }
 
+std::string Files::shownName(const std::string& name) const {
+  const auto p = pathOf(name);
+  return p.empty() ? name : p.string();
+}
+
 std::filesystem::path Files::resolve(const std::string& name, const char* action) const {
   auto p = pathOf(name);
   if (p.empty())
@@ -111,7 +116,7 @@ std::optional<std::string> Files::read(const std::string& name, std::size_t maxB
   const auto fail = [&](ReadFailure reason, const std::string& text) {
     why = reason;
     lastReadProblem_ = text;
-    if (reason != ReadFailure::Missing) log_.error("cannot read " + name + ": " + text);
+    if (reason != ReadFailure::Missing) log_.error("cannot read " + shownName(name) + ": " + text);
     return std::nullopt;
   };
   const auto p = resolve(name, "read");
@@ -141,17 +146,21 @@ std::optional<std::string> Files::read(const std::string& name, std::size_t maxB
   return content;
 }
 
-bool Files::write(const std::string& name, const std::string& content) {
+bool Files::write(const std::string& name, const std::string& content, AtLink atLink) {
   const auto named = resolve(name, "write");
   if (named.empty()) return false;
+  std::error_code linkError;
+  const bool through = atLink == AtLink::WriteThrough && isLink(named);
+  const auto p = through ? std::filesystem::canonical(named, linkError) : named;
+  // Written through, p is the file the link leads to; replaced, a link is what goes.
+  struct stat before {};
+  const bool hadFile = !linkError && ::lstat(p.c_str(), &before) == 0;
   const auto refuse = [&](const std::string& why) {
-    report(name, "cannot save " + name + ": " + why + "; the previous file is kept");
+    report(name, "cannot save " + shownName(name) + ": " + why +
+                     (hadFile ? "; the previous file is kept" : ""));
     return false;
   };
   const auto fail = [&](int error) { return refuse(errorText(error)); };
-  // A link stays a link: the file it leads to is replaced, beside itself.
-  std::error_code linkError;
-  const auto p = isLink(named) ? std::filesystem::canonical(named, linkError) : named;
   if (linkError)
     return refuse(linkError.value() == ENOENT ? danglingLinkText(named) : linkError.message());
   std::error_code ignored;
@@ -159,6 +168,8 @@ bool Files::write(const std::string& name, const std::string& content) {
   std::string temp;
   Descriptor fd(openTemporary(p.native(), temp));
   if (fd.get() < 0) return fail(errno);
+  // Best effort: a file the player made private stays so, but the content matters more.
+  if (hadFile && S_ISREG(before.st_mode)) (void)::fchmod(fd.get(), before.st_mode & 07777);
   if (!writeAll(fd.get(), content) || (durable_ && !sync(fd.get())) || !fd.close() ||
       !renameFile(temp.c_str(), p.c_str())) {
     const int error = errno;
@@ -168,7 +179,8 @@ bool Files::write(const std::string& name, const std::string& content) {
   lastFailure_.erase(name);
   ++changes_;
   if (durable_ && !syncFolder(p.parent_path()))
-    report(name, "saved " + name + " but could not flush its folder: " + errorText(errno));
+    report(name,
+           "saved " + shownName(name) + " but could not flush its folder: " + errorText(errno));
   return true;
 }
 
@@ -194,14 +206,16 @@ bool Files::keepAside(const std::string& name, const std::string& reason) {
     const std::string target = asideName(p.native(), copy);
     if (isPresent(target)) continue;
     if (!renameFile(p.c_str(), target.c_str())) {
-      log_.error("cannot move " + name + " aside: " + errorText(errno) + " (" + reason + ")");
+      log_.error("cannot move " + shownName(name) + " aside: " + errorText(errno) + " (" + reason +
+                 ")");
       return false;
     }
-    log_.warning("kept " + name + " aside as " + asideName(name, copy) + ": " + reason);
+    log_.warning("kept " + shownName(name) + " aside as " + asideName(shownName(name), copy) +
+                 ": " + reason);
     ++changes_;
     return true;
   }
-  log_.error("cannot move " + name + " aside: no free name left (" + reason + ")");
+  log_.error("cannot move " + shownName(name) + " aside: no free name left (" + reason + ")");
   return false;
 }
 

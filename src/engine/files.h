@@ -50,6 +50,8 @@ class Files {
   // Names that could lead outside it (a ".." part, no leading slash, nothing after it) are
   // refused: pathOf gives an empty path and every operation below fails with a log line.
   std::filesystem::path pathOf(const std::string& name) const;
+  // The file as the player finds it, for messages: its path, or the name itself when refused.
+  std::string shownName(const std::string& name) const;
 
   // Files larger than this are not read unless a caller asks for more.
   static constexpr std::size_t kDefaultMaxRead = 16 << 20;
@@ -64,11 +66,18 @@ class Files {
   ReadFailure lastReadFailure() const { return lastReadFailure_; }
   // What was wrong with the last read, as its log line says it ("Permission denied").
   const std::string& lastReadProblem() const { return lastReadProblem_; }
+  // What a write does where its name is a link.
+  enum class AtLink {
+    Replace,       // the link gives way to the new file; what it led to is not touched
+    WriteThrough,  // the link stays and the file it leads to is replaced (the player's records)
+  };
   // False (and a log line) when the write fails; the previous file is then left whole. The
   // same failure of the same file again is not logged again until a write of it succeeds.
-  // A name that is a link keeps it: the file the link leads to is replaced, atomically in its
-  // own folder. A link that leads nowhere (or into a loop) is not written through.
-  virtual bool write(const std::string& name, const std::string& content);
+  // A file replaced keeps its permissions. Written through, a link is followed to the file it
+  // leads to, replaced atomically in its own folder; a link that leads nowhere (or into a loop)
+  // is not written through.
+  virtual bool write(const std::string& name, const std::string& content,
+                     AtLink atLink = AtLink::Replace);
   // Renames a damaged file to name + ".damaged" (or ".damaged-2", "-3" ... when that is taken)
   // so it is never overwritten, and logs one line with the reason. False when it cannot be moved.
   virtual bool keepAside(const std::string& name, const std::string& reason = "it is damaged");

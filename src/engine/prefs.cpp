@@ -77,8 +77,8 @@ void Prefs::reload() {
       ignored += (ignored.empty() ? "" : ", ") + key;
   }
   if (!ignored.empty())
-    log_.warning(fileName_ + ": ignored values that are no int, float or text (" + ignored +
-                 "); their defaults apply");
+    log_.warning(files_.shownName(fileName_) + ": ignored values that are no int, float or text (" +
+                 ignored + "); their defaults apply");
 }
 
 template <typename T>
@@ -142,7 +142,7 @@ void Prefs::save() {
   held_ = false;
   if (leftInPlace_) {
     if (!refusalLogged_)
-      log_.warning("not saving " + fileName_ +
+      log_.warning("not saving " + files_.shownName(fileName_) +
                    " in this run: the damaged file there could not be moved aside");
     refusalLogged_ = true;
     return;
@@ -150,7 +150,8 @@ void Prefs::save() {
   json j = json::object();
   for (const auto& entry : values_)
     std::visit([&](const auto& v) { j[entry.first] = v; }, entry.second);
-  files_.write(fileName_, j.dump(-1, ' ', false, json::error_handler_t::replace));
+  files_.write(fileName_, j.dump(-1, ' ', false, json::error_handler_t::replace),
+               Files::AtLink::WriteThrough);
 }
 
 }  // namespace engine

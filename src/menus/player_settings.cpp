@@ -108,7 +108,7 @@ void PlayerSettings::Export() {
   const bool copied = engine().clipboard().setText(code);
   const bool written = engine().files().write(core::kSaveCodeFile, code + "\n");
   engine().log().info(std::string("save code exported") + (copied ? " to the clipboard" : "") +
-                      (written ? std::string(" to ") + core::kSaveCodeFile : ""));
+                      (written ? " to " + engine().files().shownName(core::kSaveCodeFile) : ""));
   Tell(written ? (copied ? LString::EXPORT_DONE : LString::EXPORT_SAVED)
                : (copied ? LString::EXPORT_COPIED : LString::EXPORT_FAILED));
 }
@@ -148,8 +148,8 @@ void PlayerSettings::ConfirmImport() {
     Tell(LString::IMPORT_NOT_SAVED);
     return;
   }
-  engine().log().info(std::string("save code imported; the previous game is kept in ") +
-                      core::kBeforeImportFile);
+  engine().log().info("save code imported; the previous game is kept in " +
+                      engine().files().shownName(core::kBeforeImportFile));
   engine().loadScene("MainMenu");
 }
 

@@ -91,7 +91,8 @@ TEST_F(SavesTest, DamagedFilesAreKeptAsideAndTheRecordInMemoryStays) {
     const std::string aside = std::string(c.file) + ".damaged";
     ASSERT_TRUE(Exists(aside));
     EXPECT_EQ(ReadText(aside), c.text);
-    EXPECT_TRUE(log.contains(std::string("kept ") + c.file + " aside as " + aside))
+    const std::string folder = dir.path().string();
+    EXPECT_TRUE(log.contains("kept " + folder + c.file + " aside as " + folder + aside))
         << log.lines().back();
     EXPECT_EQ(Defines::data, lastGame);
     EXPECT_EQ(Defines::lvlData, lastLevels);
@@ -188,7 +189,7 @@ TEST_F(SavesTest, AFailedWriteKeepsThePreviousFile) {
   Defines::SaveData();
 
   EXPECT_EQ(ReadText(kGameDataFile), before);
-  EXPECT_TRUE(log.contains("cannot save /save.gd"));
+  EXPECT_TRUE(log.contains("cannot save " + dir.path().string() + "/save.gd: "));
   EXPECT_EQ(Defines::data.iZooData2[0][5], 4);
 }
 
@@ -204,8 +205,8 @@ TEST_F(SavesTest, ADataDirectoryThatIsAFileOnlyCostsLogLines) {
   Defines::SaveTotalCoins();
 
   EXPECT_EQ(Defines::data, inMemory);
-  EXPECT_TRUE(log.contains("cannot save /save.gd"));
-  EXPECT_TRUE(log.contains("cannot save /save2.gd"));
+  EXPECT_TRUE(log.contains("cannot save " + notAFolder.string() + "/save.gd: "));
+  EXPECT_TRUE(log.contains("cannot save " + notAFolder.string() + "/save2.gd: "));
 }
 
 TEST_F(SavesTest, AReadOnlyFolderKeepsThePreviousFile) {
@@ -219,7 +220,7 @@ TEST_F(SavesTest, AReadOnlyFolderKeepsThePreviousFile) {
   ::chmod(dir.path().c_str(), 0700);
 
   EXPECT_EQ(ReadText(kGameDataFile), before);
-  EXPECT_TRUE(log.contains("cannot save /save.gd"));
+  EXPECT_TRUE(log.contains("cannot save " + dir.path().string() + "/save.gd: "));
 }
 
 }  // namespace

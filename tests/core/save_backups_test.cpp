@@ -47,7 +47,8 @@ TEST_F(BackupsTest, ADamagedRecordIsRestoredFromTheNewestGoodBackupAndThePlayerI
   Defines::UseClock(&clock);
   StartMap();
   EXPECT_EQ(Defines::data.iZooData2[0][5], 7) << "the newest backup that loads";
-  EXPECT_TRUE(log.contains("restored /save.gd from its backup of 2026-01-01"));
+  EXPECT_TRUE(
+      log.contains("restored " + dir.path().string() + "/save.gd from its backup of 2026-01-01"));
   EXPECT_TRUE(Defines::TakeRestoredNotice());
   EXPECT_FALSE(Defines::TakeRestoredNotice()) << "told once";
   EXPECT_EQ(LevelIn(kGameDataFile), 7) << "the restored record is saved in place";

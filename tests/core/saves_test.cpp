@@ -128,8 +128,9 @@ TEST_F(SavesTest, MoneyBelowZeroIsSavedAndLoadsBack) {
 
 TEST_F(SavesTest, ARecordItsLoadWouldRefuseIsNotSavedUntilItIsSoundAgain) {
   const auto refusals = [this] {
-    return std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
-      return line.find("not saving /save.gd for now: iZooData2") != std::string::npos;
+    const std::string refusal = "not saving " + dir.path().string() + "/save.gd for now: iZooData2";
+    return std::count_if(log.lines().begin(), log.lines().end(), [&](const std::string& line) {
+      return line.find(refusal) != std::string::npos;
     });
   };
   Defines::data.iZooData2[0][5] = 20;
@@ -171,9 +172,10 @@ TEST_F(SavesTest, WithoutStorageSavesDoNothingAndLoadsKeepTheRecords) {
 class CountedFiles : public engine::Files {
  public:
   using Files::Files;
-  bool write(const std::string& name, const std::string& content) override {
+  bool write(const std::string& name, const std::string& content,
+             AtLink atLink = AtLink::Replace) override {
     ++writes;
-    return Files::write(name, content);
+    return Files::write(name, content, atLink);
   }
   int writes = 0;
 };

@@ -79,7 +79,8 @@ struct FlushCase {
   const char* name;
   int failingFlush;
   bool written;
-  const char* logged;
+  const char* loggedBefore;  // the log line around the file's path
+  const char* loggedAfter;
 };
 
 void PrintTo(const FlushCase& c, std::ostream* out) {
@@ -99,14 +100,14 @@ TEST_P(DurableWrite, AFailedFlushOfTheFileKeepsThePreviousOne) {
   EXPECT_TRUE(files.faultStruck());
   EXPECT_EQ(Content(data / "save.gd"), c.written ? "new" : "old");
   EXPECT_FALSE(fs::exists(data / "save.gd.tmp"));
-  EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+  const std::string logged = c.loggedBefore + (data / "save.gd").string() + c.loggedAfter;
+  EXPECT_TRUE(log.contains(logged)) << logged;
 }
 
 INSTANTIATE_TEST_SUITE_P(Flushes, DurableWrite,
-                         ::testing::Values(FlushCase{"File", 1, false, "cannot save /save.gd"},
-                                           FlushCase{
-                                               "Folder", 2, true,
-                                               "saved /save.gd but could not flush its folder"}),
+                         ::testing::Values(FlushCase{"File", 1, false, "cannot save ", ": "},
+                                           FlushCase{"Folder", 2, true, "saved ",
+                                                     " but could not flush its folder"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataFolderTest, AnOrdinaryWriteFlushesNothing) {

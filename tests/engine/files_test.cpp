@@ -87,7 +87,7 @@ TEST_F(FilesTest, AWriteThroughALinkReplacesTheFileItLeadsTo) {
   std::ofstream(real) << "old";
   fs::create_symlink(real, at("save.gd"));
 
-  ASSERT_TRUE(files.write("/save.gd", "new"));
+  ASSERT_TRUE(files.write("/save.gd", "new", engine::Files::AtLink::WriteThrough));
 
   EXPECT_TRUE(fs::is_symlink(at("save.gd")));
   EXPECT_EQ(Content(real), "new");
@@ -118,10 +118,27 @@ TEST_F(FilesTest, ABrokenLinkIsUnreadableAndNeverReplaced) {
     EXPECT_EQ(files.lastReadFailure(), engine::ReadFailure::Error);
     EXPECT_NE(files.lastReadProblem().find(c.problem), std::string::npos)
         << files.lastReadProblem();
-    EXPECT_FALSE(files.write("/save.gd", "new game"));
+    EXPECT_FALSE(files.write("/save.gd", "new game", engine::Files::AtLink::WriteThrough));
 
     EXPECT_EQ(fs::read_symlink(at("save.gd")), target);
     EXPECT_EQ(names(), std::set<std::string>{"save.gd"});
+  }
+}
+
+// A failed write names the file by its path in the data folder, and says the previous file is
+// kept only when there was one.
+TEST_F(FilesTest, AFailedWriteNamesTheFileAndAPreviousOneOnlyWhenThereWasOne) {
+  for (const bool hadFile : {true, false}) {
+    SCOPED_TRACE(hadFile ? "a file was there" : "no file yet");
+    fs::remove(at("save.gd"));
+    if (hadFile) put("save.gd", "before");
+    log.clear();
+    files.injectFault(engine::FileFault::WriteFails, 1);
+    EXPECT_FALSE(files.write("/save.gd", "after"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string& line = log.lines().front();
+    EXPECT_NE(line.find("cannot save " + at("save.gd").string() + ": "), std::string::npos) << line;
+    EXPECT_EQ(line.find("the previous file is kept") != std::string::npos, hadFile) << line;
   }
 }
 

@@ -136,9 +136,9 @@ TEST_P(BadFileTest, TheGameGoesOnAndTheNextStartIsClean) {
     const bool restored = c.outcome == Outcome::KeptAside && std::string(c.file) != kPrefs;
     ASSERT_EQ(lines.size(), (c.hugeFile ? 2u : 1u) + (restored ? 1u : 0u))
         << ::testing::PrintToString(lines);
-    EXPECT_NE(lines[0].find(c.file), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(target.string()), std::string::npos) << lines[0];
     if (restored) {
-      EXPECT_NE(lines.back().find("restored /" + std::string(c.file)), std::string::npos);
+      EXPECT_NE(lines.back().find("restored " + target.string()), std::string::npos);
     }
     EXPECT_TRUE(std::isfinite(Defines::_nbTotalCoins.GetBaseVal()));
     run.h.engine.quit();

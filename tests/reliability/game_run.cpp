@@ -64,12 +64,17 @@ void GameRun::enterZoo(int zoo) {
 void GameRun::buy(int tile) {
   Game::instance->_ztAllTiles[static_cast<size_t>(tile)]->ClickOnTile();
   run(0.3);
-  const engine::Object* button = h.engine.find("Canvas/UpgradeWindow/Panel/Upgrade/Buy");
-  if (!button) return;
+  tap("Canvas/UpgradeWindow/Panel/Upgrade/Buy");
+}
+
+bool GameRun::tap(std::string_view path) {
+  const engine::Object* button = h.engine.find(path);
+  if (!button) return false;
   const engine::Vec3 at = button->worldPosition();
   h.engine.input().pointerDown({at.x, at.y});
   h.engine.input().pointerUp({at.x, at.y});
   run(0.3);
+  return true;
 }
 
 std::vector<std::string> GameRun::linesSince(std::size_t count) const {

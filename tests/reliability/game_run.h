@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/defines.h"
@@ -30,6 +31,8 @@ class GameRun {
   void enterZoo(int zoo);
   // Opens the habitat's window and buys one level with the window's button.
   void buy(int tile);
+  // Taps the object at the path (false when it is not there) and runs a few frames.
+  bool tap(std::string_view path);
   std::string scene() const { return h.engine.sceneName(); }
   // Log lines written since the given count of lines.
   std::vector<std::string> linesSince(std::size_t count) const;

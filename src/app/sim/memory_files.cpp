@@ -17,7 +17,7 @@ std::optional<std::string> MemoryFiles::read(const std::string& name, std::size_
   return it->second;
 }
 
-bool MemoryFiles::write(const std::string& name, const std::string& content) {
+bool MemoryFiles::write(const std::string& name, const std::string& content, AtLink) {
   ++writes_;
   std::string& file = files_[name];
   file.assign(content);

@@ -15,7 +15,8 @@ class MemoryFiles : public engine::Files {
   bool exists(const std::string& name) const override;
   std::optional<std::string> read(const std::string& name,
                                   std::size_t maxBytes = kDefaultMaxRead) const override;
-  bool write(const std::string& name, const std::string& content) override;
+  bool write(const std::string& name, const std::string& content,
+             AtLink atLink = AtLink::Replace) override;
   bool keepAside(const std::string& name, const std::string& reason) override;
 
   // How many writes reached the files (the saves of a run).
