@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "core/achievements.h"
 #include "core/defines_saves.h"
 #include "core/numbers.h"
 #include "engine/engine.h"
@@ -12,6 +13,7 @@ void StartGame(engine::Engine& engine) {
   Numbers::SetDecimalSeparator(engine.info().decimalSeparator);
   Defines::UseStorage(&engine.files(), &engine.prefs(), &engine.log());
   Defines::UseClock(&engine.clock());
+  Achievements::UseClock(&engine.clock());
   RegisterArt(engine.sprites());
   RegisterScenes(engine);
   engine.loadScene("Splash");

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "core/achievements.h"
 #include "core/defines.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
@@ -43,7 +44,7 @@ void ClearHabitatRows(std::array<AmountPair, core::kHabitatRows>& rows, int zoo)
 // writes): each is written once then, as it stands. A load of any record, or a check of the
 // files, writes them first: a load never reads a file older than what was saved before it.
 struct HeldRecords final : engine::HeldWriter {
-  bool game = false, level = false, statistics = false;
+  bool game = false, level = false, statistics = false, achievements = false;
   void writeHeld() override;
 };
 HeldRecords held;
@@ -71,6 +72,7 @@ void HeldRecords::writeHeld() {
   WriteIfHeld(game, core::kGameDataFile, Defines::data);
   WriteIfHeld(level, core::kLevelDataFile, Defines::lvlData);
   WriteIfHeld(statistics, core::kStatisticsFile, Tally::record);
+  WriteIfHeld(achievements, core::kAchievementsFile, Achievements::record);
 }
 
 template <typename Record>
@@ -90,6 +92,7 @@ void Defines::UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log
     files->held().add(held);
   }
   boundClock = nullptr;  // bound again by UseClock, for these files
+  Achievements::UseClock(nullptr);
   boundFiles = files;
   boundPrefs = prefs;
   boundLog = log;
@@ -129,6 +132,15 @@ void Defines::LoadStatistics() {
 
 void Defines::SaveStatistics() {
   SaveOrHold(held.statistics, core::kStatisticsFile, Tally::record);
+}
+
+void Defines::LoadAchievements() {
+  held.writeHeld();
+  if (saveStore) saveStore->load(core::kAchievementsFile, Achievements::record);
+}
+
+void Defines::SaveAchievements() {
+  SaveOrHold(held.achievements, core::kAchievementsFile, Achievements::record);
 }
 
 bool Defines::FilesHoldTheRecords() {

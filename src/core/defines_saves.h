@@ -13,7 +13,7 @@ class Prefs;
 // The operations that keep the shared state in the save files and the preferences.
 namespace Defines {
 // Binds the save files and the preferences; null pointers mean no storage (saves do nothing,
-// loads keep the records). Unbinds the backups' clock.
+// loads keep the records). Unbinds the backups' clock and the achievements' one.
 void UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log* log);
 // The clock whose days decide when the saves' backups are kept; null: no backups.
 void UseClock(const engine::Clock* clock);
@@ -27,6 +27,9 @@ void SaveTotalCoins();
 // The statistics record (Tally::record) in its own file.
 void LoadStatistics();
 void SaveStatistics();
+// The achievements earned (Achievements::record) in their own file.
+void LoadAchievements();
+void SaveAchievements();
 // Whether the three record files hold the records in memory (false without storage).
 bool FilesHoldTheRecords();
 void ResetMoneyPerZoo();

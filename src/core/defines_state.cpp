@@ -1,5 +1,6 @@
 #include "core/defines_state.h"
 
+#include "core/achievements.h"
 #include "core/defines.h"
 #include "core/number_text.h"
 #include "core/pref_keys.h"
@@ -53,6 +54,7 @@ void Defines::ResetToFirstUse() {
   Numbers::SetNotation(core::Notation::Letters);
   Tally::record = Statistics{};
   Season::record = SeasonRecord{};
+  Achievements::Reset();
   nbStartCost = {Numbers(100, 9, 1), Numbers(50, 3, 1),  Numbers(400, 12, 1), Numbers(5, 9, 1),
                  Numbers(20, 9, 1),  Numbers(10, 12, 1), Numbers(50, 6, 1),   Numbers(300, 15, 1),
                  Numbers(100, 0, 1), Numbers(1, 9, 1),   Numbers(2, 3, 1),    Numbers(1, 6, 1)};

@@ -8,6 +8,7 @@
 
 void PlayClock::start() {
   Defines::LoadStatistics();
+  Defines::LoadAchievements();
   Tally::Began(engine().clock().now());
 }
 

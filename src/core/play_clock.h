@@ -3,7 +3,8 @@
 
 // Counts the time played, in each zoo and on the map, into the statistics, and keeps the
 // statistics record in its file: loaded when the first scene starts, saved every
-// kSaveSeconds of play and whenever the program is paused, loses the focus or quits.
+// kSaveSeconds of play and whenever the program is paused, loses the focus or quits. The
+// achievements' record, saved as each is earned, is loaded with it.
 // Lives on an object that survives scene loads.
 class PlayClock : public engine::Behaviour {
  public:

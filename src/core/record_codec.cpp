@@ -69,6 +69,13 @@ void visitMembers(Record& r, Visitor& visit) {
   visit("iGameBegan", r.iGameBegan, DateOrNone{});
 }
 
+template <typename Record, typename Visitor>
+requires std::same_as<std::remove_const_t<Record>, EarnedAchievements>
+void visitMembers(Record& r, Visitor& visit) {
+  for (int i = 0; i < achievements::kCount; ++i)
+    visit(achievements::table::kAll[i].id, r.iEarnedOn[static_cast<std::size_t>(i)], DateOrNone{});
+}
+
 // Writing: hand-made JSON, since saves happen many times a minute.
 // Most values of a record are single digits (stages, flags, levels of research).
 void writeWhole(std::string& out, int value) {
@@ -322,6 +329,9 @@ int encodeRecord(const LevelData& record, std::string& out) {
 int encodeRecord(const Statistics& record, std::string& out) {
   return encode(record, out);
 }
+int encodeRecord(const EarnedAchievements& record, std::string& out) {
+  return encode(record, out);
+}
 
 std::string decodeRecord(std::string_view text, GameData& record) {
   return decode(text, record);
@@ -332,6 +342,9 @@ std::string decodeRecord(std::string_view text, LevelData& record) {
 std::string decodeRecord(std::string_view text, Statistics& record) {
   return decode(text, record);
 }
+std::string decodeRecord(std::string_view text, EarnedAchievements& record) {
+  return decode(text, record);
+}
 
 std::string recordProblem(const GameData& record) {
   return problemOf(record);
@@ -340,6 +353,9 @@ std::string recordProblem(const LevelData& record) {
   return problemOf(record);
 }
 std::string recordProblem(const Statistics& record) {
+  return problemOf(record);
+}
+std::string recordProblem(const EarnedAchievements& record) {
   return problemOf(record);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/achievement_record.h"
 #include "core/game_data.h"
 #include "core/statistics.h"
 
@@ -21,6 +22,7 @@ inline constexpr int kRecordVersion = 1;
 int encodeRecord(const GameData& record, std::string& out);
 int encodeRecord(const LevelData& record, std::string& out);
 int encodeRecord(const Statistics& record, std::string& out);
+int encodeRecord(const EarnedAchievements& record, std::string& out);
 
 // Fills `record` from the text; members the text lacks keep the value `record` has (pass a new
 // record for their initial values). Returns an empty string on success, otherwise what is
@@ -28,10 +30,12 @@ int encodeRecord(const Statistics& record, std::string& out);
 std::string decodeRecord(std::string_view text, GameData& record);
 std::string decodeRecord(std::string_view text, LevelData& record);
 std::string decodeRecord(std::string_view text, Statistics& record);
+std::string decodeRecord(std::string_view text, EarnedAchievements& record);
 
 // What decodeRecord would refuse in the record's text, or an empty string when it would load.
 std::string recordProblem(const GameData& record);
 std::string recordProblem(const LevelData& record);
 std::string recordProblem(const Statistics& record);
+std::string recordProblem(const EarnedAchievements& record);
 
 }  // namespace core

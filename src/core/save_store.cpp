@@ -140,6 +140,13 @@ void SaveStore::save(const std::string& name, const Statistics& record) {
   saveRecord(name, record);
 }
 
+void SaveStore::load(const std::string& name, EarnedAchievements& record) {
+  loadRecord(name, record);
+}
+void SaveStore::save(const std::string& name, const EarnedAchievements& record) {
+  saveRecord(name, record);
+}
+
 void SaveStore::refuse(const std::string& name, const std::string& problem) {
   std::string& logged = refused_[name];
   if (logged == problem) return;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "core/achievement_record.h"
 #include "core/game_data.h"
 #include "core/save_backups.h"
 #include "core/statistics.h"
@@ -22,6 +23,7 @@ namespace core {
 inline constexpr const char* kGameDataFile = "/save.gd";
 inline constexpr const char* kLevelDataFile = "/save2.gd";
 inline constexpr const char* kStatisticsFile = "/stats.gd";
+inline constexpr const char* kAchievementsFile = "/achievements.gd";
 // Records take a few KB; anything far larger is not one of ours and is not read into memory.
 inline constexpr std::size_t kMaxSaveBytes = 1 << 20;
 
@@ -54,6 +56,8 @@ class SaveStore {
   void save(const std::string& name, const LevelData& record);
   void load(const std::string& name, Statistics& record);
   void save(const std::string& name, const Statistics& record);
+  void load(const std::string& name, EarnedAchievements& record);
+  void save(const std::string& name, const EarnedAchievements& record);
 
  private:
   // True when the file is there but could not be read (it is then left in place).

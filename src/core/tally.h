@@ -6,7 +6,9 @@
 #include "engine/clock.h"
 
 // Counts the player's history into the statistics record as the game goes: each count is a
-// few additions in memory; the record reaches its file through Defines::SaveStatistics.
+// few additions in memory; the record reaches its file through Defines::SaveStatistics. Each
+// count tells the achievements which kinds of progress moved. The research bought is counted
+// once its level and effects are in place.
 struct Tally {
   static Statistics record;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/achievements.h"
 #include "core/defines.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
@@ -48,6 +49,7 @@ void MainMenu::start() {
   Defines::SaveGameData();
   Defines::LoadData();
   Defines::SaveData();
+  Achievements::NoticeAll();  // what the records loaded already reach
   if (Defines::TakeRestoredNotice()) ShowRestoredNotice();
   ShowUnlockStates();
   StartAnimation();

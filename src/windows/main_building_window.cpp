@@ -135,7 +135,6 @@ bool MainBuildingWindow::BuyLevel(int idx) {
     return false;
   const int level = ++ItemLevel(idx);
   Defines::_nbTotalCoins.Sub(price);
-  Tally::ResearchBought();
   price.Mul(1 + Defines::_fBonusMultiplicators[idx], true);
   ApplyResearch(idx, level);
   if (Game::instance) {
@@ -143,6 +142,7 @@ bool MainBuildingWindow::BuyLevel(int idx) {
     if (idx == research::kStandsItem && level % 2 == 1) Game::instance->UpdateStands(level / 2);
     Game::instance->UpdateEarningValuesByBonuses();
   }
+  Tally::ResearchBought();
   return true;
 }
 
