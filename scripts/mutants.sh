@@ -3,11 +3,16 @@
 # suite after each and prints the faults the suite did not catch (docs/testing.md).
 #
 #   bash scripts/mutants.sh [LIST] [SCRATCH_DIR]
+#   bash scripts/mutants.sh --random N --seed S [--jobs J] [PATHS...]
 #
 # LIST defaults to scripts/mutants.txt; SCRATCH_DIR (emptied first) defaults to a new temporary
-# folder. The working tree itself is never touched.
+# folder. With --random, N faults are drawn at random over PATHS (default src) instead of read
+# from a list (scripts/mutants/random_mutants.py). The working tree itself is never touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = "--random" ]; then
+  exec python3 scripts/mutants/random_mutants.py "$@"
+fi
 root=$(pwd)
 list=$(realpath "${1:-scripts/mutants.txt}")
 scratch=${2:-$(mktemp -d -t zoo-mutants.XXXXXX)}
