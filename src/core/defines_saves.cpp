@@ -9,6 +9,7 @@
 #include "core/pref_keys.h"
 #include "core/record_codec.h"
 #include "core/save_store.h"
+#include "core/season.h"
 #include "core/tally.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -44,7 +45,8 @@ void ClearHabitatRows(std::array<AmountPair, core::kHabitatRows>& rows, int zoo)
 // writes): each is written once then, as it stands. A load of any record, or a check of the
 // files, writes them first: a load never reads a file older than what was saved before it.
 struct HeldRecords final : engine::HeldWriter {
-  bool game = false, level = false, statistics = false, achievements = false;
+  bool game = false, level = false, statistics = false, achievements = false,
+       seasonStatistics = false, season = false;
   void writeHeld() override;
 };
 HeldRecords held;
@@ -73,6 +75,8 @@ void HeldRecords::writeHeld() {
   WriteIfHeld(level, core::kLevelDataFile, Defines::lvlData);
   WriteIfHeld(statistics, core::kStatisticsFile, Tally::record);
   WriteIfHeld(achievements, core::kAchievementsFile, Achievements::record);
+  WriteIfHeld(seasonStatistics, core::kSeasonStatisticsFile, Tally::season);
+  WriteIfHeld(season, core::kSeasonFile, Season::record);
 }
 
 template <typename Record>
@@ -127,11 +131,25 @@ void Defines::SaveGameData() {
 
 void Defines::LoadStatistics() {
   held.writeHeld();
-  if (saveStore) saveStore->load(core::kStatisticsFile, Tally::record);
+  if (!saveStore) return;
+  saveStore->load(core::kStatisticsFile, Tally::record);
+  // A game from before seasons has played its first season all along.
+  Tally::season = Tally::record;
+  saveStore->load(core::kSeasonStatisticsFile, Tally::season);
 }
 
 void Defines::SaveStatistics() {
   SaveOrHold(held.statistics, core::kStatisticsFile, Tally::record);
+  SaveOrHold(held.seasonStatistics, core::kSeasonStatisticsFile, Tally::season);
+}
+
+void Defines::LoadSeason() {
+  held.writeHeld();
+  if (saveStore) saveStore->load(core::kSeasonFile, Season::record);
+}
+
+void Defines::SaveSeason() {
+  SaveOrHold(held.season, core::kSeasonFile, Season::record);
 }
 
 void Defines::LoadAchievements() {
@@ -147,7 +165,9 @@ bool Defines::FilesHoldTheRecords() {
   if (boundFiles) boundFiles->held().writeAll();
   return boundFiles && FileHolds(core::kGameDataFile, data) &&
          FileHolds(core::kLevelDataFile, lvlData) &&
-         FileHolds(core::kStatisticsFile, Tally::record);
+         FileHolds(core::kStatisticsFile, Tally::record) &&
+         FileHolds(core::kSeasonStatisticsFile, Tally::season) &&
+         FileHolds(core::kSeasonFile, Season::record);
 }
 
 void Defines::SaveTotalCoins() {

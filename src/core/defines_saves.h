@@ -24,13 +24,16 @@ void SaveData();
 void LoadGameData();
 void SaveGameData();
 void SaveTotalCoins();
-// The statistics record (Tally::record) in its own file.
+// The statistics records (Tally::record and Tally::season) in their own files.
 void LoadStatistics();
 void SaveStatistics();
 // The achievements earned (Achievements::record) in their own file.
 void LoadAchievements();
 void SaveAchievements();
-// Whether the three record files hold the records in memory (false without storage).
+// The season record (Season::record).
+void LoadSeason();
+void SaveSeason();
+// Whether the record files hold the records in memory (false without storage).
 bool FilesHoldTheRecords();
 void ResetMoneyPerZoo();
 void SaveOutletEarning(const Numbers& n, int idx);

@@ -53,6 +53,7 @@ void Defines::ResetToFirstUse() {
   strLanguage.clear();
   Numbers::SetNotation(core::Notation::Letters);
   Tally::record = Statistics{};
+  Tally::season = Statistics{};
   Season::record = SeasonRecord{};
   Achievements::Reset();
   nbStartCost = {Numbers(100, 9, 1), Numbers(50, 3, 1),  Numbers(400, 12, 1), Numbers(5, 9, 1),

@@ -9,6 +9,7 @@
 void PlayClock::start() {
   Defines::LoadStatistics();
   Defines::LoadAchievements();
+  Defines::LoadSeason();
   Tally::Began(engine().clock().now());
 }
 

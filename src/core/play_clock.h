@@ -2,9 +2,9 @@
 #include "engine/behaviour.h"
 
 // Counts the time played, in each zoo and on the map, into the statistics, and keeps the
-// statistics record in its file: loaded when the first scene starts, saved every
-// kSaveSeconds of play and whenever the program is paused, loses the focus or quits. The
-// achievements' record, saved as each is earned, is loaded with it.
+// statistics records in their files: loaded, with the season record, when the first scene
+// starts, saved every kSaveSeconds of play and whenever the program is paused, loses the focus
+// or quits. The achievements' record, saved as each is earned, is loaded with them.
 // Lives on an object that survives scene loads.
 class PlayClock : public engine::Behaviour {
  public:

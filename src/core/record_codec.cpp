@@ -76,6 +76,17 @@ void visitMembers(Record& r, Visitor& visit) {
     visit(achievements::table::kAll[i].id, r.iEarnedOn[static_cast<std::size_t>(i)], DateOrNone{});
 }
 
+template <typename Record, typename Visitor>
+requires std::same_as<std::remove_const_t<Record>, SeasonRecord>
+void visitMembers(Record& r, Visitor& visit) {
+  const IntsIn count{0, INT_MAX};
+  visit("iSeason", r.iSeason, IntsIn{1, INT_MAX});
+  visit("iStars", r.iStars, count);
+  visit("iAchievementsAtStart", r.iAchievementsAtStart, count);
+  visit("iFinales", r.iFinales, count);
+  visit("fFinaleEarned", r.fFinaleEarned, Amounts{});
+}
+
 // Writing: hand-made JSON, since saves happen many times a minute.
 // Most values of a record are single digits (stages, flags, levels of research).
 void writeWhole(std::string& out, int value) {
@@ -332,6 +343,9 @@ int encodeRecord(const Statistics& record, std::string& out) {
 int encodeRecord(const EarnedAchievements& record, std::string& out) {
   return encode(record, out);
 }
+int encodeRecord(const SeasonRecord& record, std::string& out) {
+  return encode(record, out);
+}
 
 std::string decodeRecord(std::string_view text, GameData& record) {
   return decode(text, record);
@@ -345,6 +359,9 @@ std::string decodeRecord(std::string_view text, Statistics& record) {
 std::string decodeRecord(std::string_view text, EarnedAchievements& record) {
   return decode(text, record);
 }
+std::string decodeRecord(std::string_view text, SeasonRecord& record) {
+  return decode(text, record);
+}
 
 std::string recordProblem(const GameData& record) {
   return problemOf(record);
@@ -356,6 +373,9 @@ std::string recordProblem(const Statistics& record) {
   return problemOf(record);
 }
 std::string recordProblem(const EarnedAchievements& record) {
+  return problemOf(record);
+}
+std::string recordProblem(const SeasonRecord& record) {
   return problemOf(record);
 }
 

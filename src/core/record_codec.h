@@ -4,6 +4,7 @@
 
 #include "core/achievement_record.h"
 #include "core/game_data.h"
+#include "core/season_record.h"
 #include "core/statistics.h"
 
 // The save-file encoding of the records: one JSON object with a version number and one member
@@ -23,6 +24,7 @@ int encodeRecord(const GameData& record, std::string& out);
 int encodeRecord(const LevelData& record, std::string& out);
 int encodeRecord(const Statistics& record, std::string& out);
 int encodeRecord(const EarnedAchievements& record, std::string& out);
+int encodeRecord(const SeasonRecord& record, std::string& out);
 
 // Fills `record` from the text; members the text lacks keep the value `record` has (pass a new
 // record for their initial values). Returns an empty string on success, otherwise what is
@@ -31,11 +33,13 @@ std::string decodeRecord(std::string_view text, GameData& record);
 std::string decodeRecord(std::string_view text, LevelData& record);
 std::string decodeRecord(std::string_view text, Statistics& record);
 std::string decodeRecord(std::string_view text, EarnedAchievements& record);
+std::string decodeRecord(std::string_view text, SeasonRecord& record);
 
 // What decodeRecord would refuse in the record's text, or an empty string when it would load.
 std::string recordProblem(const GameData& record);
 std::string recordProblem(const LevelData& record);
 std::string recordProblem(const Statistics& record);
 std::string recordProblem(const EarnedAchievements& record);
+std::string recordProblem(const SeasonRecord& record);
 
 }  // namespace core

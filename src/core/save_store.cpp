@@ -146,6 +146,12 @@ void SaveStore::load(const std::string& name, EarnedAchievements& record) {
 void SaveStore::save(const std::string& name, const EarnedAchievements& record) {
   saveRecord(name, record);
 }
+void SaveStore::load(const std::string& name, SeasonRecord& record) {
+  loadRecord(name, record);
+}
+void SaveStore::save(const std::string& name, const SeasonRecord& record) {
+  saveRecord(name, record);
+}
 
 void SaveStore::refuse(const std::string& name, const std::string& problem) {
   std::string& logged = refused_[name];

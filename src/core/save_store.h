@@ -10,6 +10,7 @@
 #include "core/achievement_record.h"
 #include "core/game_data.h"
 #include "core/save_backups.h"
+#include "core/season_record.h"
 #include "core/statistics.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ inline constexpr const char* kGameDataFile = "/save.gd";
 inline constexpr const char* kLevelDataFile = "/save2.gd";
 inline constexpr const char* kStatisticsFile = "/stats.gd";
 inline constexpr const char* kAchievementsFile = "/achievements.gd";
+inline constexpr const char* kSeasonFile = "/season.gd";
+inline constexpr const char* kSeasonStatisticsFile = "/season-stats.gd";
 // Records take a few KB; anything far larger is not one of ours and is not read into memory.
 inline constexpr std::size_t kMaxSaveBytes = 1 << 20;
 
@@ -58,6 +61,8 @@ class SaveStore {
   void save(const std::string& name, const Statistics& record);
   void load(const std::string& name, EarnedAchievements& record);
   void save(const std::string& name, const EarnedAchievements& record);
+  void load(const std::string& name, SeasonRecord& record);
+  void save(const std::string& name, const SeasonRecord& record);
 
  private:
   // True when the file is there but could not be read (it is then left in place).

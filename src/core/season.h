@@ -1,12 +1,19 @@
 #pragma once
+#include <array>
+
 #include "core/season_record.h"
 
 class Numbers;
+namespace engine {
+struct DateTime;
+}
 
 // The season in play and the stars it was started with: every zoo begins again each season,
 // and the stars of the seasons finished before raise the habitats' earnings and the offline
 // pay (not the tap gain). The record reaches its file through Defines::SaveSeason.
 struct Season {
+  using Finale = std::array<int, core::kFinaleColumns>;
+
   static SeasonRecord record;
 
   // 1 for the first season.
@@ -25,7 +32,26 @@ struct Season {
   // kExtraAwayPerSeason more each season after the first, up to kLongestAway.
   static int AwayCapSeconds(int researchCapSeconds);
 
+  // The stars a season earns: one for each power of ten of its earnings above
+  // kStarlessExponent, and kStarsPerAchievement for each achievement earned in it.
+  static int StarsOf(const AmountPair& earned, int achievements);
+
+  // The last zoo's new-zoo purchase ends the season: its summary, with the stars it earned, is
+  // kept as the newest finale. achievementsEarned: every achievement earned so far.
+  static void Finish(int achievementsEarned);
+  // Whether this season's finale was reached; its summary is then LastFinale().
+  static bool Finished();
+  static const Finale& LastFinale();
+  static const AmountPair& LastFinaleEarned();
+  // After the finale: the next season begins with the stars of this one added, every zoo as on
+  // a new install (the first open, 500 in money, nothing built or researched) and this season's
+  // statistics from `today`; the settings, the tutorials done, the statistics of all seasons
+  // and the achievements stay. Does nothing before the finale.
+  static void StartNext(int achievementsEarned, const engine::DateTime& today);
+
   static constexpr float kStarValue = 0.1f;  // each star adds this to the multiplier
+  static constexpr int kStarlessExponent = 11;
+  static constexpr int kStarsPerAchievement = 1;
   static constexpr int kExtraAwayPerSeason = 30 * 60;
   static constexpr int kLongestAway = 12 * 3600;
 };

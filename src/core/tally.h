@@ -5,12 +5,13 @@
 #include "core/statistics.h"
 #include "engine/clock.h"
 
-// Counts the player's history into the statistics record as the game goes: each count is a
-// few additions in memory; the record reaches its file through Defines::SaveStatistics. Each
-// count tells the achievements which kinds of progress moved. The research bought is counted
-// once its level and effects are in place.
+// Counts the player's history into the statistics records as the game goes, of all seasons and
+// of this one: each count is a few additions in memory; the records reach their files through
+// Defines::SaveStatistics. Each count tells the achievements which kinds of progress moved.
+// The research bought is counted once its level and effects are in place.
 struct Tally {
   static Statistics record;
+  static Statistics season;  // since this season began ("game began": its first day)
 
   static void Earned(const Numbers& amount);
   static void Tap();
