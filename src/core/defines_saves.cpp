@@ -86,6 +86,12 @@ bool FileHolds(const char* name, const Record& record) {
   return text && core::decodeRecord(*text, onDisk).empty() && onDisk == record;
 }
 
+// The season record is first written at a season's finale: no file holds a first season.
+bool SeasonFileHolds() {
+  return FileHolds(core::kSeasonFile, Season::record) ||
+         (!boundFiles->exists(core::kSeasonFile) && Season::record == SeasonRecord{});
+}
+
 }  // namespace
 
 void Defines::UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log* log) {
@@ -166,8 +172,7 @@ bool Defines::FilesHoldTheRecords() {
   return boundFiles && FileHolds(core::kGameDataFile, data) &&
          FileHolds(core::kLevelDataFile, lvlData) &&
          FileHolds(core::kStatisticsFile, Tally::record) &&
-         FileHolds(core::kSeasonStatisticsFile, Tally::season) &&
-         FileHolds(core::kSeasonFile, Season::record);
+         FileHolds(core::kSeasonStatisticsFile, Tally::season) && SeasonFileHolds();
 }
 
 void Defines::SaveTotalCoins() {

@@ -5,6 +5,7 @@
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
 #include "core/pref_keys.h"
+#include "core/season.h"
 #include "core/tally.h"
 #include "engine/prefs.h"
 
@@ -30,7 +31,8 @@ void PutInt(engine::Prefs& prefs, const char* key, const std::optional<int>& val
 }  // namespace
 
 SavedGame CurrentSavedGame(const engine::Prefs& prefs) {
-  SavedGame saved{Defines::data, Defines::lvlData, Tally::record, {}};
+  SavedGame saved{Defines::data,  Defines::lvlData, Tally::record, {},
+                  Season::record, Tally::season};
   ProgressPrefs& p = saved.prefs;
   p.tutorial = IntOf(prefs, PrefKeys::TUTORIAL);
   p.mapTutorial = IntOf(prefs, PrefKeys::MAP_TUTORIAL);
@@ -53,9 +55,12 @@ bool InstallSavedGame(const SavedGame& saved, engine::Prefs& prefs) {
   Defines::data = saved.game;
   Defines::lvlData = saved.level;
   Tally::record = saved.stats;
+  Tally::season = saved.seasonStats;
+  Season::record = saved.season;
   Defines::SaveData();
   Defines::SaveGameData();
   Defines::SaveStatistics();
+  Defines::SaveSeason();
   const ProgressPrefs& p = saved.prefs;
   PutInt(prefs, PrefKeys::TUTORIAL, p.tutorial);
   PutInt(prefs, PrefKeys::MAP_TUTORIAL, p.mapTutorial);

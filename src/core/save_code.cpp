@@ -213,6 +213,8 @@ std::string EncodeSaveCode(const SavedGame& saved) {
   payload += ",\"game\":" + RecordText(saved.game);
   payload += ",\"level\":" + RecordText(saved.level);
   payload += ",\"stats\":" + RecordText(saved.stats);
+  payload += ",\"season\":" + RecordText(saved.season);
+  payload += ",\"seasonStats\":" + RecordText(saved.seasonStats);
   payload += ",\"prefs\":" + PrefsText(saved.prefs) + "}";
   return CodeOfPayload(payload);
 }
@@ -266,6 +268,9 @@ CodeProblem DecodeSaveCode(std::string_view text, SavedGame& saved, std::string&
   detail = ReadRecord(j, "game", decoded.game);
   if (detail.empty()) detail = ReadRecord(j, "level", decoded.level);
   if (detail.empty()) detail = ReadRecord(j, "stats", decoded.stats);
+  decoded.seasonStats = decoded.stats;
+  if (detail.empty() && version >= 2) detail = ReadRecord(j, "season", decoded.season);
+  if (detail.empty() && version >= 2) detail = ReadRecord(j, "seasonStats", decoded.seasonStats);
   if (detail.empty()) {
     const auto prefs = j.find("prefs");
     detail = prefs == j.end() ? "it has no preferences" : ReadPrefs(*prefs, decoded.prefs);

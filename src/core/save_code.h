@@ -5,20 +5,22 @@
 #include <string_view>
 
 #include "core/game_data.h"
+#include "core/season_record.h"
 #include "core/statistics.h"
 
 // The whole game as one line of text a player can copy to another device or keep:
 //
 //   ZOO-SAVE-<version>:<payload in base64url, no padding>:<CRC-32 of the payload, 8 hex digits>
 //
-// The payload is a JSON object {"version":1,"game":{...},"level":{...},"stats":{...},
-// "prefs":{...}}: the three records in their save-file encoding and the preferences that are
-// part of the progress. The text depends on nothing of the platform (no locale, no width of
-// long, no platform formatting), so desktop and browser builds read each other's codes.
-// Whitespace in a pasted code is ignored.
+// The payload is a JSON object {"version":2,"game":{...},"level":{...},"stats":{...},
+// "season":{...},"seasonStats":{...},"prefs":{...}}: the records in their save-file encoding and
+// the preferences that are part of the progress. A code of version 1, from before seasons, has
+// no season records: it reads as a first season whose statistics are the whole history. The text
+// depends on nothing of the platform (no locale, no width of long, no platform formatting), so
+// desktop and browser builds read each other's codes. Whitespace in a pasted code is ignored.
 namespace core {
 
-inline constexpr int kSaveCodeVersion = 1;
+inline constexpr int kSaveCodeVersion = 2;
 inline constexpr std::string_view kSaveCodePrefix = "ZOO-SAVE-";
 // Where an exported code is written too (a browser may refuse the clipboard), and where the game
 // in place is kept before an import replaces it, as a code that imports it back.
@@ -44,6 +46,8 @@ struct SavedGame {
   LevelData level;
   Statistics stats;
   ProgressPrefs prefs;
+  SeasonRecord season;
+  Statistics seasonStats;
 
   friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };

@@ -39,20 +39,47 @@ core::SavedGame GrownGame() {
   g.prefs.wheelStart = std::array<int, 6>{2026, 1, 1, 12, 0, 0};
   g.prefs.wheelText = "50 %";
   g.prefs.wheelFactor = 1.5f;
+  g.seasonStats = g.stats;  // a first season: its statistics are the whole history
   return g;
 }
 
-// A code written once stays the same text on every build and in every later version, which
-// reads it back as the same game.
-TEST(SaveCodeTest, TheWrittenCodeIsFixedTextThatReadsBackAsTheSameGame) {
-  std::string code = ReadFile("tests/core/fixtures/save_code_v1.txt");
+// The same game in its second season.
+core::SavedGame SecondSeasonGame() {
+  core::SavedGame g = GrownGame();
+  g.season.iSeason = 2;
+  g.season.iStars = 17;
+  g.season.iAchievementsAtStart = 9;
+  g.season.iFinales[0] = {1, 20593, 40, 3, 2, 65, 7, 17};
+  g.season.fFinaleEarned[0] = {1.59f, 21};
+  g.seasonStats = {};
+  g.seasonStats.iTaps = 5;
+  g.seasonStats.iGameBegan = {2026, 3, 4};
+  return g;
+}
+
+std::string CodeFixture(const std::string& name) {
+  std::string code = ReadFile("tests/core/fixtures/" + name);
   while (!code.empty() && code.back() == '\n') code.pop_back();
-  EXPECT_EQ(core::EncodeSaveCode(GrownGame()), code);
-  core::SavedGame read;
-  std::string detail;
-  ASSERT_EQ(core::DecodeSaveCode(code, read, detail), CodeProblem::None) << detail;
-  EXPECT_EQ(read, GrownGame());
-  EXPECT_TRUE(core::LooksLikeSaveCode("\n  " + code));
+  return code;
+}
+
+// A code written once stays the same text on every build, and every later version reads it
+// back as the same game: a code from before seasons as a first season.
+TEST(SaveCodeTest, TheWrittenCodeIsFixedTextThatReadsBackAsTheSameGame) {
+  const std::string code = CodeFixture("save_code_v2.txt");
+  EXPECT_EQ(core::EncodeSaveCode(SecondSeasonGame()), code);
+  const struct {
+    std::string code;
+    core::SavedGame game;
+  } cases[] = {{code, SecondSeasonGame()}, {CodeFixture("save_code_v1.txt"), GrownGame()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code.substr(0, 11));
+    core::SavedGame read;
+    std::string detail;
+    ASSERT_EQ(core::DecodeSaveCode(c.code, read, detail), CodeProblem::None) << detail;
+    EXPECT_EQ(read, c.game);
+    EXPECT_TRUE(core::LooksLikeSaveCode("\n  " + c.code));
+  }
 }
 
 TEST(SaveCodeTest, EveryFaultOfACodeIsNamedAndChangesNothing) {

@@ -172,7 +172,8 @@ TEST(ReadOnlyDataDirTest, TheGamePlaysOnAndTheFilesStayAsTheyWere) {
     run.h.engine.setPaused(true);
     run.h.engine.quit();
     run.run(0.1);
-    EXPECT_LE(run.linesSince(0).size(), 3u) << "a line for each file, once";
+    // The game, the levels, the statistics of all seasons and of this one.
+    EXPECT_LE(run.linesSince(0).size(), 4u) << "a line for each file, once";
   }
   EXPECT_EQ(ReadFile(dir.path() / "save.gd"), game);
   EXPECT_EQ(ReadFile(dir.path() / "save2.gd"), levels);
