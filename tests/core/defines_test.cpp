@@ -144,20 +144,27 @@ TEST_F(DefinesTest, MultiplierSlots) {
   EXPECT_EQ(core::researchItemOfSlot(Defines::BONUS_CASH), 14);
 }
 
+// The shipped items' entries, which a new item after them leaves as they are.
+template <typename T, size_t N, size_t Shipped>
+void ExpectShipped(const std::array<T, N>& table, const std::array<T, Shipped>& shipped) {
+  static_assert(N >= Shipped);
+  for (size_t i = 0; i < Shipped; ++i) EXPECT_EQ(table[i], shipped[i]) << i;
+}
+
 // The research tables are read off one table of items; they hold the shipped balance.
 TEST_F(DefinesTest, ResearchTablesHoldTheShippedBalance) {
-  EXPECT_EQ(Defines::iMaxBonus,
-            (std::array{50, 50, 50, 50, 50, 100, 20, 50, 50, 50, 50, 10, 10, 12, 5}));
-  EXPECT_EQ(Defines::_fBonusMultiplicators,
-            (std::array{0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.3f, 0.5f, 0.4f, 0.4f, 0.4f, 0.4f, 0.8f,
-                        0.8f, 0.5f, 0.5f}));
-  EXPECT_EQ(Defines::iBonusModifier, (std::array{1.1f, 1.05f, 1.07f, 1.1f, 1.05f, 1.15f, 1.05f,
-                                                 1.1f, 1.15f, 1.15f, 1.0f, 1.2f, 1.1f, 1.0f}));
-  EXPECT_EQ(Defines::iBonusModifier2, (std::array{0.1f, 0.05f, 0.07f, 0.1f, 0.05f, 0.15f, 0.05f,
-                                                  0.1f, 0.15f, 0.15f, 1.0f, 0.2f, 0.1f, 1.0f}));
-  const std::array<std::string, Defines::RESEARCH_ITEMS> prices = {
-      "100", "8K",   "2K",  "4K",  "5K", "8K",  "10K", "4.5K",
-      "6K",  "7.5K", "10K", "10K", "8K", "15K", "20K"};
+  ExpectShipped(Defines::iMaxBonus,
+                std::array{50, 50, 50, 50, 50, 100, 20, 50, 50, 50, 50, 10, 10, 12, 5});
+  ExpectShipped(Defines::_fBonusMultiplicators,
+                std::array{0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.3f, 0.5f, 0.4f, 0.4f, 0.4f, 0.4f, 0.8f,
+                           0.8f, 0.5f, 0.5f});
+  ExpectShipped(Defines::iBonusModifier, std::array{1.1f, 1.05f, 1.07f, 1.1f, 1.05f, 1.15f, 1.05f,
+                                                    1.1f, 1.15f, 1.15f, 1.0f, 1.2f, 1.1f, 1.0f});
+  ExpectShipped(Defines::iBonusModifier2, std::array{0.1f, 0.05f, 0.07f, 0.1f, 0.05f, 0.15f, 0.05f,
+                                                     0.1f, 0.15f, 0.15f, 1.0f, 0.2f, 0.1f, 1.0f});
+  const std::array<std::string, 15> prices = {"100", "8K",  "2K",   "4K",  "5K",
+                                              "8K",  "10K", "4.5K", "6K",  "7.5K",
+                                              "10K", "10K", "8K",   "15K", "20K"};
   for (size_t i = 0; i < prices.size(); ++i) {
     EXPECT_EQ(Defines::nbDefaultCost[i].GetNbAsString(), prices[i]) << i;
     EXPECT_EQ(Defines::nbDefaultCost[i].dec, 2) << i;
