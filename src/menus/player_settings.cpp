@@ -55,7 +55,7 @@ void PlayerSettings::NextNotation() {
 
 void PlayerSettings::NextLanguage() {
   LocalizationManager& texts = LocalizationManager::i();
-  const auto& list = LocalizationManager::choosable;
+  const auto& list = LocalizationManager::languages;
   const auto at = std::find(list.begin(), list.end(), texts.currentLanguage());
   const auto next = at == list.end() || at + 1 == list.end() ? list.begin() : at + 1;
   if (!texts.SetLanguage(*next)) return;

@@ -1,6 +1,5 @@
 #include "text/localization_manager.h"
 
-#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -14,32 +13,6 @@ std::unique_ptr<LocalizationManager> LocalizationManager::instance;
 namespace {
 
 constexpr std::string_view kResourceName = "localized_texts/text.xml";
-
-// The codes in the order of getIndexOfSelected.
-constexpr std::array<std::string_view, 7> kSelectableOrder{"en", "de", "es", "fr",
-                                                           "it", "pt", "ru"};
-
-struct LanguageFacts {
-  std::string_view code, nativeName;
-  char decimalSeparator;
-};
-
-constexpr std::array<LanguageFacts, 8> kFacts{{
-    {"en", "English", '.'},
-    {"de", "Deutsch", ','},
-    {"fr", "Français", ','},
-    {"es", "Español", ','},
-    {"pt", "Português", ','},
-    {"it", "Italiano", ','},
-    {"ru", "Русский", ','},
-    {"arb", "العربية", '.'},
-}};
-
-const LanguageFacts* FactsOf(std::string_view code) {
-  for (const LanguageFacts& facts : kFacts)
-    if (facts.code == code) return &facts;
-  return nullptr;
-}
 
 // The file's bytes, or nothing with the reason in error.
 std::optional<std::string> ReadResource(const std::filesystem::path& path, std::string& error) {
@@ -142,27 +115,31 @@ std::string LocalizationManager::GetApplicationSystemLanguage(const engine::Engi
 }
 
 int LocalizationManager::getIndexOfSelected() {
-  for (std::size_t index = 0; index < kSelectableOrder.size(); ++index)
-    if (kSelectableOrder[index] == _currentLanguage) return static_cast<int>(index);
+  const text::Language* language = text::findLanguage(_currentLanguage);
+  if (language && language->selectedIndex >= 0) return language->selectedIndex;
   _currentLanguage = "en";
   return 0;
 }
 
 bool LocalizationManager::SetLanguage(std::string_view code) {
-  if (std::find(choosable.begin(), choosable.end(), code) == choosable.end() || !table(code))
-    return false;
+  if (!text::findLanguage(code) || !table(code)) return false;
   _currentLanguage = code;
   return true;
 }
 
+bool LocalizationManager::RightToLeft() const {
+  const text::Language* language = text::findLanguage(_currentLanguage);
+  return language && language->rightToLeft;
+}
+
 std::string_view LocalizationManager::NativeName(std::string_view code) {
-  const LanguageFacts* facts = FactsOf(code);
-  return facts ? facts->nativeName : code;
+  const text::Language* language = text::findLanguage(code);
+  return language ? language->nativeName : code;
 }
 
 char LocalizationManager::DecimalSeparatorOf(std::string_view code) {
-  const LanguageFacts* facts = FactsOf(code);
-  return facts ? facts->decimalSeparator : '.';
+  const text::Language* language = text::findLanguage(code);
+  return language ? language->decimalSeparator : '.';
 }
 
 const LocalizationManager::Table* LocalizationManager::table(std::string_view code) const {

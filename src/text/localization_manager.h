@@ -10,6 +10,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "text/languages.h"
+
 namespace engine {
 class Engine;
 class Log;
@@ -39,24 +41,11 @@ class LocalizationManager {
   using Table = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
 
   static constexpr std::size_t kMaxResourceBytes = 4 * 1024 * 1024;
-  // The order in which tables are built.
-  static constexpr std::array<std::string_view, 8> languages{"en", "de", "fr",  "es",
-                                                             "pt", "it", "arb", "ru"};
+  // The language codes (text::kLanguages), the order in which tables are built; the player may
+  // choose each of them, in this order.
+  static constexpr auto languages = text::languageColumn(&text::Language::code);
   // English display name of a system language -> language code.
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> languageNames{{
-      {"English", "en"},
-      {"German", "de"},
-      {"French", "fr"},
-      {"Spanish", "es"},
-      {"Portuguese", "pt"},
-      {"Italian", "it"},
-      {"Arabic", "arb"},
-      {"Russian", "ru"},
-  }};
-
-  // The languages a player can choose, in the order the settings offer them.
-  static constexpr std::array<std::string_view, 8> choosable{"en", "de", "fr", "es",
-                                                             "pt", "it", "ru", "arb"};
+  static constexpr auto languageNames = text::englishNamesAndCodes();
   // A language's name in its own language ("Deutsch"); the code itself for an unknown one.
   static std::string_view NativeName(std::string_view code);
   // The decimal separator written in a language.
@@ -75,8 +64,8 @@ class LocalizationManager {
   std::string GetText(std::string_view ID);
   // The system language's English display name, as the platform reports it.
   static std::string GetApplicationSystemLanguage(const engine::Engine& engine);
-  // Index of the current language: en 0, de 1, es 2, fr 3, it 4, pt 5, ru 6. Any other
-  // language (arb included) becomes "en" and gives 0.
+  // Index of the current language (text::Language::selectedIndex). A language without one
+  // (arb) or any other becomes "en" and gives 0.
   int getIndexOfSelected();
   // Shows the texts of a choosable language whose table is loaded from now on; false (nothing
   // changes) for any other code.
@@ -84,7 +73,7 @@ class LocalizationManager {
 
   const std::string& currentLanguage() const { return _currentLanguage; }
   // Whether the current language reads right to left (Arabic).
-  bool RightToLeft() const { return _currentLanguage == "arb"; }
+  bool RightToLeft() const;
   // The table of a language code, or null when it was not loaded.
   const Table* table(std::string_view code) const;
   // Forgets the log given to init (its engine is going away); failures are then not logged.

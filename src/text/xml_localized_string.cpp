@@ -4,7 +4,10 @@
 
 using Node = XMLLocalizedStringNode;
 
-const std::array<std::pair<std::string_view, std::string Node::*>, 11> Node::kLanguageMembers{{
+namespace {
+
+// The language members by element name, in member order.
+constexpr auto kLanguageMembers = std::to_array<std::pair<std::string_view, std::string Node::*>>({
     {"en", &Node::en},
     {"sk", &Node::sk},
     {"es", &Node::es},
@@ -16,7 +19,9 @@ const std::array<std::pair<std::string_view, std::string Node::*>, 11> Node::kLa
     {"chns", &Node::chns},
     {"arb", &Node::arb},
     {"ru", &Node::ru},
-}};
+});
+
+}  // namespace
 
 std::string* Node::member(std::string_view code) {
   for (const auto& [name, field] : kLanguageMembers)
@@ -45,7 +50,7 @@ Node ReadEntry(const pugi::xml_node& entry, std::span<const std::string_view> re
                XMLReadReport& report) {
   Node node;
   node.id = entry.attribute("id").value();
-  for (const auto& [name, field] : Node::kLanguageMembers) {
+  for (const auto& [name, field] : kLanguageMembers) {
     const pugi::xml_node element = entry.child(std::string(name).c_str());
     if (element) node.*field = ElementText(element);
   }

@@ -12,10 +12,6 @@
 struct XMLLocalizedStringNode {
   std::string id, en, sk, es, pt, it, de, fr, chn, chns, arb, ru;
 
-  // The language members by element name, in member order.
-  static const std::array<std::pair<std::string_view, std::string XMLLocalizedStringNode::*>, 11>
-      kLanguageMembers;
-
   // The member named code ("en", "de", ...), or null for a name the format does not carry.
   const std::string* member(std::string_view code) const;
   std::string* member(std::string_view code);

@@ -110,7 +110,7 @@ TEST_F(PlayerSettingsTest, TheChosenLanguageShowsAtOnceAndWinsOverTheSystemsNext
   EXPECT_EQ(LocalizationManager::i().currentLanguage(), "de");
   EXPECT_EQ(text("Title"), "EINSTELLUNGEN");
 
-  for (size_t i = 1; i < LocalizationManager::choosable.size(); ++i) click("Language");
+  for (size_t i = 1; i < LocalizationManager::languages.size(); ++i) click("Language");
   EXPECT_EQ(text("Language/Value"), "English") << "the list goes round";
 }
 

@@ -2,6 +2,8 @@
 // at one size in every language: each is painted at its row's size, inside its button (or its
 // own box) with room to spare, and nothing of it spills elsewhere.
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "core/defines_state.h"
 #include "core/numbers.h"
@@ -10,16 +12,17 @@
 #include "menus/pause.h"
 #include "menus/reset_dialog.h"
 #include "sdl/sdl_fixture.h"
+#include "text/localization_manager.h"
 
 namespace {
 
-class CaptionRowsTest : public SdlTest, public ::testing::WithParamInterface<const char*> {
+class CaptionRowsTest : public SdlTest, public ::testing::WithParamInterface<std::string_view> {
  protected:
   // The share of its button's width (and height) that a caption keeps free on each side; a
   // label on no button stays inside its own box.
   static constexpr float kMargin = 0.03f;
 
-  CaptionRowsTest() { Defines::strLanguage = GetParam(); }
+  CaptionRowsTest() { Defines::strLanguage = std::string(GetParam()); }
   ~CaptionRowsTest() override { Numbers::SetDisplay(Numbers::CurrentNotation(), '.'); }
 
   // Every row of labels under the object, with the members that are shown.
@@ -158,7 +161,7 @@ TEST_P(CaptionRowsTest, TheResearchTabsNamesAreSetAtAReadableSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionRowsTest,
-                         ::testing::Values("en", "de", "fr", "es", "pt", "it", "ru", "arb"),
+                         ::testing::ValuesIn(LocalizationManager::languages),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
