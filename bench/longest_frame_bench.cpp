@@ -2,45 +2,19 @@
 // the splash screen, of the map's first two seconds, then of the zoo's first second after its
 // button on the map is tapped, stepped and drawn as the window's loop does (paced, pictures
 // painted ahead) in a 540 x 960 offscreen window with the software renderer. Counters: the longest
-// step of each stretch in milliseconds, its frame drawn or not.
+// step of each stretch in milliseconds of CPU, its frame drawn or not.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 
 #include "app/game_setup.h"
 #include "busiest_zoo.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
-#include "engine/sdl/paced_drawing.h"
-#include "engine/sdl/window.h"
+#include "paced_loop.h"
 
 namespace {
-
-// The window's drawing on a clock of its own: one step a 60th of a second.
-struct Loop {
-  engine::Engine& e;
-  engine::sdl::PacedDrawing drawing;
-  double now = 0;
-
-  double stepMs() {
-    const auto start = std::chrono::steady_clock::now();
-    e.frame(BusiestZoo::kFrame);
-    drawing.afterSteps(e, now += engine::FramePacer::kStep);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-  }
-};
-
-void Tap(engine::Engine& e, const char* path) {
-  engine::Object* o = e.find(path);
-  if (!o) return;
-  engine::ScrollIntoView(*o);
-  const engine::Vec3 at = o->worldPosition();
-  e.input().pointerDown({at.x, at.y});
-  e.input().pointerUp({at.x, at.y});
-}
 
 void BM_LongestFrame(benchmark::State& state) {
   engine::TempDir data;
@@ -65,7 +39,7 @@ void BM_LongestFrame(benchmark::State& state) {
       return;
     }
     app::StartGame(h.engine);
-    Loop loop{h.engine, engine::sdl::PacedDrawing(window)};
+    PacedLoop loop{h.engine, engine::sdl::PacedDrawing(window)};
     // The first frame of all is drawn whatever it needs: nothing is on screen to keep.
     loop.stepMs();
     double longest = 0;

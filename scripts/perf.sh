@@ -44,6 +44,7 @@ ROWS = {
     "BM_StartToFirstFrame": ("start to first frame, headless", "-", None),
     "BM_StartToFirstDrawnFrame": ("start to first drawn frame, software renderer", "-", None),
     "BM_LongestFrame": ("the longest step of the splash, of the map's first two seconds and of entering the busiest zoo (counters), 540 x 960, software renderer", "<= 16 ms", None),
+    "BM_Tour": ("the longest step of a tour of every screen and window, a switch to each language and back to the map (counters: longest_ms of CPU, over_16ms steps), 540 x 960, software renderer", "<= 16 ms", None),
     "BM_BusiestZooSecondPaced": ("a second of the busiest zoo untouched in the paced loop (its steps, the frames drawn, the painting ahead), CPU time, 540 x 960, software renderer", "-", None),
     "BM_BusiestZooFrameDrawn/540/960": ("a drawn frame of the busiest zoo, 540 x 960 window, software renderer", "<= 16.7 ms", 16.7e-3),
     "BM_BusiestZooFrameDrawn/1080/1920": ("the same, 1080 x 1920 window", "<= 16.7 ms", 16.7e-3),
@@ -86,7 +87,7 @@ for b in data["benchmarks"]:
               f"{100 / fps / BUDGET:.3f} % per frame | {met(fps >= SIM_GOAL)} |")
         continue
     extra = "".join(f"; {k} {b[k]:.4g}" for k in ("peak_MB", "saves", "splash_ms", "zoo_entry_ms",
-                                                  "music_MB", "held_MB", "music_s", "longest_ms")
+                                                  "music_MB", "held_MB", "music_s", "longest_ms", "over_16ms")
                     if k in b)
     ok = "-" if limit is None else met(seconds <= limit)
     print(f"| {what} | {name} | {goal} | {shown(seconds)}{extra} | {100 * seconds / BUDGET:.3g} % | {ok} |")
