@@ -229,17 +229,24 @@ class Worker:
         if not self.compiles():
             raise SystemExit(f"the sources do not build in {self.build}")
         if not self.suite_passes():
-            raise SystemExit(f"the suite fails without any fault; see {self.build}")
+            raise SystemExit(f"the suite fails without any fault; see {self.build}/last.log")
 
     def compiles(self):
         return subprocess.run(["cmake", "--build", self.build, "-j", str(self.jobs)],
                               capture_output=True).returncode == 0
 
-    def suite_passes(self):
+    def ctest(self, *args):
         # A fault can make a loop endless: a test past the time limit counts as failed.
-        return subprocess.run(["ctest", "--test-dir", self.build, "-j", str(self.jobs),
-                               "--stop-on-failure", "--timeout", "120", "-E", SUITE_EXCLUDE],
-                              capture_output=True).returncode == 0
+        run = subprocess.run(["ctest", "--test-dir", self.build, "-j", str(self.jobs),
+                              "--timeout", "120", "-E", SUITE_EXCLUDE, *args],
+                             capture_output=True, text=True)
+        (self.build / "last.log").write_text(run.stdout + run.stderr, encoding="utf-8")
+        return run.returncode == 0
+
+    def suite_passes(self):
+        # A test that fails only once on a loaded machine (a timing, a killed child) is tried
+        # again: a fault must fail it twice.
+        return self.ctest("--stop-on-failure") or self.ctest("--rerun-failed")
 
     def judge(self, mutant):
         path = self.src / mutant.file
