@@ -245,8 +245,11 @@ class Worker:
 
     def suite_passes(self):
         # A test that fails only once on a loaded machine (a timing, a killed child) is tried
-        # again: a fault must fail it twice.
-        return self.ctest("--stop-on-failure") or self.ctest("--rerun-failed")
+        # again: a fault must fail it twice. After a failure that did not come again, the rest of
+        # the suite runs too.
+        if self.ctest("--stop-on-failure"):
+            return True
+        return self.ctest("--rerun-failed") and self.ctest()
 
     def judge(self, mutant):
         path = self.src / mutant.file
