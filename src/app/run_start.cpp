@@ -106,14 +106,23 @@ std::variant<Run, int> StartRun(Options options, const SystemFacts& system, std:
                              ".\nClose the other copy first, or give this one another folder "
                              "with --data-dir.",
                          err);
-  // Without a lock file (a read-only folder) no copy can save, so none can spoil another's.
-  if (!run.lock->held())
-    err << "zoo: " << run.lock->problem() << "; going on without the folder lock\n";
-  engine::Files::removeLeftoverTemporaries(run.dataDir);
+  // Only a read-only folder without a lock file goes on: no copy can save there, and this one
+  // writes nothing.
+  if (!run.lock->held() && !run.lock->readOnlyFolder())
+    return refuseToStart(run, system, run.lock->problem(), err);
+  if (!run.lock->replaced().empty())
+    err << "zoo: replaced the lock file in " << run.dataDir.string() << " (" << run.lock->replaced()
+        << ")\n";
+  if (run.lock->held())
+    engine::Files::removeLeftoverTemporaries(run.dataDir);
+  else
+    err << "zoo: " << run.lock->problem()
+        << ", so nothing will be saved; going on without the folder lock\n";
   if (const std::string unreadable = UnreadableSaveMessage(run.dataDir); !unreadable.empty())
     return refuseToStart(run, system, unreadable, err);
 
   run.info = appInfo(o, system);
+  run.info.readOnlyData = !run.lock->held();
   if (o.verbose) err << "zoo: the shipped data is read from " << run.info.assetDir << "\n";
   return run;
 }

@@ -71,6 +71,7 @@ Engine::Engine(Clock& clock, Files& files, Prefs& prefs, Log& log, Audio& audio,
       strictReferences_(kStrictReferences) {
   sceneRoot_ = std::make_unique<Object>(*this, "");
   persistentRoot_ = std::make_unique<Object>(*this, "");
+  if (info_.readOnlyData) files_.refuseWrites();
 }
 
 Engine::~Engine() {

@@ -34,6 +34,9 @@ struct AppInfo {
   char decimalSeparator = '.';
   // Folder of the shipped data (localized_texts/text.xml ...).
   std::string assetDir = "assets";
+  // The data folder is read-only and the program plays on it without the folder lock: nothing
+  // is written there.
+  bool readOnlyData = false;
 };
 
 // The platform layer's hub: services, the scene tree and the frame loop.

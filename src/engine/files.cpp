@@ -161,6 +161,7 @@ bool Files::write(const std::string& name, const std::string& content, AtLink at
     return false;
   };
   const auto fail = [&](int error) { return refuse(errorText(error)); };
+  if (refuseWrites_) return refuse("the data folder is read-only");
   if (linkError)
     return refuse(linkError.value() == ENOENT ? danglingLinkText(named) : linkError.message());
   std::error_code ignored;
@@ -202,6 +203,11 @@ int Files::removeLeftoverTemporaries(const std::filesystem::path& folder) {
 bool Files::keepAside(const std::string& name, const std::string& reason) {
   const auto p = resolve(name, "move aside");
   if (p.empty()) return false;
+  if (refuseWrites_) {
+    log_.error("cannot move " + shownName(name) + " aside: the data folder is read-only (" +
+               reason + ")");
+    return false;
+  }
   for (int copy = 1; copy <= kMaxAsideCopies; ++copy) {
     const std::string target = asideName(p.native(), copy);
     if (isPresent(target)) continue;

@@ -86,6 +86,10 @@ class Files {
   // mid-write); returns how many. Only safe while no other program writes there (FolderLock).
   static int removeLeftoverTemporaries(const std::filesystem::path& folder);
 
+  // From now on nothing is written or moved aside, each refused file logged once: the program
+  // plays on a read-only data folder without the folder lock.
+  void refuseWrites() { refuseWrites_ = true; }
+
   // When set, writes also fsync the file and then its folder, so the content survives a power
   // cut (used for the saves on pause, focus lost and quit; see DurableWrites).
   void setDurable(bool durable) { durable_ = durable; }
@@ -142,6 +146,7 @@ class Files {
   std::filesystem::path dataDir_;
   HeldWrites held_;
   bool durable_ = false;
+  bool refuseWrites_ = false;
   int changes_ = 0;
   mutable std::optional<Fault> fault_;
   mutable ReadFailure lastReadFailure_ = ReadFailure::None;

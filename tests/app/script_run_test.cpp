@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -17,6 +19,7 @@
 #include "app/script_runner.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
+#include "engine/as_player.h"
 #include "engine/folder_lock.h"
 #include "engine/headless.h"
 
@@ -126,6 +129,53 @@ TEST_F(ScriptRun, ASecondCopyOnTheSameFolderRefusesToStartAndWritesNothing) {
   const Result r = play(std::string(kFirstHabitat) + "quit\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(saved("save.gd"));
+}
+
+// The names in the data folder with what each holds.
+std::map<std::string, std::string> FolderContent(const fs::path& folder) {
+  std::map<std::string, std::string> content;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    content[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+  }
+  return content;
+}
+
+// Only a read-only folder without a lock file is played on without the lock, and then nothing
+// is written there (a temporary file a killed copy left stays too); a lock file that cannot be
+// used where it cannot be replaced stops the start, saying what to do.
+TEST_F(ScriptRun, AReadOnlyFolderIsPlayedWritingNothingAndAnUnusableLockThereStopsTheStart) {
+  ASSERT_EQ(play(std::string(kFirstHabitat) + "quit\n").status, 0);
+  fs::remove(data.path() / engine::FolderLock::kFileName);
+  std::ofstream(data.path() / "save.gd.tmp-abcdefgh") << "a killed copy's";
+  const auto before = FolderContent(data.path());
+  const auto readOnly = [this](bool on) {
+    fs::permissions(data.path(),
+                    on ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+  };
+  EXPECT_EXIT(
+      RunAsPlayer(
+          {data.path(), scratch.path()},
+          [&] {
+            readOnly(true);
+            const Result r = play("scene MainMenu\nscene Game\nwait 2\nquit\n");
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_NE(r.err.find("is read-only, so nothing will be saved"), std::string::npos)
+                << r.err;
+            EXPECT_EQ(r.err.find("No such file"), std::string::npos) << r.err;
+            EXPECT_EQ(FolderContent(data.path()), before);
+
+            readOnly(false);
+            fs::create_symlink("gone", data.path() / "zoo.lock");
+            readOnly(true);
+            const Result refused = play("quit\n");
+            EXPECT_EQ(refused.status, 1);
+            EXPECT_NE(refused.err.find("zoo.lock cannot be used (it is a link)"), std::string::npos)
+                << refused.err;
+            EXPECT_NE(refused.err.find("--data-dir"), std::string::npos);
+            readOnly(false);
+          }),
+      ::testing::ExitedWithCode(0), "");
 }
 
 // A saved file that is there but cannot be read stops the start with a message that names it:
