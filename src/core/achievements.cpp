@@ -152,6 +152,10 @@ int Achievements::TakeToast() {
   return index;
 }
 
+int Achievements::ToastsWaiting() {
+  return static_cast<int>(toasts.size());
+}
+
 void Achievements::Reset() {
   record = EarnedAchievements{};
   toasts.clear();

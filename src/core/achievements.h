@@ -30,6 +30,7 @@ struct Achievements {
   static std::vector<std::string> EarnedIds();
   // The next achievement to show in a toast, in the order earned; -1 when none waits.
   static int TakeToast();
+  static int ToastsWaiting();
   // Forgets the record and the toasts (a new game).
   static void Reset();
 };

@@ -12,9 +12,16 @@ namespace engine::synth {
 
 Pcm render(std::string_view effect) {
   static const std::pair<std::string_view, Pcm (*)()> kMakers[] = {
-      {kClick, clickEffect},     {kClick2, click2Effect},     {kRightPlace, rightPlaceEffect},
-      {kTap, tapEffect},         {kPurchase, purchaseEffect}, {kBuild, buildEffect},
-      {kCollect, collectEffect}, {kFanfare, fanfareEffect},   {kTick, tickEffect},
+      {kClick, clickEffect},
+      {kClick2, click2Effect},
+      {kRightPlace, rightPlaceEffect},
+      {kTap, tapEffect},
+      {kPurchase, purchaseEffect},
+      {kBuild, buildEffect},
+      {kCollect, collectEffect},
+      {kFanfare, fanfareEffect},
+      {kTick, tickEffect},
+      {kAchievement, achievementEffect},
   };
   for (const auto& [name, make] : kMakers)
     if (name == effect) return make();

@@ -32,9 +32,10 @@ inline constexpr std::string_view kBuild = "sfx_build";
 inline constexpr std::string_view kCollect = "sfx_collect";
 inline constexpr std::string_view kFanfare = "sfx_fanfare";
 inline constexpr std::string_view kTick = "sfx_tick";
+inline constexpr std::string_view kAchievement = "sfx_achievement";
 
 inline constexpr std::string_view kEffects[] = {
-    kClick, kClick2, kRightPlace, kTap, kPurchase, kBuild, kCollect, kFanfare, kTick,
+    kClick, kClick2, kRightPlace, kTap, kPurchase, kBuild, kCollect, kFanfare, kTick, kAchievement,
 };
 // The music tracks; music_form.h says how they are made and played.
 inline constexpr std::string_view kTracks[] = {kMusicMenu, kMusicGame};

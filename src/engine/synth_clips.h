@@ -13,5 +13,6 @@ Pcm buildEffect();
 Pcm collectEffect();
 Pcm fanfareEffect();
 Pcm tickEffect();
+Pcm achievementEffect();
 
 }  // namespace engine::synth

@@ -32,6 +32,20 @@ Pcm rightPlaceEffect() {
   return mix.toPcm(.8f);
 }
 
+// An achievement earned: two soft vibraphone strokes a fourth apart, then a high bell that
+// rings out over a plucked chord, lighter than a celebration's fanfare.
+Pcm achievementEffect() {
+  MixBuffer mix(1.1, false);
+  const Instrument vibes{{{1, 1, .5f}, {4, .25f, .15f}, {10, .05f, .05f}}, .002f, .3f, .04f, 5};
+  const Instrument bell{{{1, 1, .6f}, {2.4f, .3f, .3f}, {5.95f, .12f, .12f}}, .002f, .6f};
+  const Instrument pluck{{{1, 1, .2f}, {2, .4f, .1f}, {3, .15f, .06f}}, .003f, .12f};
+  playNote(mix, vibes, 0, .1, midiToHz(79), .5f, -.2f);   // G5
+  playNote(mix, vibes, .11, .1, midiToHz(84), .5f, .2f);  // C6
+  playNote(mix, bell, .24, .08, midiToHz(91), .35f, 0);   // G6
+  for (int pitch : {72, 76, 79}) playNote(mix, pluck, .24, .1, midiToHz(pitch), .18f, -.1f);
+  return mix.toPcm(.75f);
+}
+
 }  // namespace engine::synth
 
 namespace engine::synth {

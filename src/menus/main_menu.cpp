@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "fx/audio_manager.h"
+#include "menus/achievements_window.h"
 #include "menus/submenu.h"
 #include "menus/tutorial.h"
 #include "text/lstring.h"
@@ -67,7 +68,10 @@ void MainMenu::ShowRestoredNotice() {
 
 void MainMenu::update(float) {
   if (!engine().input().backPressed() || !_smScript) return;
-  if (!_smScript->goShadow->activeSelf()) _smScript->OpenWindow();
+  if (_awScript && _awScript->IsActive())
+    _awScript->CloseWindow();
+  else if (!_smScript->goShadow->activeSelf())
+    _smScript->OpenWindow();
 }
 
 engine::Vec3 MainMenu::ButtonScale(int idx) const {
@@ -140,4 +144,5 @@ void MainMenu::requireReferences(engine::SceneReferences& references) const {
   references.require(_goWholeMap, "_goWholeMap");
   references.require(_tScript, "_tScript");
   references.require(_smScript, "_smScript");
+  references.require(_awScript, "_awScript");
 }

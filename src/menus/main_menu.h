@@ -10,11 +10,13 @@ class Image;
 class Label;
 class Object;
 }  // namespace engine
+class AchievementsWindow;
 class Submenu;
 class Tutorial;
 
 // The zoo map: shows the six zoos by their unlock state, enters an open zoo, opens the settings
-// window on the back key and runs the map's tutorial step.
+// window on the back key (which closes the achievements page first) and runs the map's tutorial
+// step.
 class MainMenu : public engine::Behaviour {
  public:
   std::vector<engine::Image*> _imgTiles;
@@ -28,6 +30,7 @@ class MainMenu : public engine::Behaviour {
   Tutorial* _tScript = nullptr;
   engine::Object* _goTutorialPoint = nullptr;
   Submenu* _smScript = nullptr;
+  AchievementsWindow* _awScript = nullptr;
   // A line over the map that tells the player when a damaged save was restored from a backup.
   engine::Label* txtNotice = nullptr;
   engine::Vec3 _vecLocked{1, 1, 1};

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "fx/audio_manager.h"
+#include "menus/achievements_window.h"
 #include "menus/player_settings.h"
 #include "menus/reset_dialog.h"
 #include "windows/bonus_wheel.h"
@@ -17,7 +18,9 @@
 void Pause::update(float) {
   if (!engine().input().backPressed()) return;
   if (_psScript && _psScript->HandleBack()) return;
-  if (_goAbout->activeSelf())
+  if (_awScript->IsActive())
+    _awScript->CloseWindow();
+  else if (_goAbout->activeSelf())
     CloseAbout();
   else if (_goSettings && _goSettings->activeSelf())
     CloseSettings();
@@ -60,6 +63,10 @@ void Pause::OpenSettings() {
 void Pause::CloseSettings() {
   _goMenu->setActive(true);
   _goSettings->setActive(false);
+}
+
+void Pause::OpenAchievements() {
+  _awScript->OpenWindow();
 }
 
 void Pause::SwitchSounds() {
@@ -113,4 +120,5 @@ void Pause::requireReferences(engine::SceneReferences& references) const {
   references.require(_uztScript, "_uztScript");
   references.require(_mbwScript, "_mbwScript");
   references.require(_bwScript, "_bwScript");
+  references.require(_awScript, "_awScript");
 }

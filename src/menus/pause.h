@@ -13,10 +13,12 @@ class PlayerSettings;
 class UpgradeZooTile;
 class MainBuildingWindow;
 class BonusWheel;
+class AchievementsWindow;
 
-// The zoo's pause window: resume, about, the settings page (with the music switch), back to the map
-// and the zoo reset after a confirmation. The component sits on the pause window object itself, so
-// its frame step runs only while the window is shown.
+// The zoo's pause window: resume, about, the settings page (with the music switch), the
+// achievements page (over the window), back to the map and the zoo reset after a confirmation. The
+// component sits on the pause window object itself, so its frame step runs only while the window is
+// shown.
 class Pause : public engine::Behaviour {
  public:
   engine::Object* _goMenu = nullptr;
@@ -32,6 +34,7 @@ class Pause : public engine::Behaviour {
   UpgradeZooTile* _uztScript = nullptr;
   MainBuildingWindow* _mbwScript = nullptr;
   BonusWheel* _bwScript = nullptr;
+  AchievementsWindow* _awScript = nullptr;
 
   void requireReferences(engine::SceneReferences& references) const override;
   void update(float dt) override;
@@ -42,6 +45,7 @@ class Pause : public engine::Behaviour {
   void CloseAbout();
   void OpenSettings();
   void CloseSettings();
+  void OpenAchievements();
   void SwitchSounds();
   void CallMenu();
   void CallRetry();

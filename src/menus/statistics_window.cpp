@@ -1,54 +1,13 @@
 #include "menus/statistics_window.h"
 
+#include "core/achievements.h"
 #include "core/defines_state.h"
-#include "core/number_text.h"
 #include "core/tally.h"
 #include "engine/components.h"
 #include "engine/object.h"
+#include "menus/shown_values.h"
 
-namespace {
-
-// Hours count on past a day: "27:04:09".
-std::string Duration(int seconds) {
-  std::string text;
-  core::appendInt(text, seconds / 3600);
-  for (const int part : {seconds / 60 % 60, seconds % 60}) {
-    text += part < 10 ? ":0" : ":";
-    core::appendInt(text, part);
-  }
-  return text;
-}
-
-std::string Count(int value) {
-  std::string text;
-  core::appendInt(text, value);
-  return text;
-}
-
-std::string Amount(const AmountPair& pair) {
-  return Defines::FromPair(pair).GetNbAsString();
-}
-
-std::string Factor(float factor) {
-  if (factor == 0) return "-";
-  std::string text = "×";
-  core::appendGeneral(text, factor, 3, Numbers::DecimalSeparator());
-  return text;
-}
-
-// ISO order, the same in every language: "2026-01-31".
-std::string Day(const std::array<int, 3>& date) {
-  if (date[0] == 0) return "-";
-  std::string text;
-  core::appendInt(text, date[0]);
-  for (const int part : {date[1], date[2]}) {
-    text += part < 10 ? "-0" : "-";
-    core::appendInt(text, part);
-  }
-  return text;
-}
-
-}  // namespace
+using namespace shown;
 
 std::vector<std::string> StatisticsWindow::Values(const Statistics& s) {
   std::vector<std::string> values{Duration(s.iSecondsPlayed)};
@@ -65,6 +24,9 @@ void StatisticsWindow::OpenWindow() {
   const std::vector<std::string> values = Values(Tally::record);
   for (size_t i = 0; i < values.size() && i < txtValues.size(); ++i)
     if (txtValues[i]) txtValues[i]->text = values[i];
+  if (txtAchievements)
+    txtAchievements->text =
+        Count(Achievements::EarnedCount()) + " / " + Count(achievements::kCount);
   goShadow->setActive(true);
   goSelf->setActive(true);
 }

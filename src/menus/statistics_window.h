@@ -10,7 +10,8 @@ class Object;
 class Label;
 }  // namespace engine
 
-// The statistics page: what the player has done so far, a caption and a value per row. Opened
+// The statistics page: what the player has done so far, a caption and a value per row, the
+// achievements earned last. Opened
 // from the settings; the window that opened it hands it the back key.
 class StatisticsWindow : public engine::Behaviour {
  public:
@@ -18,6 +19,8 @@ class StatisticsWindow : public engine::Behaviour {
   engine::Object* goSelf = nullptr;
   // The value of each row, in the order of Values().
   std::vector<engine::Label*> txtValues;
+  // The last row: the achievements earned of all there are.
+  engine::Label* txtAchievements = nullptr;
 
   // The rows' values from a record: time played, then per zoo, money earned, taps, levels,
   // research, habitats, zoos completed, wheel spins, best prize, longest away, most paid for

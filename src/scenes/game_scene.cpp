@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "menus/pause.h"
+#include "scenes/achievement_toast_view.h"
+#include "scenes/achievements_view.h"
 #include "scenes/board_layout.h"
 #include "scenes/bonus_wheel_view.h"
 #include "scenes/game_scene_parts.h"
@@ -30,6 +32,7 @@ void BuildWindows(engine::Object& canvas, Game& game) {
   // the pause menu works while a step is shown.
   game.tScript = &BuildTutorial(canvas, true);
   Pause& pause = BuildPauseWindow(canvas, engine);
+  pause._awScript = &BuildAchievementsWindow(canvas);
   pause._uztScript = &upgrade;
   pause._mbwScript = &research;
   pause._bwScript = &wheel;
@@ -61,4 +64,5 @@ void BuildGameScene(engine::Object& root) {
   engine::Object& anchor = canvas.addChild("TutorialAnchor");
   anchor.localPosition = {board::kCanvasWidth / 2, board::kCanvasHeight * 0.55f, 0};
   game._tBasePosition = &anchor;
+  BuildAchievementToast(canvas);
 }

@@ -11,6 +11,8 @@
 #include "menus/map_part.h"
 #include "menus/submenu.h"
 #include "menus/tutorial.h"
+#include "scenes/achievement_toast_view.h"
+#include "scenes/achievements_view.h"
 #include "scenes/art/palette.h"
 #include "scenes/audio_view.h"
 #include "scenes/map_picture.h"
@@ -33,6 +35,7 @@ constexpr std::array<engine::Vec3, 6> kSpots = {{{-240, -580, 0},
 constexpr engine::Vec3 kButtonOnSpot{0, -125, 0};
 constexpr engine::Vec3 kProgressOnSpot{135, -125, 0};
 constexpr engine::Vec3 kSettingsAt{990, 1830, 0};
+constexpr engine::Vec3 kAchievementsAt{90, 1830, 0};
 constexpr engine::Vec3 kNoticeAt{540, 1650, 0};
 constexpr engine::Color kSpotColor{0.95f, 0.85f, 0.55f, 1};
 // One piece of the meadow round the map, at the map's scale.
@@ -89,6 +92,8 @@ void BuildMapScene(engine::Object& root) {
   point.localPosition = TutorialPointAt();
   menu._goTutorialPoint = &point;
 
+  engine::Button& achievementsButton = widgets::AddRoundButton(
+      canvas, "AchievementsButton", "ui/trophy", kAchievementsAt, {120, 120}, kSpotColor, nullptr);
   engine::Button& settingsButton = widgets::AddRoundButton(
       canvas, "Settings", "ui/settings", kSettingsAt, {120, 120}, kSpotColor, nullptr);
   // The settings window lies above the tutorial, so the back key can open it during the map step.
@@ -96,9 +101,13 @@ void BuildMapScene(engine::Object& root) {
   Submenu& settings = BuildSettingsWindow(canvas, e);
   settingsButton.onClick = WithSound([&settings] { settings.OpenWindow(); });
   menu._smScript = &settings;
+  AchievementsWindow& achievements = BuildAchievementsWindow(canvas);
+  achievementsButton.onClick = WithSound([&achievements] { achievements.OpenWindow(); });
+  menu._awScript = &achievements;
   engine::Label& notice =
       widgets::AddLabel(canvas, "Notice", kNoticeAt, {1000, 120}, 46, widgets::kTextLight);
   notice.outline = true;
   notice.object().setActive(false);
   menu.txtNotice = &notice;
+  BuildAchievementToast(canvas);
 }

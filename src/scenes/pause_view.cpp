@@ -13,7 +13,8 @@ using namespace widgets;
 
 namespace {
 
-constexpr engine::Vec2 kPanelSize{860, 1160};
+constexpr engine::Vec2 kPanelSize{860, 1330};
+constexpr engine::Vec2 kAboutSize{860, 1160};
 constexpr engine::Vec2 kSettingsSize{860, 1400};
 constexpr float kRowStep = 170;
 // Wide enough for the longer captions of every language on one line at a good size.
@@ -23,9 +24,9 @@ void BuildMenu(engine::Object& root, Pause& pause) {
   engine::Object& menu =
       AddImage(root, "Menu", "ui/panel", {}, kPanelSize, kPanelFallback).object();
   pause._goMenu = &menu;
-  AddTextLabel(menu, "Title", LString::PAUSE, true, {0, 460, 0}, {700, 110}, 80);
+  AddTextLabel(menu, "Title", LString::PAUSE, true, {0, 545, 0}, {700, 110}, 80);
   auto& captions = menu.add<engine::LabelRow>();
-  float y = 280;
+  float y = 365;
   auto add = [&](const char* name, const char* sprite, std::string_view id, engine::Color colour,
                  std::function<void()> onClick) {
     captions.add(CaptionOf(AddCaptionButton(menu, name, sprite, id, {0, y, 0},
@@ -35,13 +36,15 @@ void BuildMenu(engine::Object& root, Pause& pause) {
   add("Resume", "ui/button_green", LString::RESUME, kGreen, [&pause] { pause.CloseWindow(); });
   add("About", "ui/button_blue", LString::ABOUT, kBlue, [&pause] { pause.OpenAbout(); });
   add("Settings", "ui/button_blue", LString::SETTINGS, kBlue, [&pause] { pause.OpenSettings(); });
+  add("Achievements", "ui/button_blue", LString::ACHIEVEMENTS, kBlue,
+      [&pause] { pause.OpenAchievements(); });
   add("ToMenu", "ui/button_blue", LString::TO_MENU, kBlue, [&pause] { pause.CallMenu(); });
   add("Restart", "ui/button_grey", LString::RESET_LEVEL, kGrey, [&pause] { pause.CallRetry(); });
 }
 
 void BuildAbout(engine::Object& root, Pause& pause) {
   engine::Object& about =
-      AddImage(root, "About", "ui/panel", {}, kPanelSize, kPanelFallback).object();
+      AddImage(root, "About", "ui/panel", {}, kAboutSize, kPanelFallback).object();
   pause._goAbout = &about;
   AddTextLabel(about, "Title", LString::ABOUT, true, {0, 460, 0}, {700, 110}, 80);
   AddTextLabel(about, "Text", LString::INSTRUCTIONS_TEXT, false, {0, 15, 0}, {760, 760}, 38);

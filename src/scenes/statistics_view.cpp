@@ -36,6 +36,23 @@ constexpr std::array<std::string_view, StatisticsWindow::kRows> kCaptions = {
 constexpr int kFirstZooRow = 1;
 constexpr int kZooRows = 6;
 
+// A row of caption and value; returns the value's label.
+engine::Label& AddRow(engine::Object& panel, int row, std::string_view caption,
+                      const std::string& after) {
+  const std::string name = "Row" + std::string(row < 10 ? "0" : "") + std::to_string(row);
+  engine::Object& line = AddBox(panel, name, {0, kFirstRow - kRowStep * row, 0}, {860, kRowStep});
+  engine::Label& label =
+      AddTextLabel(line, "Caption", caption, false, {kCaptionX, 0, 0}, kCaptionSize, kFontSize);
+  label.align = engine::Label::Align::Left;
+  label.object().add<ReadingOrder>();
+  label.object().get<ButtonText>()->strAfter = after;
+  label.text += after;
+  engine::Label& value = AddLabel(line, "Value", {kValueX, 0, 0}, kValueSize, kFontSize);
+  value.align = engine::Label::Align::Right;
+  value.object().add<ReadingOrder>();
+  return value;
+}
+
 }  // namespace
 
 StatisticsWindow& BuildStatisticsWindow(engine::Object& canvas) {
@@ -47,22 +64,11 @@ StatisticsWindow& BuildStatisticsWindow(engine::Object& canvas) {
   window.goSelf = &panel;
   AddTextLabel(panel, "Title", LString::STATISTICS, true, {0, 790, 0}, {760, 110}, 72);
   for (int row = 0; row < StatisticsWindow::kRows; ++row) {
-    const std::string name = "Row" + std::string(row < 10 ? "0" : "") + std::to_string(row);
-    engine::Object& line = AddBox(panel, name, {0, kFirstRow - kRowStep * row, 0}, {860, kRowStep});
-    engine::Label& caption = AddTextLabel(line, "Caption", kCaptions[row], false, {kCaptionX, 0, 0},
-                                          kCaptionSize, kFontSize);
-    caption.align = engine::Label::Align::Left;
-    caption.object().add<ReadingOrder>();
-    if (row >= kFirstZooRow && row < kFirstZooRow + kZooRows) {
-      const std::string number = " " + std::to_string(row - kFirstZooRow + 1);
-      caption.object().get<ButtonText>()->strAfter = number;
-      caption.text += number;
-    }
-    engine::Label& value = AddLabel(line, "Value", {kValueX, 0, 0}, kValueSize, kFontSize);
-    value.align = engine::Label::Align::Right;
-    value.object().add<ReadingOrder>();
-    window.txtValues.push_back(&value);
+    const bool zooRow = row >= kFirstZooRow && row < kFirstZooRow + kZooRows;
+    const std::string number = zooRow ? " " + std::to_string(row - kFirstZooRow + 1) : "";
+    window.txtValues.push_back(&AddRow(panel, row, kCaptions[row], number));
   }
+  window.txtAchievements = &AddRow(panel, StatisticsWindow::kRows, LString::ACHIEVEMENTS, "");
   AddCaptionButton(panel, "Back", "ui/button_green", LString::OK, {0, -790, 0},
                    WithSound([&window] { window.CloseWindow(); }));
   window.goShadow->setActive(false);

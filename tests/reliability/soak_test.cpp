@@ -175,7 +175,9 @@ void CheckState(const engine::Engine& e) {
   for (const auto& w : dump["windows"]) {
     EXPECT_TRUE(seen.insert(w.get<std::string>()).second) << dump.dump();
     if (e.sceneName() != "Game") {
-      EXPECT_TRUE(w == "SettingsWindow" || w == "Statistics" || w == "Tutorial") << dump.dump();
+      EXPECT_TRUE(w == "SettingsWindow" || w == "Statistics" || w == "Tutorial" ||
+                  w == "Achievements")
+          << dump.dump();
     }
   }
 }

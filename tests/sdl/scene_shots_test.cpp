@@ -3,9 +3,11 @@
 // hardly any others).
 #include <set>
 
+#include "core/achievements.h"
 #include "core/defines.h"
 #include "core/defines_state.h"
 #include "core/tally.h"
+#include "menus/achievements_window.h"
 #include "menus/main_menu.h"
 #include "menus/pause.h"
 #include "menus/player_settings.h"
@@ -117,6 +119,28 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     settings(t);
     t.at("Canvas/SettingsWindow/Panel").get<PlayerSettings>()->OpenStatistics();
     t.runFor(0.1f);
+  }
+  // The achievements page from the map, a few earned on a spring day and the rest under way.
+  static void achievements(SceneShotTest& t) {
+    Achievements::UseClock(&t.h.clock);
+    t.h.clock.set({2026, 4, 12, 10, 0, 0});
+    Tally::record.iTaps = 1234;
+    Tally::record.iHabitatsBuilt = 12;
+    Defines::data.iZooData2[0][5] = 30;
+    Achievements::NoticeAll();
+    while (Achievements::TakeToast() >= 0) {
+    }
+    map(t);
+    t.at("Canvas").get<MainMenu>()->_awScript->OpenWindow();
+    t.runFor(0.1f);
+  }
+  // An achievement's toast over the zoo.
+  static void achievementToast(SceneShotTest& t) {
+    zooEarly(t);
+    Achievements::UseClock(&t.h.clock);
+    Tally::record.iTaps = 99;
+    t.game().ClickForGain();
+    t.runFor(1);
   }
   // The question before an import replaces the game, in German (long words).
   static void importQuestion(SceneShotTest& t) {
@@ -281,6 +305,8 @@ const ShotCase kCases[] = {
     {"statistics_arabic", &SceneShotTest::statisticsArabic, {"Canvas/Statistics/Panel"}},
     {"settings_arabic", &SceneShotTest::settingsArabic, {"Canvas/SettingsWindow/Panel"}},
     {"import_question", &SceneShotTest::importQuestion, {"Canvas/ImportDialog/Window"}},
+    {"achievements", &SceneShotTest::achievements, {"Canvas/Achievements/Panel"}},
+    {"achievement_toast", &SceneShotTest::achievementToast, {"Canvas/AchievementToast/Plate"}},
     {"zoo_early", &SceneShotTest::zooEarly, {"Canvas/Header/Coin", "Canvas/Header/Settings"}},
     {"zoo_late", &SceneShotTest::zooLate, {"Canvas/Header/Money"}},
     {"upgrade", &SceneShotTest::upgrade, {"Canvas/UpgradeWindow/Panel"}},

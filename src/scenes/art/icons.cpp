@@ -7,7 +7,7 @@
 #include "scenes/art/scenery.h"
 
 // Small icons: the game's own, money, the upgrade-available arrow, research and each research
-// item.
+// item, the achievements' groups.
 namespace art {
 
 using namespace palette;
@@ -15,6 +15,20 @@ using namespace palette;
 namespace {
 
 constexpr std::array<Color, 4> kTabColours = {kOrange, kGreen, kBlue, kPurple};
+
+// The achievements' groups, in their order: a badge each.
+struct GroupBadge {
+  Color face;
+  const char* emoji;
+};
+constexpr std::array<GroupBadge, 8> kGroupBadges = {{{kGreen, "🦒"},
+                                                     {kOrange, "🎪"},
+                                                     {kBlue, "🔬"},
+                                                     {kPink, "👆"},
+                                                     {kPurple, "🎡"},
+                                                     {kRed, "🍦"},
+                                                     {kTeal, "⏰"},
+                                                     {kGold, "🌟"}}};
 
 void researchItem(Picture& p, const core::ResearchItem& item) {
   const Box box = p.bounds().inset(8);
@@ -58,6 +72,10 @@ void registerIcons(engine::SpriteBank& bank) {
   paint(bank, "icon/research", 110, 110, [](Picture& p) {
     glyphBadge(p, {53, 52}, 46, kBlue, "🔬");
   });
+  for (size_t g = 0; g < kGroupBadges.size(); ++g)
+    paint(bank, "ach/group/" + std::to_string(g), 120, 120, [&](Picture& p) {
+      glyphBadge(p, {58, 57}, 52, kGroupBadges[g].face, kGroupBadges[g].emoji);
+    });
   for (size_t i = 0; i < core::kResearchTable.size(); ++i)
     paint(bank, "icon/research/" + std::to_string(i), 130, 130,
           [&](Picture& p) { researchItem(p, core::kResearchTable[i]); });

@@ -56,6 +56,18 @@ void settings(Picture& p) {
   gear(p, c, 34, kWhite, kBlue);
 }
 
+// The achievements' button: a trophy on a gold round control.
+void trophy(Picture& p) {
+  roundControl(p, kGold);
+  p.glyph("🏆", {p.width() / 2 - 2, p.height() / 2 - 2}, p.height() * 0.5f);
+}
+
+// The toast of an achievement earned: a dark green plate with a gold rim.
+void toast(Picture& p) {
+  litRect(p, p.bounds().inset(6), p.height() / 2 - 6, rgb(0x2F6B2A),
+          {.rim = 6, .shadow = 6, .shine = 0.25f});
+}
+
 void bar(Picture& p, Color face, bool track) {
   const Box box = p.bounds().inset(3);
   const float r = box.h / 2;
@@ -146,6 +158,8 @@ void registerInterface(engine::SpriteBank& bank) {
   paint(bank, "ui/arrow_right", 110, 110, [](Picture& p) { sideArrow(p, 0); });
   paint(bank, "ui/close", 100, 100, closeCross);
   paint(bank, "ui/settings", 120, 120, settings);
+  paint(bank, "ui/trophy", 120, 120, trophy);
+  paint(bank, "ui/toast", 780, 150, toast);
   paint(bank, "ui/bar_back", 700, 50, [](Picture& p) { bar(p, {}, true); });
   paint(bank, "ui/bar_fill", 700, 50, [](Picture& p) { bar(p, kGreen, false); });
   // At the research tabs' own size, so its round corners are not stretched.
