@@ -266,12 +266,15 @@ void Game::onFocus(bool focused) {
     pScript->CloseWindow();
 }
 
-void Game::onPause(bool) {
+// Leaving the zoo in any way stores the time, so that the next visit pays for the time away.
+void Game::onPause(bool paused) {
   Defines::SaveTotalCoins();
+  if (paused) SaveTimeForOffline();
 }
 
 void Game::onQuit() {
   Defines::SaveTotalCoins();
+  SaveTimeForOffline();
 }
 
 void Game::requireReferences(engine::SceneReferences& references) const {

@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -174,6 +175,37 @@ TEST_F(RewardsTest, TheStampIsWrittenToTheLevelFile) {
   Defines::LoadGameData();
   EXPECT_EQ(StoredStamp(kZoo), written);
   EXPECT_EQ(written, Stamp(h.clock.now()));
+}
+
+// Every way of leaving a zoo stores its offline stamp: focus lost, a pause (a tab hidden or
+// closed), and a quit (the window's close button, the quit button and SIGTERM all quit the
+// engine). The next visit then pays for the time away.
+TEST_F(RewardsTest, EveryWayOfLeavingAZooStoresTheStampSoTheNextVisitPays) {
+  const struct {
+    const char* what;
+    std::function<void()> leave;
+  } ways[] = {
+      {"focus lost", [this] { e.setFocus(false); }},
+      {"paused", [this] { e.setPaused(true); }},
+      {"quit", [this] { e.quit(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    BuildPenguin(kZoo, 600);
+    StampAgo(kZoo, 1);
+    loadZoo(kZoo);
+    h.clock.advance(100);
+    way.leave();
+    e.frame(kFrame);
+    Defines::lvlData = LevelData{};
+    Defines::LoadGameData();
+    EXPECT_EQ(StoredStamp(kZoo), Stamp(h.clock.now()));
+
+    h.clock.advance(600);
+    loadZoo(kZoo);
+    ASSERT_TRUE(welcome().IsActive());
+    EXPECT_EQ(label(kTime).text, "00:10:00");
+  }
 }
 
 // Stamps are written in UTC and marked so: moving the time zone between leaving and coming back

@@ -1,6 +1,7 @@
 #include "reliability/program.h"
 
 #include <csignal>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -9,9 +10,16 @@
 
 extern char** environ;
 
-Program::Program(const std::filesystem::path& script, const std::filesystem::path& dataDir) {
-  std::vector<std::string> args = {ZOO_PROGRAM,     "--headless", "--script",
-                                   script.string(), "--data-dir", dataDir.string()};
+Program::Program(const std::filesystem::path& script, const std::filesystem::path& dataDir,
+                 Kind kind) {
+  std::vector<std::string> args = {ZOO_PROGRAM, "--script", script.string(), "--data-dir",
+                                   dataDir.string()};
+  if (kind == Kind::Headless) args.insert(args.begin() + 1, "--headless");
+  std::string offscreen = "SDL_VIDEODRIVER=offscreen";
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  if (kind == Kind::Window) env.insert(env.begin(), offscreen.data());  // the first one counts
+  env.push_back(nullptr);
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -19,7 +27,7 @@ Program::Program(const std::filesystem::path& script, const std::filesystem::pat
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  if (posix_spawn(&pid_, ZOO_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+  if (posix_spawn(&pid_, ZOO_PROGRAM, &actions, nullptr, argv.data(), env.data()) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
 }
 
@@ -33,6 +41,11 @@ int Program::wait() {
   const pid_t ended = ::waitpid(pid_, &status, 0);
   pid_ = -1;
   return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int Program::terminate() {
+  if (pid_ > 0) ::kill(pid_, SIGTERM);
+  return wait();
 }
 
 void Program::kill() {

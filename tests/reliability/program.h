@@ -7,7 +7,10 @@
 // The real program, started as a child process with its output thrown away.
 class Program {
  public:
-  Program(const std::filesystem::path& script, const std::filesystem::path& dataDir);
+  enum class Kind { Headless, Window };  // a window on SDL's offscreen driver
+
+  Program(const std::filesystem::path& script, const std::filesystem::path& dataDir,
+          Kind kind = Kind::Headless);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -16,6 +19,8 @@ class Program {
   int wait();
   // Ends it at once, as a power cut or the system killing it would.
   void kill();
+  // Asks it to end, as a logout or a system shutting down does (SIGTERM), and waits.
+  int terminate();
 
  private:
   pid_t pid_ = -1;
