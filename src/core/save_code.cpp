@@ -1,6 +1,8 @@
 #include "core/save_code.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -39,6 +41,14 @@ std::string Hex8(uint32_t value) {
   return text;
 }
 
+// Hex digits in either case.
+bool SameHex(std::string_view text, std::string_view lowerCase) {
+  if (text.size() != lowerCase.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != lowerCase[i]) return false;
+  return true;
+}
+
 std::string ToBase64(std::string_view bytes) {
   std::string out;
   uint32_t buffer = 0;
@@ -55,8 +65,10 @@ std::string ToBase64(std::string_view bytes) {
   return out;
 }
 
-// Strict: only the alphabet, and no leftover bits that a shorter text would not have.
+// Strict: only the alphabet, and no leftover bits that a shorter text would not have. The
+// padding other encoders add ("=" up to a whole group of four letters) is taken too.
 std::optional<std::string> FromBase64(std::string_view text) {
+  for (int pad = 0; pad < 2 && text.ends_with('='); ++pad) text.remove_suffix(1);
   std::string out;
   uint32_t buffer = 0;
   int bits = 0;
@@ -192,6 +204,14 @@ std::string ReadRecord(const json& j, const char* name, Record& record) {
   return problem.empty() ? problem : std::string("its ") + name + " record: " + problem;
 }
 
+// The game with money below zero (the arithmetic can leave a little) set to none: a code with
+// negative money would make a game in which nothing can ever be bought, so none is written or
+// taken.
+GameData WithoutDebt(GameData game) {
+  for (AmountPair& money : game.fMoneyPerZoo) money[0] = std::max(money[0], 0.f);
+  return game;
+}
+
 std::string WithoutWhitespace(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -210,7 +230,7 @@ bool LooksLikeSaveCode(std::string_view text) {
 std::string EncodeSaveCode(const SavedGame& saved) {
   std::string payload = "{\"version\":";
   appendInt(payload, kSaveCodeVersion);
-  payload += ",\"game\":" + RecordText(saved.game);
+  payload += ",\"game\":" + RecordText(WithoutDebt(saved.game));
   payload += ",\"level\":" + RecordText(saved.level);
   payload += ",\"stats\":" + RecordText(saved.stats);
   payload += ",\"season\":" + RecordText(saved.season);
@@ -237,23 +257,24 @@ CodeProblem DecodeSaveCode(std::string_view text, SavedGame& saved, std::string&
     return CodeProblem::NotACode;
   }
   const std::string_view rest = std::string_view(code).substr(kSaveCodePrefix.size());
-  int version = 0;
-  const auto [afterVersion, error] =
-      std::from_chars(rest.data(), rest.data() + rest.size(), version);
-  if (error != std::errc() || afterVersion == rest.data() ||
-      afterVersion == rest.data() + rest.size() || *afterVersion != ':' || version < 1) {
+  const std::string_view digits = rest.substr(0, rest.find(':'));
+  uint64_t version = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), version);
+  const bool whole = !digits.empty() && end == digits.data() + digits.size();
+  // A number too large for any counter is still a version, of a game far newer than this one.
+  if (!whole || digits.size() == rest.size() || (error == std::errc() && version < 1)) {
     detail = "it has no version number";
     return CodeProblem::NotACode;
   }
-  if (version > kSaveCodeVersion) {
-    detail = "its version " + std::to_string(version) + " is newer than this game's";
+  if (error != std::errc() || version > kSaveCodeVersion) {
+    detail = "it was made by a newer version (" + std::string(digits) + ")";
     return CodeProblem::NewerVersion;
   }
-  const std::string_view body = rest.substr(static_cast<size_t>(afterVersion - rest.data()) + 1);
+  const std::string_view body = rest.substr(digits.size() + 1);
   const auto colon = body.rfind(':');
   const auto payload =
       colon == std::string_view::npos ? std::nullopt : FromBase64(body.substr(0, colon));
-  if (!payload || body.substr(colon + 1) != Hex8(Crc32(*payload))) {
+  if (!payload || !SameHex(body.substr(colon + 1), Hex8(Crc32(*payload)))) {
     detail = "its checksum does not match";
     return CodeProblem::Damaged;
   }
@@ -266,6 +287,7 @@ CodeProblem DecodeSaveCode(std::string_view text, SavedGame& saved, std::string&
   const json& j = *read;
   SavedGame decoded;
   detail = ReadRecord(j, "game", decoded.game);
+  if (detail.empty() && WithoutDebt(decoded.game) != decoded.game) detail = "its money is negative";
   if (detail.empty()) detail = ReadRecord(j, "level", decoded.level);
   if (detail.empty()) detail = ReadRecord(j, "stats", decoded.stats);
   decoded.seasonStats = decoded.stats;

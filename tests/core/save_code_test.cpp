@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "core/record_codec.h"
 #include "core/save_code.h"
 
 namespace {
@@ -120,6 +122,59 @@ TEST(SaveCodeTest, EveryFaultOfACodeIsNamedAndChangesNothing) {
       EXPECT_FALSE(detail.empty());
     }
   }
+}
+
+// The code's letters as other tools give them back: padded base64, an upper-case checksum.
+// A version past any counter is still a newer one, and money below zero is never taken (nothing
+// could ever be bought), nor written: a game the arithmetic left a little below zero exports as
+// none.
+TEST(SaveCodeTest, PaddingAndCaseAreTakenAndANewerVersionOrNegativeMoneyIsNamed) {
+  const std::string code = core::EncodeSaveCode(GrownGame());
+  const size_t checksum = code.rfind(':') + 1;
+  const size_t letters = checksum - 1 - (code.find(':') + 1);
+  std::string padded = code;
+  padded.insert(checksum - 1, std::string((4 - letters % 4) % 4, '='));
+  std::string upper = code;
+  for (size_t i = checksum; i < upper.size(); ++i)
+    upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[i])));
+  core::SavedGame inDebt = GrownGame();
+  inDebt.game.fMoneyPerZoo[0] = {-999, 30};
+  std::string game, level, stats;
+  core::encodeRecord(inDebt.game, game);
+  core::encodeRecord(inDebt.level, level);
+  core::encodeRecord(inDebt.stats, stats);
+  const std::string negative =
+      core::CodeOfPayload("{\"version\":1,\"game\":" + game + ",\"level\":" + level +
+                          ",\"stats\":" + stats + ",\"prefs\":{}}");
+  const struct {
+    const char* what;
+    std::string text;
+    CodeProblem expected;
+    const char* says;
+  } cases[] = {
+      {"padded", padded, CodeProblem::None, ""},
+      {"an upper-case checksum", upper, CodeProblem::None, ""},
+      {"a version past any counter", "ZOO-SAVE-99999999999:xyz:00000000", CodeProblem::NewerVersion,
+       "made by a newer version (99999999999)"},
+      {"negative money", negative, CodeProblem::BadValues, "its money is negative"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    core::SavedGame read;
+    std::string detail;
+    EXPECT_EQ(core::DecodeSaveCode(c.text, read, detail), c.expected) << detail;
+    EXPECT_NE(detail.find(c.says), std::string::npos) << detail;
+    if (c.expected == CodeProblem::None) {
+      EXPECT_EQ(read, GrownGame());
+    }
+  }
+  ASSERT_NE(padded, code) << "the fixture's letters need padding";
+
+  core::SavedGame exported;
+  std::string detail;
+  ASSERT_EQ(core::DecodeSaveCode(core::EncodeSaveCode(inDebt), exported, detail), CodeProblem::None)
+      << detail;
+  EXPECT_EQ(exported.game.fMoneyPerZoo[0][0], 0);
 }
 
 }  // namespace
