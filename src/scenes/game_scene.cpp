@@ -59,6 +59,7 @@ void BuildGameScene(engine::Object& root) {
   engine::Object& road = game_scene::BuildBoard(canvas, game);
   game.trafficScript = &BuildTraffic(road, engine);
   game_scene::BuildHeader(canvas, game);
+  game_scene::BuildGoalLine(canvas, game);
   game_scene::BuildFloatingNumbers(canvas, game);
   BuildWindows(canvas, game);
   engine::Object& anchor = canvas.addChild("TutorialAnchor");

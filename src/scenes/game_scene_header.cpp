@@ -6,10 +6,20 @@
 #include "scenes/board_layout.h"
 #include "scenes/game_scene_parts.h"
 #include "text/button_script.h"
+#include "text/reading_order.h"
 #include "zoo/game.h"
+#include "zoo/goal_line.h"
 #include "zoo/zoo_tile.h"
 
 namespace game_scene {
+namespace {
+
+// Right of the wheel's button (x 10 to 210) and above its badge, just under the header.
+constexpr engine::Vec2 kGoalLineSize{820, 54};
+constexpr engine::Vec3 kGoalLineAt{650, board::kCanvasHeight - board::kHeaderHeight - 34, 0};
+constexpr engine::Color kGoalBack{0.1f, 0.25f, 0.15f, 0.8f};
+
+}  // namespace
 
 void BuildHeader(engine::Object& canvas, Game& game) {
   const float h = board::kHeaderHeight;
@@ -34,6 +44,21 @@ void BuildHeader(engine::Object& canvas, Game& game) {
   game._lblTotalCoins = &money;
   game._lblGainPerMinute = &income;
   game.goButtonSettings = &settings.object();
+}
+
+void BuildGoalLine(engine::Object& canvas, Game& game) {
+  engine::Object& holder = canvas.addChild("Goal");
+  auto& goal = holder.add<GoalLine>();
+  goal.gScript = &game;
+  engine::Image& line =
+      AddImage(holder, "Line", "ui/goal_line", kGoalLineAt, kGoalLineSize, kGoalBack);
+  line.object().add<engine::Button>().onClick = [&goal] { goal.OpenGoal(); };
+  goal.goLine = &line.object();
+  engine::Label& text = AddLabel(line.object(), "Text", {}, {kGoalLineSize.x - 40, 44}, 32);
+  text.outline = true;
+  text.object().add<ReadingOrder>();
+  goal.txtGoal = &text;
+  line.object().setActive(false);
 }
 
 void BuildFloatingNumbers(engine::Object& canvas, Game& game) {

@@ -27,6 +27,8 @@ std::string Numbered(const std::string& prefix, int i, int digits = 2);
 // The scrolling board under canvas; returns the board's road, where traffic drives.
 engine::Object& BuildBoard(engine::Object& canvas, Game& game);
 void BuildHeader(engine::Object& canvas, Game& game);
+// The next goal's line under the header, right of the lucky wheel's button.
+void BuildGoalLine(engine::Object& canvas, Game& game);
 void BuildFloatingNumbers(engine::Object& canvas, Game& game);
 // The controller's pictures by zoo, habitat type and stage.
 void LoadPictures(engine::Engine& engine, Game& game);

@@ -200,7 +200,8 @@
   X(GOAL_READY) \
   X(UNIT_HOURS) \
   X(UNIT_MINUTES) \
-  X(UNIT_SECONDS)
+  X(UNIT_SECONDS) \
+  X(GOAL_FINALE)
 // clang-format on
 
 struct LString {

@@ -26,35 +26,6 @@ void SetBackgroundHeight(engine::Object* back, float height) {
   if (back) back->size.y = height;
 }
 
-std::string_view AnimalNameId(int tileType) {
-  switch (tileType) {
-    case Defines::TILE_OUTLET_ELEPHANT:
-      return LString::ELEPHANT;
-    case Defines::TILE_OUTLET_GAZELLE:
-      return LString::GAZELLE;
-    case Defines::TILE_OUTLET_GORILLA:
-      return LString::GORILLA;
-    case Defines::TILE_OUTLET_CROCODILE:
-      return LString::CROCODILE;
-    case Defines::TILE_OUTLET_LION:
-      return LString::LION;
-    case Defines::TILE_OUTLET_BEAR:
-      return LString::ICEBEAR;
-    case Defines::TILE_OUTLET_FLAMINGO:
-      return LString::FLAMINGO;
-    case Defines::TILE_OUTLET_TIGER:
-      return LString::TIGER;
-    case Defines::TILE_OUTLET_PENGUIN:
-      return LString::PENGUIN;
-    case Defines::TILE_OUTLET_SEAL:
-      return LString::SEAL;
-    case Defines::TILE_OUTLET_ZEBRA:
-      return LString::ZEBRA;
-    default:
-      return LString::GIRAFFE;
-  }
-}
-
 int PictureStage(int tile) {
   return Defines::data.iZooData[Defines::iActiveZoo][tile];
 }

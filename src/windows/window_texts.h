@@ -6,3 +6,5 @@
 // service is running), and the same upper-cased.
 std::string WindowText(std::string_view id);
 std::string WindowUpperText(std::string_view id);
+// The text id of the animal name of a habitat's tile type.
+std::string_view AnimalNameId(int tileType);

@@ -55,7 +55,6 @@ class ZooTile : public engine::Behaviour {
   Numbers _nbUpgradePrice{1, 3, 2};
   int iUpgradeLevels = 1;
   Numbers _nbFinalUpgradeCost{0, 0, 2};
-  Numbers _nbTmpUpgrade{0, 0, 1};
   float _fPriceMultiplier = 1.1f;
   static constexpr int kTierCount = 5;
   static constexpr std::array<float, 6> fLevelMultiplicator{0.25f, 0.5f, 1.0f, 2.5f, 5.0f, 10.0f};
@@ -98,6 +97,8 @@ class ZooTile : public engine::Behaviour {
   // How many more levels the money covers, one after the other at rising prices; their total
   // price goes to cost when at least one level is covered.
   int AffordableLevels(Numbers* cost = nullptr) const;
+  // The total price of the next `levels` levels, one after the other at rising prices.
+  Numbers CostOfLevels(int levels) const;
   // The habitat's earnings per minute at a level, before research and wheel bonuses.
   Numbers EarningsAtLevel(int level) const;
   // What buying `levels` more levels (or building an unbuilt habitat with its first) adds to

@@ -41,12 +41,7 @@ bool ZooTile::CanBeUpgraded(int levelCount) {
   const int level = GetTileLevel();
   if (levelCount < kAffordableChoice && level + levelCount > Defines::MAX_LEVEL) return false;
   if (levelCount == 10) {
-    CopyNumber(_nbUpgradePrice, _nbTmpUpgrade, 2);
-    _nbFinalUpgradeCost.SetValue(0, 0, 2);
-    for (int i = 0; i < 10; ++i) {
-      _nbFinalUpgradeCost.Add(_nbTmpUpgrade);
-      _nbTmpUpgrade.Mul(_fPriceMultiplier, true);
-    }
+    _nbFinalUpgradeCost = CostOfLevels(10);
     iUpgradeLevels = 10;
     return Defines::_nbTotalCoins.IsGreater(_nbFinalUpgradeCost);
   }
@@ -73,6 +68,17 @@ int ZooTile::AffordableLevels(Numbers* cost) const {
     ++n;
   }
   return n;
+}
+
+Numbers ZooTile::CostOfLevels(int levels) const {
+  Numbers price, total;
+  CopyNumber(_nbUpgradePrice, price, 2);
+  total.SetValue(0, 0, 2);
+  for (int i = 0; i < levels; ++i) {
+    total.Add(price);
+    price.Mul(_fPriceMultiplier, true);
+  }
+  return total;
 }
 
 std::string ZooTile::getCostString() const {

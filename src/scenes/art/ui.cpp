@@ -68,6 +68,12 @@ void toast(Picture& p) {
           {.rim = 6, .shadow = 6, .shine = 0.25f});
 }
 
+// The next goal's line: a dark green strip, round at its ends, see-through enough to show the
+// board under it.
+void goalLine(Picture& p) {
+  p.rect(p.bounds(), rgb(0x1A3F26, 0.8f), p.height() / 2);
+}
+
 void bar(Picture& p, Color face, bool track) {
   const Box box = p.bounds().inset(3);
   const float r = box.h / 2;
@@ -159,7 +165,8 @@ void registerInterface(engine::SpriteBank& bank) {
   paint(bank, "ui/close", 100, 100, closeCross);
   paint(bank, "ui/settings", 120, 120, settings);
   paint(bank, "ui/trophy", 120, 120, trophy);
-  paint(bank, "ui/toast", 780, 150, toast);
+  paint(bank, "ui/toast", 740, 150, toast);
+  paint(bank, "ui/goal_line", 820, 54, goalLine);
   paint(bank, "ui/bar_back", 700, 50, [](Picture& p) { bar(p, {}, true); });
   paint(bank, "ui/bar_fill", 700, 50, [](Picture& p) { bar(p, kGreen, false); });
   // At the research tabs' own size, so its round corners are not stretched.
