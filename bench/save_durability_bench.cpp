@@ -89,7 +89,7 @@ void BM_Purchase(benchmark::State& state) {
     }
     {
       std::optional<engine::WriteHold> hold;
-      if (held) hold.emplace(files.held());
+      if (held) hold.emplace(files.saving());
       penguin._uzgScript->UpgradeOutlet();
     }
     ++purchases;

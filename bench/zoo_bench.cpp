@@ -75,7 +75,7 @@ void BM_PurchaseWithSaves(benchmark::State& state) {
     tile->ClickOnTile();
     state.ResumeTiming();
     // As in the purchase's frame: its saves are held and each file written once at its end.
-    const engine::WriteHold hold(zoo.engine().files().held());
+    const engine::WriteHold hold(zoo.engine().files().saving());
     tile->_uzgScript->UpgradeOutlet();
   }
   if (level != 101) state.SkipWithError("the purchase did not happen");

@@ -113,6 +113,8 @@ std::variant<Run, int> StartRun(Options options, const SystemFacts& system, std:
   if (!run.lock->replaced().empty())
     err << "zoo: replaced the lock file in " << run.dataDir.string() << " (" << run.lock->replaced()
         << ")\n";
+  if (const std::string unfinished = UnfinishedSaveMessage(run.dataDir); !unfinished.empty())
+    return refuseToStart(run, system, unfinished, err);
   if (run.lock->held())
     engine::Files::removeLeftoverTemporaries(run.dataDir);
   else

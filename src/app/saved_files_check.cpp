@@ -22,4 +22,13 @@ std::string UnreadableSaveMessage(const std::filesystem::path& dataDir) {
   return {};
 }
 
+std::string UnfinishedSaveMessage(const std::filesystem::path& dataDir) {
+  engine::Log log;
+  engine::Files files(dataDir, log);
+  if (files.finishCommit()) return {};
+  return "The last save could not be finished: " + files.pathOf(engine::Files::kJournal).string() +
+         " lists files that cannot be replaced now.\nNothing was changed, so the progress is not "
+         "lost.\nMake the data folder writable for your user again and start the game again.";
+}
+
 }  // namespace app

@@ -10,4 +10,9 @@ namespace app {
 // when every file can be read or is missing.
 std::string UnreadableSaveMessage(const std::filesystem::path& dataDir);
 
+// Finishes a save of several files that a kill interrupted (engine::Files::commit), before
+// anything is read. A message for the player when it cannot be finished (the files would mix
+// two saves); empty when there was none or it is finished.
+std::string UnfinishedSaveMessage(const std::filesystem::path& dataDir);
+
 }  // namespace app

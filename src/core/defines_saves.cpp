@@ -1,15 +1,13 @@
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "core/achievements.h"
 #include "core/defines.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
+#include "core/game_records.h"
 #include "core/pref_keys.h"
-#include "core/record_codec.h"
 #include "core/save_store.h"
-#include "core/season.h"
 #include "core/tally.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -17,18 +15,15 @@
 
 namespace {
 
+// The one owner of the saves (null without storage); the functions below are requests to it.
 std::unique_ptr<core::SaveStore> saveStore;
-engine::Files* boundFiles = nullptr;
-const engine::Clock* boundClock = nullptr;
-engine::Prefs* boundPrefs = nullptr;
-engine::Log* boundLog = nullptr;
 
 // The per-zoo operations need a zoo index they can use; anything else is a fault elsewhere that
 // must not write outside the records.
 bool ValidIndex(int index, int count, const char* what) {
   if (index >= 0 && index < count) return true;
-  if (boundLog)
-    boundLog->error(std::string(what) + " " + std::to_string(index) + " is out of range");
+  if (saveStore && saveStore->log())
+    saveStore->log()->error(std::string(what) + " " + std::to_string(index) + " is out of range");
   return false;
 }
 
@@ -41,75 +36,33 @@ void ClearHabitatRows(std::array<AmountPair, core::kHabitatRows>& rows, int zoo)
     rows[static_cast<size_t>(zoo * Defines::TILES_PER_LEVEL + tile)] = {0, 0};
 }
 
-// The records whose saves wait for the end of the engine's step (the bound files hold their
-// writes): each is written once then, as it stands. A load of any record, or a check of the
-// files, writes them first: a load never reads a file older than what was saved before it.
-struct HeldRecords final : engine::HeldWriter {
-  bool game = false, level = false, statistics = false, achievements = false,
-       seasonStatistics = false, season = false;
-  void writeHeld() override;
-};
-HeldRecords held;
-
-// Saves one record now, or marks it held while the files hold their writes.
-template <typename Record>
-void SaveOrHold(bool& heldFlag, const char* name, const Record& record) {
-  if (!saveStore) return;
-  if (boundFiles->held().holding()) {
-    heldFlag = true;
-    return;
-  }
-  heldFlag = false;
-  saveStore->save(name, record);
+engine::Prefs* BoundPrefs() {
+  return saveStore ? saveStore->prefs() : nullptr;
 }
 
-// Writes a record whose save is held.
-template <typename Record>
-void WriteIfHeld(bool& heldFlag, const char* name, const Record& record) {
-  if (!std::exchange(heldFlag, false) || !saveStore) return;
-  saveStore->save(name, record);
+void Load(const char* name) {
+  if (saveStore) saveStore->load(name);
 }
 
-void HeldRecords::writeHeld() {
-  WriteIfHeld(game, core::kGameDataFile, Defines::data);
-  WriteIfHeld(level, core::kLevelDataFile, Defines::lvlData);
-  WriteIfHeld(statistics, core::kStatisticsFile, Tally::record);
-  WriteIfHeld(achievements, core::kAchievementsFile, Achievements::record);
-  WriteIfHeld(seasonStatistics, core::kSeasonStatisticsFile, Tally::season);
-  WriteIfHeld(season, core::kSeasonFile, Season::record);
-}
-
-template <typename Record>
-bool FileHolds(const char* name, const Record& record) {
-  const auto text = boundFiles->read(name, core::kMaxSaveBytes);
-  Record onDisk{};
-  return text && core::decodeRecord(*text, onDisk).empty() && onDisk == record;
-}
-
-// The season record is first written at a season's finale: no file holds a first season.
-bool SeasonFileHolds() {
-  return FileHolds(core::kSeasonFile, Season::record) ||
-         (!boundFiles->exists(core::kSeasonFile) && Season::record == SeasonRecord{});
+void Save(const char* name) {
+  if (saveStore) saveStore->save(name);
 }
 
 }  // namespace
 
 void Defines::UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log* log) {
-  held.writeHeld();  // to the files they were held for
-  saveStore.reset();
-  if (files) {
-    saveStore = std::make_unique<core::SaveStore>(*files, log);
-    files->held().add(held);
-  }
-  boundClock = nullptr;  // bound again by UseClock, for these files
+  saveStore.reset();  // what waits is written to the files it was made for
   Achievements::UseClock(nullptr);
-  boundFiles = files;
-  boundPrefs = prefs;
-  boundLog = log;
+  if (!files) return;
+  saveStore = std::make_unique<core::SaveStore>(*files, prefs, log);
+  core::AddGameRecords(*saveStore);
+}
+
+core::SaveStore* Defines::Saves() {
+  return saveStore.get();
 }
 
 void Defines::UseClock(const engine::Clock* clock) {
-  boundClock = clock;
   if (saveStore) saveStore->useClock(clock);
 }
 
@@ -118,61 +71,52 @@ bool Defines::TakeRestoredNotice() {
 }
 
 void Defines::LoadData() {
-  held.writeHeld();
-  if (saveStore) saveStore->load(core::kGameDataFile, data);
+  Load(core::kGameDataFile);
 }
 
 void Defines::SaveData() {
-  SaveOrHold(held.game, core::kGameDataFile, data);
+  Save(core::kGameDataFile);
 }
 
 void Defines::LoadGameData() {
-  held.writeHeld();
-  if (saveStore) saveStore->load(core::kLevelDataFile, lvlData);
+  Load(core::kLevelDataFile);
 }
 
 void Defines::SaveGameData() {
-  SaveOrHold(held.level, core::kLevelDataFile, lvlData);
+  Save(core::kLevelDataFile);
 }
 
 void Defines::LoadStatistics() {
-  held.writeHeld();
   if (!saveStore) return;
-  saveStore->load(core::kStatisticsFile, Tally::record);
+  Load(core::kStatisticsFile);
   // A game from before seasons has played its first season all along.
   Tally::season = Tally::record;
-  saveStore->load(core::kSeasonStatisticsFile, Tally::season);
+  Load(core::kSeasonStatisticsFile);
 }
 
 void Defines::SaveStatistics() {
-  SaveOrHold(held.statistics, core::kStatisticsFile, Tally::record);
-  SaveOrHold(held.seasonStatistics, core::kSeasonStatisticsFile, Tally::season);
+  Save(core::kStatisticsFile);
+  Save(core::kSeasonStatisticsFile);
 }
 
 void Defines::LoadSeason() {
-  held.writeHeld();
-  if (saveStore) saveStore->load(core::kSeasonFile, Season::record);
+  Load(core::kSeasonFile);
 }
 
 void Defines::SaveSeason() {
-  SaveOrHold(held.season, core::kSeasonFile, Season::record);
+  Save(core::kSeasonFile);
 }
 
 void Defines::LoadAchievements() {
-  held.writeHeld();
-  if (saveStore) saveStore->load(core::kAchievementsFile, Achievements::record);
+  Load(core::kAchievementsFile);
 }
 
 void Defines::SaveAchievements() {
-  SaveOrHold(held.achievements, core::kAchievementsFile, Achievements::record);
+  Save(core::kAchievementsFile);
 }
 
 bool Defines::FilesHoldTheRecords() {
-  if (boundFiles) boundFiles->held().writeAll();
-  return boundFiles && FileHolds(core::kGameDataFile, data) &&
-         FileHolds(core::kLevelDataFile, lvlData) &&
-         FileHolds(core::kStatisticsFile, Tally::record) &&
-         FileHolds(core::kSeasonStatisticsFile, Tally::season) && SeasonFileHolds();
+  return saveStore && saveStore->filesHoldTheRecords();
 }
 
 void Defines::SaveTotalCoins() {
@@ -196,19 +140,19 @@ void Defines::SaveOutletEarning(const Numbers& n, int idx) {
 }
 
 void Defines::SaveGlobals() {
-  if (boundPrefs) boundPrefs->setInt(_sGlobalKey, bMusic ? 1 : 0);
+  if (BoundPrefs()) BoundPrefs()->setInt(_sGlobalKey, bMusic ? 1 : 0);
 }
 
 void Defines::LoadGlobals() {
-  if (!boundPrefs) return;
-  bMusic = boundPrefs->getInt(_sGlobalKey, PrefKeys::MUSIC_DEFAULT) != 0;
-  bEffectsApart = boundPrefs->hasKey(PrefKeys::EFFECTS);
-  bEffects = bEffectsApart ? boundPrefs->getInt(PrefKeys::EFFECTS, 1) != 0 : bMusic;
-  const int notation = boundPrefs->getInt(PrefKeys::NOTATION, PrefKeys::NOTATION_DEFAULT);
+  if (!BoundPrefs()) return;
+  bMusic = BoundPrefs()->getInt(_sGlobalKey, PrefKeys::MUSIC_DEFAULT) != 0;
+  bEffectsApart = BoundPrefs()->hasKey(PrefKeys::EFFECTS);
+  bEffects = bEffectsApart ? BoundPrefs()->getInt(PrefKeys::EFFECTS, 1) != 0 : bMusic;
+  const int notation = BoundPrefs()->getInt(PrefKeys::NOTATION, PrefKeys::NOTATION_DEFAULT);
   Numbers::SetNotation(notation >= 0 && notation < core::kNotationCount
                            ? static_cast<core::Notation>(notation)
                            : core::Notation::Letters);
-  strLanguage = boundPrefs->getString(PrefKeys::LANGUAGE, "");
+  strLanguage = BoundPrefs()->getString(PrefKeys::LANGUAGE, "");
 }
 
 void Defines::SetMusic(bool on) {
@@ -220,17 +164,17 @@ void Defines::SetMusic(bool on) {
 void Defines::SetEffects(bool on) {
   bEffects = on;
   bEffectsApart = true;
-  if (boundPrefs) boundPrefs->setInt(PrefKeys::EFFECTS, on ? 1 : 0);
+  if (BoundPrefs()) BoundPrefs()->setInt(PrefKeys::EFFECTS, on ? 1 : 0);
 }
 
 void Defines::SetNotation(core::Notation notation) {
   Numbers::SetNotation(notation);
-  if (boundPrefs) boundPrefs->setInt(PrefKeys::NOTATION, static_cast<int>(notation));
+  if (BoundPrefs()) BoundPrefs()->setInt(PrefKeys::NOTATION, static_cast<int>(notation));
 }
 
 void Defines::SetLanguage(const std::string& code) {
   strLanguage = code;
-  if (boundPrefs) boundPrefs->setString(PrefKeys::LANGUAGE, code);
+  if (BoundPrefs()) BoundPrefs()->setString(PrefKeys::LANGUAGE, code);
 }
 
 void Defines::ResetEarningsOutlet() {

@@ -9,12 +9,19 @@ class Files;
 class Log;
 class Prefs;
 }  // namespace engine
+namespace core {
+class SaveStore;
+}
 
-// The operations that keep the shared state in the save files and the preferences.
+// The operations that keep the shared state in the save files and the preferences. Each is a
+// request to the one owner of the saves (core::SaveStore, made by UseStorage), which writes the
+// records changed in a step as one commit at its end.
 namespace Defines {
 // Binds the save files and the preferences; null pointers mean no storage (saves do nothing,
 // loads keep the records). Unbinds the backups' clock and the achievements' one.
 void UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log* log);
+// The owner of the saves; null without storage.
+core::SaveStore* Saves();
 // The clock whose days decide when the saves' backups are kept; null: no backups.
 void UseClock(const engine::Clock* clock);
 // Whether a damaged record was restored from its backup since the last call.

@@ -1,9 +1,5 @@
 #include "core/save_store.h"
 
-#include <string_view>
-#include <type_traits>
-
-#include "core/record_codec.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -11,14 +7,6 @@
 namespace core {
 
 namespace {
-
-// The bytes of a record: equal bytes encode to the same text. The records hold only arrays of
-// int and float, so they have no padding whose bytes could differ.
-template <typename Record>
-std::string_view BytesOf(const Record& record) {
-  static_assert(std::is_trivially_copyable_v<Record>);
-  return {reinterpret_cast<const char*>(&record), sizeof record};
-}
 
 // 20260131 reads "2026-01-31".
 std::string DayText(int day) {
@@ -32,142 +20,148 @@ std::string DayText(int day) {
 
 }  // namespace
 
-template <typename Record>
-bool SaveStore::loadRecord(const std::string& name, Record& record) {
-  lastWritten_.erase(name);  // the file may have changed since
-  writtenFrom_.erase(name);
-  const auto text = files_.read(name, kMaxSaveBytes);
-  const auto failure = files_.lastReadFailure();
-  if (!text) {
-    if (engine::IsUnusableFile(failure)) {
-      setAside(name, "it is not a save file");
-      restoreFromBackup(name, record);
-    } else if (engine::IsFailedRead(failure)) {
-      // The file may well be good and only this read failed: keep it for the next start. The
-      // read error is already logged.
-      leftInPlace_[name] = true;
-      return true;
-    }
-    return false;
-  }
-  Record decoded{};  // a member the file lacks takes its initial value
-  const std::string problem = decodeRecord(*text, decoded);
-  if (!problem.empty()) {
-    setAside(name, "it is damaged: " + problem);
-    restoreFromBackup(name, record);
-    return false;
-  }
-  record = decoded;
-  return false;
+SaveStore::SaveStore(engine::Files& files, engine::Prefs* prefs, engine::Log* log)
+    : files_(files), saving_(files.savingWhileAlive()), prefs_(prefs), log_(log), backups_(files) {}
+
+SaveStore::~SaveStore() {
+  const auto saving = saving_.lock();
+  if (!saving) return;
+  saving->commit();
+  for (const auto& record : records_) saving->forget(*record);
 }
 
-template <typename Record>
-void SaveStore::restoreFromBackup(const std::string& name, Record& record) {
-  Record decoded{};
-  const auto backup = backups_.newest(name, [&decoded](std::string_view text) {
-    decoded = Record{};
-    return decodeRecord(text, decoded).empty();
-  });
-  if (!backup) return;
-  record = decoded;
-  restored_.push_back(name);
-  warn("restored " + files_.shownName(name) + " from its backup of " + DayText(backup->day) +
-       " instead of starting over");
+StoredRecord* SaveStore::find(const std::string& name) const {
+  for (const auto& record : records_)
+    if (record->fileName() == name) return record.get();
+  warn("no record is kept in " + name);
+  return nullptr;
 }
 
-template <typename Record>
-void SaveStore::saveRecord(const std::string& name, const Record& record) {
+void SaveStore::load(const std::string& name) {
+  files_.saving().commit();
+  // While a commit of this run is unfinished, the files may mix two of them: the record in
+  // memory is the newer.
+  if (!files_.finishCommit()) return;
+  if (StoredRecord* record = find(name)) record->load();
+}
+
+void SaveStore::save(const std::string& name) {
+  if (StoredRecord* record = find(name)) files_.saving().changed(*record);
+}
+
+bool SaveStore::saveTogether(const std::vector<std::string>& names) {
+  bool sound = true;
+  for (const std::string& name : names) {
+    StoredRecord* record = find(name);
+    sound = sound && record && maySave(*record) && record->problem().empty();
+    if (record) files_.saving().changed(*record);
+  }
+  return files_.saving().commit() && sound;
+}
+
+bool SaveStore::filesHoldTheRecords() {
+  files_.saving().commit();
+  for (const auto& record : records_)
+    if (!record->filesHold()) return false;
+  return true;
+}
+
+bool SaveStore::maySave(StoredRecord& record) {
+  const std::string& name = record.fileName();
   if (!unreadGame_.empty() && name != unreadGame_) {
     // The other records belong to the game that could not be read, not to the one in memory.
     if (unreadLogged_.insert(name).second)
       warn("not saving " + name + " in this run either: " + unreadGame_ + " could not be read");
-    return;
+    return false;
   }
-  const auto left = leftInPlace_.find(name);
-  if (left != leftInPlace_.end()) {
-    if (!left->second)
+  if (record.leftInPlace_) {
+    if (!record.leftLogged_)
       warn("not saving " + name + " in this run: the damaged file there could not be moved aside");
-    left->second = true;
-    return;
+    record.leftLogged_ = true;
+    return false;
   }
-  // A record saved again unchanged (a purchase saves the game record once per habitat it
-  // recomputes) is already on disk; a durable save is written anyway to flush it. A record with
-  // numbers that are not finite is never remembered, so each of its saves warns again.
-  auto& from = writtenFrom_[name];
-  if (from == BytesOf(record) && !files_.durable()) return;
-  // A record its own load would refuse (a value out of range, from a fault elsewhere) is not
-  // written: the next start would set the file aside, and every zoo's progress with it. The
-  // file keeps its last record that loads.
-  const std::string problem = recordProblem(record);
-  if (!problem.empty()) {
-    refuse(name, problem);
-    return;
-  }
-  refused_.erase(name);
-  const int nonFinite = encodeRecord(record, text_);
-  if (nonFinite > 0)
-    warn(files_.shownName(name) + ": " + std::to_string(nonFinite) +
-         " numbers were not finite and were saved as 0");
-  auto& written = lastWritten_[name];
-  if (written == text_ && !files_.durable()) return;
-  if (files_.write(name, text_, engine::Files::AtLink::WriteThrough)) {
-    if (clock_) backups_.keep(name, text_, clock_->now());
-    written = text_;
-    from = nonFinite > 0 ? std::string_view{} : BytesOf(record);
-  } else {
-    written.clear();
-    from.clear();
-  }
+  return true;
 }
 
-void SaveStore::load(const std::string& name, GameData& record) {
-  if (loadRecord(name, record)) unreadGame_ = name;
-}
-void SaveStore::load(const std::string& name, LevelData& record) {
-  loadRecord(name, record);
-}
-void SaveStore::save(const std::string& name, const GameData& record) {
-  saveRecord(name, record);
-}
-void SaveStore::save(const std::string& name, const LevelData& record) {
-  saveRecord(name, record);
+void SaveStore::setAside(StoredRecord& record, const std::string& problem) {
+  if (!files_.keepAside(record.fileName(), problem + "; the game goes on with the record it has"))
+    record.leftInPlace_ = true;
 }
 
-void SaveStore::load(const std::string& name, Statistics& record) {
-  loadRecord(name, record);
-}
-void SaveStore::save(const std::string& name, const Statistics& record) {
-  saveRecord(name, record);
-}
-
-void SaveStore::load(const std::string& name, EarnedAchievements& record) {
-  loadRecord(name, record);
-}
-void SaveStore::save(const std::string& name, const EarnedAchievements& record) {
-  saveRecord(name, record);
-}
-void SaveStore::load(const std::string& name, SeasonRecord& record) {
-  loadRecord(name, record);
-}
-void SaveStore::save(const std::string& name, const SeasonRecord& record) {
-  saveRecord(name, record);
-}
-
-void SaveStore::refuse(const std::string& name, const std::string& problem) {
-  std::string& logged = refused_[name];
-  if (logged == problem) return;
-  logged = problem;
-  warn("not saving " + files_.shownName(name) + " for now: " + problem +
-       "; the file keeps the last record that loads");
-}
-
-void SaveStore::setAside(const std::string& name, const std::string& problem) {
-  if (!files_.keepAside(name, problem + "; the game goes on with the record it has"))
-    leftInPlace_[name] = false;
+void SaveStore::restored(const std::string& name, int day) {
+  restored_.push_back(name);
+  warn("restored " + files_.shownName(name) + " from its backup of " + DayText(day) +
+       " instead of starting over");
 }
 
 void SaveStore::warn(const std::string& line) const {
   if (log_) log_->warning(line);
+}
+
+std::optional<std::string> StoredRecord::fileText() const {
+  return store_.files_.read(name_, kMaxSaveBytes);
+}
+
+bool StoredRecord::fileExists() const {
+  return store_.files_.exists(name_);
+}
+
+void StoredRecord::load() {
+  engine::Files& files = store_.files_;
+  files.saving().unknown(name_);  // the file may have changed since
+  const auto text = fileText();
+  const auto failure = files.lastReadFailure();
+  if (!text) {
+    if (engine::IsUnusableFile(failure)) {
+      store_.setAside(*this, "it is not a save file");
+      restoreFromBackup();
+    } else if (engine::IsFailedRead(failure)) {
+      // The file may well be good and only this read failed: keep it for the next start. The
+      // read error is already logged.
+      leftInPlace_ = leftLogged_ = true;
+      if (name_ == kGameDataFile) store_.unreadGame_ = name_;
+    }
+    return;
+  }
+  const std::string problem = decodeFresh(*text, true);
+  if (!problem.empty()) {
+    store_.setAside(*this, "it is damaged: " + problem);
+    restoreFromBackup();
+  }
+}
+
+bool StoredRecord::restoreFromBackup() {
+  const auto backup = store_.backups_.newest(
+      name_, [this](std::string_view text) { return decodeFresh(text, false).empty(); });
+  if (!backup) return false;
+  decodeFresh(backup->text, true);
+  store_.restored(name_, backup->day);
+  return true;
+}
+
+bool StoredRecord::textToSave(std::string& text) {
+  if (!store_.maySave(*this)) return false;
+  // A record its own load would refuse (a value out of range, from a fault elsewhere) is not
+  // written: the next start would set the file aside, and every zoo's progress with it. The
+  // file keeps its last record that loads.
+  const std::string why = problem();
+  if (!why.empty()) {
+    if (refused_ != why)
+      store_.warn("not saving " + store_.files_.shownName(name_) + " for now: " + why +
+                  "; the file keeps the last record that loads");
+    refused_ = why;
+    return false;
+  }
+  refused_.clear();
+  const int nonFinite = encode(text);
+  if (nonFinite > 0)
+    store_.warn(store_.files_.shownName(name_) + ": " + std::to_string(nonFinite) +
+                " numbers were not finite and were saved as 0");
+  return true;
+}
+
+void StoredRecord::saved(const std::string& text) {
+  if (store_.clock_) store_.backups_.keep(name_, text, store_.clock_->now());
 }
 
 }  // namespace core

@@ -222,7 +222,7 @@ void Engine::dispatchPointer() {
 
 void Engine::frame(float dt) {
   // Each save file changed in this frame is written once, at its end.
-  const WriteHold hold(files_.held());
+  const WriteHold hold(files_.saving());
   inFrame_ = true;
   livelyAsked_ = false;
   dt_ = dt;
@@ -305,7 +305,7 @@ void Engine::objectDestroyed(Object& object) {
 
 void Engine::switchScene() {
   // A scene's set-up writes each save file once, when it is built and awoken.
-  const WriteHold hold(files_.held());
+  const WriteHold hold(files_.saving());
   const std::string name = std::move(pendingScene_);
   pendingScene_.clear();
   active_.clear();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
@@ -56,6 +57,12 @@ std::string temporaryName(const std::string& target) {
   std::string name = target + kTemporaryMark;
   for (int i = 0; i < kTemporaryLetters; ++i) name += kLetters[letter(draw)];
   return name;
+}
+
+bool isTemporaryLetters(std::string_view letters) {
+  return letters.size() == kTemporaryLetters &&
+         std::all_of(letters.begin(), letters.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 bool isLink(const std::filesystem::path& p) {
@@ -146,9 +153,10 @@ std::optional<std::string> Files::read(const std::string& name, std::size_t maxB
   return content;
 }
 
-bool Files::write(const std::string& name, const std::string& content, AtLink atLink) {
+std::optional<Files::Staged> Files::stage(const std::string& name, const std::string& content,
+                                          AtLink atLink) {
   const auto named = resolve(name, "write");
-  if (named.empty()) return false;
+  if (named.empty()) return std::nullopt;
   std::error_code linkError;
   const bool through = atLink == AtLink::WriteThrough && isLink(named);
   const auto p = through ? std::filesystem::canonical(named, linkError) : named;
@@ -158,31 +166,62 @@ bool Files::write(const std::string& name, const std::string& content, AtLink at
   const auto refuse = [&](const std::string& why) {
     report(name, "cannot save " + shownName(name) + ": " + why +
                      (hadFile ? "; the previous file is kept" : ""));
-    return false;
+    return std::nullopt;
   };
-  const auto fail = [&](int error) { return refuse(errorText(error)); };
   if (refuseWrites_) return refuse("the data folder is read-only");
   if (linkError)
     return refuse(linkError.value() == ENOENT ? danglingLinkText(named) : linkError.message());
   std::error_code ignored;
   std::filesystem::create_directories(p.parent_path(), ignored);
-  std::string temp;
-  Descriptor fd(openTemporary(p.native(), temp));
-  if (fd.get() < 0) return fail(errno);
+  Staged staged{name, {}, p.native()};
+  Descriptor fd(openTemporary(staged.target, staged.temp));
+  if (fd.get() < 0) return refuse(errorText(errno));
   // Best effort: a file the player made private stays so, but the content matters more.
   if (hadFile && S_ISREG(before.st_mode)) (void)::fchmod(fd.get(), before.st_mode & 07777);
-  if (!writeAll(fd.get(), content) || (durable_ && !sync(fd.get())) || !fd.close() ||
-      !renameFile(temp.c_str(), p.c_str())) {
+  if (!writeAll(fd.get(), content) || (durable_ && !sync(fd.get())) || !fd.close()) {
     const int error = errno;
-    ::unlink(temp.c_str());
-    return fail(error);
+    ::unlink(staged.temp.c_str());
+    return refuse(errorText(error));
   }
-  lastFailure_.erase(name);
-  ++changes_;
-  if (durable_ && !syncFolder(p.parent_path()))
-    report(name,
-           "saved " + shownName(name) + " but could not flush its folder: " + errorText(errno));
+  return staged;
+}
+
+bool Files::place(const Staged& staged) {
+  if (!renameFile(staged.temp.c_str(), staged.target.c_str())) return false;
+  lastFailure_.erase(staged.name);
+  if (durable_ && !syncFolder(std::filesystem::path(staged.target).parent_path()))
+    report(staged.name, "saved " + shownName(staged.name) +
+                            " but could not flush its folder: " + errorText(errno));
   return true;
+}
+
+void Files::discard(const std::vector<Staged>& staged) {
+  for (const Staged& s : staged) ::unlink(s.temp.c_str());
+}
+
+bool Files::write(const std::string& name, const std::string& content, AtLink atLink) {
+  const auto staged = stage(name, content, atLink);
+  if (!staged) return false;
+  if (place(*staged)) {
+    ++changes_;
+    return true;
+  }
+  const int error = errno;
+  discard({*staged});
+  report(name, "cannot save " + shownName(name) + ": " + errorText(error) +
+                   "; the previous file is kept");
+  return false;
+}
+
+bool Files::removeFile(const std::string& name) {
+  const auto p = resolve(name, "remove");
+  return !p.empty() && (::unlink(p.c_str()) == 0 || errno == ENOENT);
+}
+
+bool Files::isTemporaryOf(const std::string& temp, const std::string& target) {
+  const std::string prefix = target + kTemporaryMark;
+  return !target.empty() && temp.compare(0, prefix.size(), prefix) == 0 &&
+         isTemporaryLetters(std::string_view(temp).substr(prefix.size()));
 }
 
 int Files::removeLeftoverTemporaries(const std::filesystem::path& folder) {

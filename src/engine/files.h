@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "engine/held_writes.h"
+#include "engine/saving.h"
 
 namespace engine {
 
@@ -35,6 +37,12 @@ inline bool IsUnusableFile(ReadFailure f) {
 inline bool IsFailedRead(ReadFailure f) {
   return f == ReadFailure::Refused || f == ReadFailure::Error;
 }
+
+// One file's new content in a commit.
+struct FileChange {
+  std::string name;
+  std::string content;
+};
 
 // Whole-file access inside the data directory. Writes are atomic: the content goes to a new
 // temporary file in the same folder (a fresh name for every write, created exclusively, never
@@ -78,6 +86,19 @@ class Files {
   // is not written through.
   virtual bool write(const std::string& name, const std::string& content,
                      AtLink atLink = AtLink::Replace);
+  // Writes several files (the player's records, written through their links) as one: after a
+  // kill at any instant the next start finds all of them new or all of them as they were. Each
+  // content goes to its temporary file first; then an intent journal (kJournal, written
+  // atomically, never through a link) lists the renames, which follow; the journal goes once
+  // they are done. A start finishes the renames of a journal it finds (finishCommit), under
+  // the folder lock, before anything is read. One change is a plain write. False (and the
+  // files as they were) when a file could not be prepared or the journal not written.
+  virtual bool commit(const std::vector<FileChange>& changes);
+  // Finishes the commit whose journal is in the folder, if any. False when a journal remains
+  // (a rename failed): the files would then mix two commits, so nothing may be written or
+  // trusted until it is finished.
+  bool finishCommit();
+  static constexpr const char* kJournal = "/commit.journal";
   // Renames a damaged file to name + ".damaged" (or ".damaged-2", "-3" ... when that is taken)
   // so it is never overwritten, and logs one line with the reason. False when it cannot be moved.
   virtual bool keepAside(const std::string& name, const std::string& reason = "it is damaged");
@@ -95,8 +116,10 @@ class Files {
   void setDurable(bool durable) { durable_ = durable; }
   bool durable() const { return durable_; }
 
-  // The saves held back while a step runs (see HeldWrites); the writers of these files join it.
-  HeldWrites& held() { return held_; }
+  // The one owner of the saves written to these files (see Saving); the weak one tells whether
+  // the files still exist.
+  Saving& saving() { return *saving_; }
+  std::weak_ptr<Saving> savingWhileAlive() const { return saving_; }
 
   // How many files were written or kept aside so far: a copy of the data folder (the browser's)
   // is brought up to date when it changes.
@@ -117,6 +140,12 @@ class Files {
   Log& log_;
 
  private:
+  // A file's content in its temporary file, ready to be renamed over the file.
+  struct Staged {
+    std::string name;
+    std::string temp;
+    std::string target;  // the file a link leads to, written through
+  };
   enum class Call { Open, OpenForWrite, Read, Write, Sync, Rename };
   struct Fault {
     FileFault kind;
@@ -131,6 +160,17 @@ class Files {
   bool strikes(Call call) const;
   bool counts(Call call) const;
   int openFile(const char* path, int flags, mode_t mode = 0) const;
+  // The content in a new temporary file beside the file (logged when that fails).
+  std::optional<Staged> stage(const std::string& name, const std::string& content, AtLink atLink);
+  // Renames a staged file over its target; false (errno set) when that fails.
+  bool place(const Staged& staged);
+  void discard(const std::vector<Staged>& staged);
+  // Removes a file of the data folder; true when it is gone.
+  bool removeFile(const std::string& name);
+  // Whether temp is a name a write of target gives its temporary file.
+  static bool isTemporaryOf(const std::string& temp, const std::string& target);
+  // The renames of the journal's text, done; false when one failed.
+  bool replay(const std::string& journal);
   // Creates a new temporary file beside target under a fresh name (into temp).
   int openTemporary(const std::string& target, std::string& temp) const;
   ssize_t readSome(int fd, char* into, std::size_t size) const;
@@ -144,7 +184,7 @@ class Files {
   void report(const std::string& name, const std::string& line) const;
 
   std::filesystem::path dataDir_;
-  HeldWrites held_;
+  std::shared_ptr<Saving> saving_ = std::make_shared<Saving>(*this);
   bool durable_ = false;
   bool refuseWrites_ = false;
   int changes_ = 0;
@@ -162,7 +202,7 @@ class DurableWrites {
     files.setDurable(true);
   }
   ~DurableWrites() {
-    files_.held().writeAll();
+    files_.saving().commit();
     files_.setDurable(was_);
   }
   DurableWrites(const DurableWrites&) = delete;

@@ -42,16 +42,16 @@ std::optional<Value> storedValue(const json& j) {
 
 Prefs::Prefs(Files& files, Log& log, std::string fileName)
     : files_(files), log_(log), fileName_(std::move(fileName)) {
-  files_.held().add(*this);
   reload();
 }
 
 Prefs::~Prefs() {
-  files_.held().remove(*this);
+  files_.saving().forget(*this);
 }
 
 void Prefs::reload() {
-  writeHeld();  // what was set before is in the file read
+  files_.saving().commit();  // what was set before is in the file read
+  files_.saving().unknown(fileName_);
   values_.clear();
   leftInPlace_ = false;
   refusalLogged_ = false;
@@ -119,39 +119,31 @@ void Prefs::setString(const std::string& key, const std::string& value) {
 
 void Prefs::deleteKey(const std::string& key) {
   values_.erase(key);
-  saveOrHold();
+  changed();
 }
 
 void Prefs::set(const std::string& key, Value value) {
   values_[key] = std::move(value);
-  saveOrHold();
+  changed();
 }
 
-void Prefs::saveOrHold() {
-  if (files_.held().holding())
-    held_ = true;
-  else
-    save();
+void Prefs::changed() {
+  files_.saving().changed(*this);
 }
 
-void Prefs::writeHeld() {
-  if (held_) save();
-}
-
-void Prefs::save() {
-  held_ = false;
+bool Prefs::textToSave(std::string& text) {
   if (leftInPlace_) {
     if (!refusalLogged_)
       log_.warning("not saving " + files_.shownName(fileName_) +
                    " in this run: the damaged file there could not be moved aside");
     refusalLogged_ = true;
-    return;
+    return false;
   }
   json j = json::object();
   for (const auto& entry : values_)
     std::visit([&](const auto& v) { j[entry.first] = v; }, entry.second);
-  files_.write(fileName_, j.dump(-1, ' ', false, json::error_handler_t::replace),
-               Files::AtLink::WriteThrough);
+  text = j.dump(-1, ' ', false, json::error_handler_t::replace);
+  return true;
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/held_writes.h"
+#include "engine/saving.h"
 
 namespace engine {
 
@@ -11,10 +11,10 @@ class Files;
 class Log;
 
 // Key-value preferences with int, float and string values, kept as one JSON file in the data
-// directory. Every set writes the file atomically; while the files hold their writes (a frame
-// of the engine) the file is written once, when the hold ends. A damaged file is kept aside and the
+// directory. Every set is a change of the file for the files' Saving: written at once, or with
+// the other changes of a hold when it ends. A damaged file is kept aside and the
 // defaults apply; a value of another type than asked for reads as the default.
-class Prefs final : public HeldWriter {
+class Prefs final : public SavedFile {
  public:
   Prefs(Files& files, Log& log, std::string fileName = "/prefs.json");
   ~Prefs();
@@ -33,15 +33,15 @@ class Prefs final : public HeldWriter {
 
   // Reads the file again (used when the data directory changes under a test).
   void reload();
-  void writeHeld() override;
+  const std::string& fileName() const override { return fileName_; }
+  bool textToSave(std::string& text) override;
 
  private:
   using Value = std::variant<int, float, std::string>;
   template <typename T>
   T get(const std::string& key, T fallback) const;
   void set(const std::string& key, Value value);
-  void saveOrHold();
-  void save();
+  void changed();
 
   Files& files_;
   Log& log_;
@@ -51,7 +51,6 @@ class Prefs final : public HeldWriter {
   // overwritten in this run.
   bool leftInPlace_ = false;
   bool refusalLogged_ = false;
-  bool held_ = false;  // a change waits for the end of the hold
 };
 
 }  // namespace engine

@@ -220,7 +220,7 @@ TEST_F(SavesTest, WhatWaitsToBeSavedIsWrittenBeforeAnyLoadAndBeforeTheFilesAreCh
   int level = 1;
   for (const auto& [name, step] : steps) {
     SCOPED_TRACE(name);
-    const engine::WriteHold hold(files.held());
+    const engine::WriteHold hold(files.saving());
     Defines::data.iZooData2[0][5] = ++level;
     Defines::lvlData.fEarningsPerOutlet[5] = {static_cast<float>(level), 3};
     Defines::SaveData();

@@ -49,19 +49,21 @@ constexpr FaultCase kCases[] = {
     {"QuitSyncFails", Moment::Quit, FileFault::SyncFails, 1, 1},
 };
 
-// The next start finds complete files: nothing kept aside, nothing logged, and each record as
-// the game last saved it, from before the purchase or from after it. (The level is saved before
-// the money, so a failed money save leaves the new level with the old money.)
+// The next start finds complete files: nothing kept aside, nothing logged but a save it
+// finished (a rename of a save that failed halfway), and each record as the game last saved it,
+// from before the purchase or from after it, the level with its money.
 void ExpectLastGoodFilesLoad(const fs::path& dir) {
   GameRun next(dir);
   ASSERT_TRUE(next.reachMap());
-  EXPECT_EQ(next.linesSince(0), std::vector<std::string>{});
+  auto lines = next.linesSince(0);
+  std::erase(lines, "finished the save that was interrupted: every file of it is in place");
+  EXPECT_EQ(lines, std::vector<std::string>{});
   ExpectNothingKeptAside(dir);
   const int level = Defines::data.iZooData2[0][GameRun::kPenguin];
   const AmountPair money = Defines::data.fMoneyPerZoo[0];
-  EXPECT_TRUE(level == 1 || level == 2) << level;
-  EXPECT_TRUE(money == (AmountPair{10, 3}) || money == (AmountPair{9.9f, 3}))
-      << money[0] << "e" << money[1];
+  EXPECT_TRUE((level == 1 && money == (AmountPair{10, 3})) ||
+              (level == 2 && money == (AmountPair{9.9f, 3})))
+      << level << " " << money[0] << "e" << money[1];
 }
 
 class FileFaultTest : public ::testing::TestWithParam<FaultCase> {

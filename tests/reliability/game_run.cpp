@@ -33,6 +33,7 @@ GameRun::GameRun(const std::filesystem::path& dataDir,
   Defines::ResetToFirstUse();
   TextManager::ResetForTests();
   h.engine.random().seed(1);
+  h.files.finishCommit();  // as a start of the program does
   if (prepare) {
     prepare(h.files);
     h.prefs.reload();

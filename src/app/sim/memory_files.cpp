@@ -24,6 +24,11 @@ bool MemoryFiles::write(const std::string& name, const std::string& content, AtL
   return true;
 }
 
+bool MemoryFiles::commit(const std::vector<engine::FileChange>& changes) {
+  for (const engine::FileChange& change : changes) write(change.name, change.content);
+  return true;
+}
+
 bool MemoryFiles::keepAside(const std::string& name, const std::string& reason) {
   const auto it = files_.find(name);
   if (it == files_.end()) return false;

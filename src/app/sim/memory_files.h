@@ -18,6 +18,8 @@ class MemoryFiles : public engine::Files {
   bool write(const std::string& name, const std::string& content,
              AtLink atLink = AtLink::Replace) override;
   bool keepAside(const std::string& name, const std::string& reason) override;
+  // Nothing can stop between the writes of a commit in memory.
+  bool commit(const std::vector<engine::FileChange>& changes) override;
 
   // How many writes reached the files (the saves of a run).
   long long writes() const { return writes_; }

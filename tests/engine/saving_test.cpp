@@ -1,4 +1,5 @@
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,30 +9,31 @@
 
 namespace {
 
-// A writer as the game's saves are: while the files hold their writes it keeps its save back,
-// otherwise it writes at once. Each write notes whether it was durable.
-class FakeSaves final : public engine::HeldWriter {
+// A file as the game's saves are: each save is a change for the files' Saving, written at once
+// or at the end of the hold. Each write notes whether it was durable.
+class FakeSaves final : public engine::SavedFile {
  public:
-  explicit FakeSaves(engine::Files& files) : files_(files) { files.held().add(*this); }
-  ~FakeSaves() { files_.held().remove(*this); }
+  explicit FakeSaves(engine::Files& files) : files_(files) {}
+  ~FakeSaves() { files_.saving().forget(*this); }
   FakeSaves(const FakeSaves&) = delete;
   FakeSaves& operator=(const FakeSaves&) = delete;
 
   void save() {
-    if (files_.held().holding())
-      held_ = true;
-    else
-      write();
+    ++count_;
+    files_.saving().changed(*this);
   }
-  void writeHeld() override {
-    if (std::exchange(held_, false)) write();
+  const std::string& fileName() const override { return name_; }
+  bool textToSave(std::string& text) override {
+    text = std::to_string(count_);
+    return true;
   }
+  void saved(const std::string&) override { durableWrites.push_back(files_.durable()); }
   std::vector<bool> durableWrites;
 
  private:
-  void write() { durableWrites.push_back(files_.durable()); }
   engine::Files& files_;
-  bool held_ = false;
+  std::string name_ = "/fake";
+  int count_ = 0;
 };
 
 // Saves from the callbacks it is given.
