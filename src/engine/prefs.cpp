@@ -25,15 +25,19 @@ constexpr std::size_t kMaxPrefsBytes = 1 << 20;
 std::optional<Value> storedValue(const json& j) {
   if (j.is_number_unsigned()) {
     const auto v = j.get<uint64_t>();
-    if (v <= static_cast<uint64_t>(INT_MAX)) return Value(static_cast<int>(v));
+    if (v <= static_cast<uint64_t>(INT_MAX))
+      return std::optional<Value>(std::in_place, std::in_place_type<int>, static_cast<int>(v));
   } else if (j.is_number_integer()) {
     const auto v = j.get<int64_t>();
-    if (v >= INT_MIN && v <= INT_MAX) return Value(static_cast<int>(v));
+    if (v >= INT_MIN && v <= INT_MAX)
+      return std::optional<Value>(std::in_place, std::in_place_type<int>, static_cast<int>(v));
   } else if (j.is_number_float()) {
     const auto v = j.get<double>();
-    if (std::fabs(v) <= FLT_MAX) return Value(static_cast<float>(v));
+    if (std::fabs(v) <= FLT_MAX)
+      return std::optional<Value>(std::in_place, std::in_place_type<float>, static_cast<float>(v));
   } else if (j.is_string()) {
-    return Value(j.get<std::string>());
+    return std::optional<Value>(std::in_place, std::in_place_type<std::string>,
+                                j.get<std::string>());
   }
   return std::nullopt;
 }

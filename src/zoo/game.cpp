@@ -8,6 +8,7 @@
 #include "core/tally.h"
 #include "engine/components.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/synth.h"
 #include "fx/audio_manager.h"
@@ -81,16 +82,21 @@ void Game::CreateZoo() {
   Defines::_nbTotalCoins = Defines::FromPair(Defines::data.fMoneyPerZoo[z]);
   if (_imgMainBuilding && z < static_cast<int>(_sprBuildings.size()))
     _imgMainBuilding->sprite = _sprBuildings[z];
+  int mended = 0;
   for (int i = 0; i < TILES_COUNT; ++i) {
     ZooTile* tile = _ztAllTiles[i];
     if (!tile) continue;
     const int t = Defines::iTileType[i];
     const int o = t - Defines::TILE_OUTLET;
-    tile->SetTile(t, i, o >= 0 ? _sprOutletThumbnail[o] : engine::Sprite{}, GetSpritesByIdx(t),
-                  o >= 0 ? &Defines::nbStartCost[o] : nullptr, o,
-                  t == Defines::TILE_CENTER ? sprCenter[z & 1] : engine::Sprite{},
-                  GetParkSprite(t));
+    mended += tile->SetTile(t, i, o >= 0 ? _sprOutletThumbnail[o] : engine::Sprite{},
+                            GetSpritesByIdx(t), o >= 0 ? &Defines::nbStartCost[o] : nullptr, o,
+                            t == Defines::TILE_CENTER ? sprCenter[z & 1] : engine::Sprite{},
+                            GetParkSprite(t));
   }
+  if (mended > 0)
+    engine().log().warning("the stored earnings of " + std::to_string(mended) +
+                           " habitats of zoo " + std::to_string(z + 1) +
+                           " did not follow from their levels and were computed again");
   CreateStands();
   Defines::fBusFrequency = Defines::SECONDS_PER_MINUTE / float(Defines::data.iBusFrequency[z]);
   CreatePeoples();

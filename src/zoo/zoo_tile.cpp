@@ -25,7 +25,7 @@ void Show(engine::Object* go, bool shown) {
 
 }  // namespace
 
-void ZooTile::SetTile(int idx, int tileIndex, engine::Sprite sprThumbnail,
+bool ZooTile::SetTile(int idx, int tileIndex, engine::Sprite sprThumbnail,
                       const std::vector<engine::Sprite>& spr, const Numbers* baseCost,
                       int OutletType, engine::Sprite sprCenter, engine::Sprite sprPark) {
   _sprAllImages = spr;
@@ -56,15 +56,20 @@ void ZooTile::SetTile(int idx, int tileIndex, engine::Sprite sprThumbnail,
     if (sprThumbnail) _imgThumbnail->sprite = sprThumbnail;
   }
 
+  bool mended = false;
   if (idx >= Defines::TILE_OUTLET) {
     const Numbers& base = Defines::nbBaseIncome[OutletType];
     CopyNumber(base, _baseGainAmount, 2);
     _iAnimalType = Defines::iOutletAnimalClass[OutletType];
     const auto& earned = Defines::lvlData.fEarningsPerOutlet[r];
-    if (earned[0] == 0 && GetTileLevel() > 0) {
-      // A built habitat without stored earnings (the level record was damaged and set aside):
-      // they follow from its level, computed as a purchase computes them.
-      UpgradeEarnings(0, GetTileLevel());
+    const int level = GetTileLevel();
+    if (level > 0 && (earned[0] == 0 || EarnedAtAnotherLevel(earned, level))) {
+      // The earnings of a built habitat follow from its level, computed as a purchase computes
+      // them: stored ones that are missing (the level record was damaged and set aside) or
+      // that are those of another level (a level record older than the game record, saved
+      // before the two were one commit) are computed again.
+      mended = earned[0] != 0;
+      UpgradeEarnings(0, level);
     } else {
       CopyNumber(earned[0] != 0 ? Defines::FromPair(earned) : base, _GainAmount, 2);
       Defines::SaveOutletEarning(_GainAmount, r);
@@ -75,6 +80,7 @@ void ZooTile::SetTile(int idx, int tileIndex, engine::Sprite sprThumbnail,
     _nbGainPerSecond.Div(3, true);
   }
   if (pplScript) pplScript->PreparePoints(idx);
+  return mended;
 }
 
 void ZooTile::SetAsEmpty() {

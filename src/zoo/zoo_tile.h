@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_data.h"
 #include "core/numbers.h"
 #include "engine/behaviour.h"
 #include "engine/sprites.h"
@@ -63,8 +64,9 @@ class ZooTile : public engine::Behaviour {
   static constexpr float ICON_BOB = 20;
 
   // Set-up (idx = tile type, OutletType = type - 7). baseCost is null and spr empty for
-  // tiles that are not habitats; a picture with a negative id means none.
-  void SetTile(int idx, int tileIndex, engine::Sprite sprThumbnail,
+  // tiles that are not habitats; a picture with a negative id means none. True when the
+  // habitat's stored earnings did not follow from its level and were computed again.
+  bool SetTile(int idx, int tileIndex, engine::Sprite sprThumbnail,
                const std::vector<engine::Sprite>& spr, const Numbers* baseCost, int OutletType,
                engine::Sprite sprCenter, engine::Sprite sprPark);
   void SetAsEmpty();
@@ -101,6 +103,8 @@ class ZooTile : public engine::Behaviour {
   Numbers CostOfLevels(int levels) const;
   // The habitat's earnings per minute at a level, before research and wheel bonuses.
   Numbers EarningsAtLevel(int level) const;
+  // Whether stored earnings are those of another level than the habitat's own.
+  bool EarnedAtAnotherLevel(const AmountPair& earned, int level) const;
   // What buying `levels` more levels (or building an unbuilt habitat with its first) adds to
   // the zoo's earnings per minute, bonuses included.
   Numbers GainPerMinuteOf(int levels) const;

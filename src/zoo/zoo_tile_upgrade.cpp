@@ -145,6 +145,13 @@ Numbers ZooTile::EarningsAtLevel(int level) const {
   return earnings;
 }
 
+bool ZooTile::EarnedAtAnotherLevel(const AmountPair& earned, int level) const {
+  if (Defines::ToPair(EarningsAtLevel(level)) == earned) return false;
+  for (int other = 1; other <= Defines::MAX_LEVEL; ++other)
+    if (other != level && Defines::ToPair(EarningsAtLevel(other)) == earned) return true;
+  return false;
+}
+
 Numbers ZooTile::GainPerMinuteOf(int levels) const {
   const int level = GetPictureStage() > 0 ? GetTileLevel() : 0;
   auto perMinute = [this](int at) {

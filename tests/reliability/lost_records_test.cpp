@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -23,40 +24,51 @@ void CloseCelebration(GameRun& run) {
   run.run(0.5);
 }
 
-// A damaged level record costs nothing but its time stamps: every built habitat's earnings
+// A level record that is damaged, or older than the game record (a save of the two from before
+// they were one commit), costs nothing but its time stamps: every built habitat's earnings
 // follow from its level again, as its purchases computed them, in the first zoo and in a later
 // one (whose earnings carry the zoo's factor).
-TEST(LostRecordsTest, ADamagedLevelRecordLeavesEveryHabitatItsEarnings) {
-  for (const int zoo : {0, 2}) {
-    SCOPED_TRACE("zoo " + std::to_string(zoo));
-    engine::TempDir dir;
-    SaveStartingGame(dir.path(), 999, 30);
-    Numbers earned, income;
-    {
-      GameRun first(dir.path());
-      ASSERT_TRUE(first.reachMap());
-      Defines::data.iUnlockedZoo[static_cast<size_t>(zoo)] = 1;
-      first.enterZoo(zoo);
-      while (Defines::data.iZooData2[zoo][GameRun::kPenguin] < 26) {
-        first.buy(GameRun::kPenguin);
-        CloseCelebration(first);
+TEST(LostRecordsTest, ADamagedOrStaleLevelRecordLeavesEveryHabitatItsEarnings) {
+  for (const bool damaged : {true, false}) {
+    for (const int zoo : {0, 2}) {
+      SCOPED_TRACE(std::string(damaged ? "damaged" : "stale") + ", zoo " + std::to_string(zoo));
+      engine::TempDir dir;
+      SaveStartingGame(dir.path(), 999, 30);
+      Numbers earned, income;
+      std::string older;
+      {
+        GameRun first(dir.path());
+        ASSERT_TRUE(first.reachMap());
+        Defines::data.iUnlockedZoo[static_cast<size_t>(zoo)] = 1;
+        first.enterZoo(zoo);
+        while (Defines::data.iZooData2[zoo][GameRun::kPenguin] < 26) {
+          older = ReadFile(dir.path() / "save2.gd");
+          first.buy(GameRun::kPenguin);
+          CloseCelebration(first);
+        }
+        ASSERT_EQ(Defines::data.iZooData2[zoo][GameRun::kPenguin], 26) << "past two tiers";
+        earned = Game::instance->_ztAllTiles[GameRun::kPenguin]->_GainAmount;
+        income = Defines::nbGainPerMinute;
+        first.h.engine.quit();
+        first.run(0.1);
       }
-      ASSERT_EQ(Defines::data.iZooData2[zoo][GameRun::kPenguin], 26) << "past two tiers";
-      earned = Game::instance->_ztAllTiles[GameRun::kPenguin]->_GainAmount;
-      income = Defines::nbGainPerMinute;
-      first.h.engine.quit();
-      first.run(0.1);
+      std::ofstream(dir.path() / "save2.gd") << (damaged ? "damaged" : older);
+
+      GameRun next(dir.path());
+      ASSERT_TRUE(next.reachMap());
+      const std::size_t before = next.h.log.lines().size();
+      next.enterZoo(zoo);
+
+      const Numbers& rebuilt = Game::instance->_ztAllTiles[GameRun::kPenguin]->_GainAmount;
+      EXPECT_EQ(rebuilt.GetNbAsString(), earned.GetNbAsString());
+      EXPECT_EQ(Defines::nbGainPerMinute.GetNbAsString(), income.GetNbAsString());
+      EXPECT_EQ(fs::exists(dir.path() / "save2.gd.damaged"), damaged);
+      const auto lines = next.linesSince(before);
+      const auto mended = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("did not follow from their levels") != std::string::npos;
+      });
+      EXPECT_EQ(mended, damaged ? 0 : 1) << ::testing::PrintToString(lines);
     }
-    std::ofstream(dir.path() / "save2.gd") << "damaged";
-
-    GameRun next(dir.path());
-    ASSERT_TRUE(next.reachMap());
-    next.enterZoo(zoo);
-
-    const Numbers& rebuilt = Game::instance->_ztAllTiles[GameRun::kPenguin]->_GainAmount;
-    EXPECT_EQ(rebuilt.GetNbAsString(), earned.GetNbAsString());
-    EXPECT_EQ(Defines::nbGainPerMinute.GetNbAsString(), income.GetNbAsString());
-    EXPECT_TRUE(fs::exists(dir.path() / "save2.gd.damaged"));
   }
 }
 
