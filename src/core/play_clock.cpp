@@ -6,7 +6,7 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 
-void PlayClock::start() {
+void PlayClock::awake() {
   Defines::LoadStatistics();
   Defines::LoadAchievements();
   Defines::LoadSeason();

@@ -24,11 +24,6 @@ constexpr int kKillsOfTwoCopies = 100;
 constexpr int kCycles = 6;  // zoo visits of the script
 constexpr int kBuysPerVisit = 12;
 
-std::string TapAt(const engine::Object* o) {
-  const engine::Vec3 p = o ? o->worldPosition() : engine::Vec3{};
-  return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
-}
-
 // Buys level after level of the penguin habitat, leaving the zoo for the map, pausing and
 // losing focus between the visits, so that saves of every kind follow each other closely.
 // The buttons are tapped by position: a tap on nothing is harmless, where a click on a hidden

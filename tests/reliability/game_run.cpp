@@ -83,6 +83,11 @@ std::vector<std::string> GameRun::linesSince(std::size_t count) const {
   return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(count, lines.size())), lines.end()};
 }
 
+std::string TapAt(const engine::Object* o) {
+  const engine::Vec3 p = o ? o->worldPosition() : engine::Vec3{};
+  return "tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+}
+
 void SkipTutorial(const std::filesystem::path& dataDir) {
   std::ofstream(dataDir / "prefs.json") << R"({"tutorial":1,"map":1})";
 }

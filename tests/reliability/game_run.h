@@ -40,6 +40,10 @@ class GameRun {
   engine::Headless h;
 };
 
+// A script line that taps where the object is (a tap on nothing is harmless, where a click on a
+// hidden object would end the script).
+std::string TapAt(const engine::Object* o);
+
 // The first tutorial done, so its steps stay out of the way.
 void SkipTutorial(const std::filesystem::path& dataDir);
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/defines_state.h"
+#include "core/record_codec.h"
 #include "engine/object.h"
 #include "reliability/game_run.h"
 #include "zoo/game.h"
@@ -90,6 +91,26 @@ TEST(LostRecordsTest, AKillAfterIdlePlayLosesAtMostThirtySecondsOfEarnings) {
   GameRun next(dir.path());
   ASSERT_TRUE(next.reachMap());
   EXPECT_EQ(Defines::data.fMoneyPerZoo[0], earned);
+}
+
+// A quit, a pause or a lost focus in the very first frame saves the statistics as the file holds
+// them, not the new record of a program that has not read them yet.
+TEST(LostRecordsTest, AQuitAtTheFirstFrameKeepsTheStatistics) {
+  engine::TempDir dir;
+  SaveStartingGame(dir.path(), 10, 3);
+  Statistics stats{};
+  stats.iWheelSpins = 7;
+  std::string text;
+  core::encodeRecord(stats, text);
+  std::ofstream(dir.path() / "stats.gd") << text;
+  {
+    GameRun run(dir.path());
+    run.h.engine.quit();
+    run.run(0.1);
+  }
+  Statistics kept{};
+  ASSERT_EQ(core::decodeRecord(ReadFile(dir.path() / "stats.gd"), kept), "");
+  EXPECT_EQ(kept.iWheelSpins, 7);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "reliability/program.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ extern char** environ;
 
 Program::Program(const std::filesystem::path& script, const std::filesystem::path& dataDir,
                  Kind kind) {
-  std::vector<std::string> args = {ZOO_PROGRAM, "--script", script.string(), "--data-dir",
+  const char* other = std::getenv("ZOO_PROGRAM_UNDER_TEST");
+  const std::string program = other ? other : ZOO_PROGRAM;
+  std::vector<std::string> args = {program, "--script", script.string(), "--data-dir",
                                    dataDir.string()};
   if (kind == Kind::Headless) args.insert(args.begin() + 1, "--headless");
   std::string offscreen = "SDL_VIDEODRIVER=offscreen";
@@ -27,7 +30,8 @@ Program::Program(const std::filesystem::path& script, const std::filesystem::pat
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  if (posix_spawn(&pid_, ZOO_PROGRAM, &actions, nullptr, argv.data(), env.data()) != 0) pid_ = -1;
+  if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), env.data()) != 0)
+    pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
 }
 
@@ -46,6 +50,14 @@ int Program::wait() {
 int Program::terminate() {
   if (pid_ > 0) ::kill(pid_, SIGTERM);
   return wait();
+}
+
+bool Program::ended() {
+  if (pid_ <= 0) return true;
+  int status = 0;
+  if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
+  pid_ = -1;
+  return true;
 }
 
 void Program::kill() {
