@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 namespace app {
+
+#if defined(__linux__)
 namespace {
 
 bool isSet(const char* name) {
@@ -11,6 +13,7 @@ bool isSet(const char* name) {
 }
 
 }  // namespace
+#endif
 
 std::string NoDisplayMessage() {
 #if defined(__linux__)
