@@ -56,8 +56,13 @@ std::string DumpState(const engine::Engine& e) {
   nlohmann::json j;
   j["scene"] = e.sceneName();
   j["zoo"] = zoo;
-  j["money"] = Defines::_nbTotalCoins.GetNbAsString();
-  j["income"] = Defines::nbGainPerMinute.GetNbAsString();
+  // The zoo shows its live amounts; elsewhere they are the active zoo's as saved, which the zoo
+  // starts from when it opens.
+  const bool inZoo = e.sceneName() == "Game";
+  j["money"] = inZoo ? Defines::_nbTotalCoins.GetNbAsString()
+                     : Defines::FromPair(Defines::data.fMoneyPerZoo[zoo]).GetNbAsString();
+  j["income"] = inZoo ? Defines::nbGainPerMinute.GetNbAsString()
+                      : Defines::FromPair(Defines::data.fIncomePerZoo[zoo]).GetNbAsString();
   j["tap_gain"] = tapGainText();
   nlohmann::json levels, stages, prices;
   for (int t = 0; t < Defines::TILES_PER_LEVEL; ++t) {

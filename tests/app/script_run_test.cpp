@@ -97,6 +97,19 @@ TEST_F(ScriptRun, TheDumpListsOnlyTheWindowsThatAreOpen) {
   EXPECT_EQ(d[2]["windows"], nlohmann::json::array({"MainBuilding"}));
 }
 
+// On the map the dump gives the amounts the active zoo was saved with, which the zoo opens with.
+TEST_F(ScriptRun, TheMapDumpsTheSavedMoneyAndIncome) {
+  ASSERT_EQ(play(std::string(kFirstHabitat) + "scene MainMenu\ndump\nscene Game\ndump\n").status,
+            0);
+  const auto d = dumps(play("scene MainMenu\ndump\nscene Game\ndump\n").out);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0]["scene"], "MainMenu");
+  EXPECT_EQ(d[0]["money"], d[1]["money"]);
+  EXPECT_EQ(d[0]["income"], "33");
+  EXPECT_EQ(d[1]["income"], "33");
+  EXPECT_NE(d[0]["money"], "500") << "the habitat's price was paid";
+}
+
 // `where` names the point a click would tap, and taps nothing: the tap at that point does what
 // the click does.
 TEST_F(ScriptRun, WhereGivesThePointAClickTapsWithoutTapping) {
