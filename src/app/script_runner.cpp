@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/state_dump.h"
+#include "core/save_store.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/files.h"
@@ -21,7 +22,9 @@ constexpr double kStep = 1.0 / 60;
 class SavedFiles {
  public:
   explicit SavedFiles(engine::Files& files) : files_(files) {
-    for (const char* name : {"/save.gd", "/save2.gd", "/prefs.json"}) {
+    for (const char* name :
+         {core::kGameDataFile, core::kLevelDataFile, core::kStatisticsFile, core::kAchievementsFile,
+          core::kSeasonFile, core::kSeasonStatisticsFile, "/prefs.json"}) {
       auto content = files.read(name);
       if (content || files.lastReadFailure() == engine::ReadFailure::Missing)
         before_[name] = std::move(content);

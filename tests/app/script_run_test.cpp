@@ -250,7 +250,9 @@ TEST_P(ScriptErrors, StopAtTheLineAndLeaveTheSavesAsTheyWere) {
   ASSERT_EQ(first.status, 0) << first.err;
   const auto game = saved("save.gd");
   const auto levels = saved("save2.gd");
-  ASSERT_TRUE(game && levels);
+  const auto statistics = saved("stats.gd");
+  const auto achievements = saved("achievements.gd");
+  ASSERT_TRUE(game && levels && statistics && achievements);
 
   // The main building's tutorial step buys the first research item, then the line fails.
   const Result r = play(
@@ -264,6 +266,8 @@ TEST_P(ScriptErrors, StopAtTheLineAndLeaveTheSavesAsTheyWere) {
   EXPECT_EQ(r.err.find(scriptPath() + ":5: " + GetParam().message), 0u) << r.err;
   EXPECT_EQ(saved("save.gd"), game);
   EXPECT_EQ(saved("save2.gd"), levels);
+  EXPECT_EQ(saved("stats.gd"), statistics);
+  EXPECT_EQ(saved("achievements.gd"), achievements) << "the research bought earns nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScriptErrors,
