@@ -11,6 +11,12 @@ build=${BUILD_DIR:-$root/build-release}
 jobs=${JOBS:-4}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOO_TESTS=OFF >/dev/null
 ninja -C "$build" -j"$jobs" zoo zoo_bench zoo_busiest_save zoo_cleared_frame >/dev/null
+# The programs' sizes on disk, into docs/performance.md.
+python3 - "$build" <<'PY' | python3 "$root/scripts/doc_figures.py" "$root/docs/performance.md" programs
+import os, sys
+mb = lambda name: f"{os.path.getsize(os.path.join(sys.argv[1], name)) / 1024 / 1024:.2f} MB"
+print(f"Release build: `zoo` is {mb('zoo')} and `zoo-window` {mb('zoo-window')} on disk.")
+PY
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/bench/zoo_bench" \

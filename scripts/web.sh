@@ -37,6 +37,16 @@ version=$( (cd "$out" && cat "${files[@]}") | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version/" src/app/web/sw.js >"$out/sw.js"
 echo "Built the browser version in $out (version $version)"
 
+# What a player downloads on the first visit, gzipped as a web server sends it, into docs/web.md.
+python3 - "$out" "${files[@]}" sw.js <<'PY' | python3 scripts/doc_figures.py docs/web.md download
+import gzip, os, sys
+out, names = sys.argv[1], sys.argv[2:]
+size = {n: len(gzip.compress(open(os.path.join(out, n), "rb").read(), 9)) for n in names}
+mb = lambda b: f"{b / 1024 / 1024:.2f} MB"
+print(f"The download, gzipped (all files): {mb(sum(size.values()))}, of which the game (`zoo.wasm`) "
+      f"{mb(size['zoo.wasm'])} and the preloaded files (`zoo.data`) {mb(size['zoo.data'])}.")
+PY
+
 if [ "${1:-}" = "--serve" ]; then
   exec node scripts/web/serve.mjs "$out" "${2:-8080}"
 fi
