@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/sim/sim_report.h"
 #include "app/sim/simulation.h"
@@ -24,6 +24,17 @@ std::string Golden(const std::string& name) {
   return text.str();
 }
 
+// The table without this machine's speed: each "; N frames of 1 s in ..." to its line's end.
+std::string WithoutSpeed(std::string text) {
+  static constexpr std::string_view kSpeed = " frames of 1 s in ";
+  for (size_t at = text.find(kSpeed); at != std::string::npos; at = text.find(kSpeed, at)) {
+    at = text.rfind("; ", at);
+    const size_t end = text.find('\n', at);
+    text.erase(at, (end == std::string::npos ? text.size() : end) - at);
+  }
+  return text;
+}
+
 class SimGolden : public ::testing::TestWithParam<GoldenCase> {};
 
 TEST_P(SimGolden, TheFirstSeasonPlaysAsRecorded) {
@@ -31,8 +42,7 @@ TEST_P(SimGolden, TheFirstSeasonPlaysAsRecorded) {
   options.strategy = GetParam().strategy;
   std::ostringstream table;
   sim::WriteTable(options, sim::RunSimulation(options), table);
-  const std::string played =
-      std::regex_replace(table.str(), std::regex("; [0-9]+ frames of 1 s in [^\n]*"), "");
+  const std::string played = WithoutSpeed(table.str());
   const std::string golden = Golden(GetParam().name);
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(played, golden);
