@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/achievements.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
 #include "core/pref_keys.h"
@@ -31,8 +32,8 @@ void PutInt(engine::Prefs& prefs, const char* key, const std::optional<int>& val
 }  // namespace
 
 SavedGame CurrentSavedGame(const engine::Prefs& prefs) {
-  SavedGame saved{Defines::data,  Defines::lvlData, Tally::record, {},
-                  Season::record, Tally::season};
+  SavedGame saved{Defines::data,  Defines::lvlData, Tally::record,       {},
+                  Season::record, Tally::season,    Achievements::record};
   ProgressPrefs& p = saved.prefs;
   p.tutorial = IntOf(prefs, PrefKeys::TUTORIAL);
   p.mapTutorial = IntOf(prefs, PrefKeys::MAP_TUTORIAL);
@@ -57,10 +58,12 @@ bool InstallSavedGame(const SavedGame& saved, engine::Prefs& prefs) {
   Tally::record = saved.stats;
   Tally::season = saved.seasonStats;
   Season::record = saved.season;
+  Achievements::record = saved.achievements;
   Defines::SaveData();
   Defines::SaveGameData();
   Defines::SaveStatistics();
   Defines::SaveSeason();
+  Defines::SaveAchievements();
   const ProgressPrefs& p = saved.prefs;
   PutInt(prefs, PrefKeys::TUTORIAL, p.tutorial);
   PutInt(prefs, PrefKeys::MAP_TUTORIAL, p.mapTutorial);

@@ -235,6 +235,7 @@ std::string EncodeSaveCode(const SavedGame& saved) {
   payload += ",\"stats\":" + RecordText(saved.stats);
   payload += ",\"season\":" + RecordText(saved.season);
   payload += ",\"seasonStats\":" + RecordText(saved.seasonStats);
+  payload += ",\"achievements\":" + RecordText(saved.achievements);
   payload += ",\"prefs\":" + PrefsText(saved.prefs) + "}";
   return CodeOfPayload(payload);
 }
@@ -293,6 +294,8 @@ CodeProblem DecodeSaveCode(std::string_view text, SavedGame& saved, std::string&
   decoded.seasonStats = decoded.stats;
   if (detail.empty() && version >= 2) detail = ReadRecord(j, "season", decoded.season);
   if (detail.empty() && version >= 2) detail = ReadRecord(j, "seasonStats", decoded.seasonStats);
+  if (detail.empty() && j.contains("achievements"))
+    detail = ReadRecord(j, "achievements", decoded.achievements);
   if (detail.empty()) {
     const auto prefs = j.find("prefs");
     detail = prefs == j.end() ? "it has no preferences" : ReadPrefs(*prefs, decoded.prefs);

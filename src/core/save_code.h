@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/achievement_record.h"
 #include "core/game_data.h"
 #include "core/season_record.h"
 #include "core/statistics.h"
@@ -13,9 +14,11 @@
 //   ZOO-SAVE-<version>:<payload in base64url, no padding>:<CRC-32 of the payload, 8 hex digits>
 //
 // The payload is a JSON object {"version":2,"game":{...},"level":{...},"stats":{...},
-// "season":{...},"seasonStats":{...},"prefs":{...}}: the records in their save-file encoding and
-// the preferences that are part of the progress. A code of version 1, from before seasons, has
-// no season records: it reads as a first season whose statistics are the whole history. The text
+// "season":{...},"seasonStats":{...},"achievements":{...},"prefs":{...}}: the records in their
+// save-file encoding and the preferences that are part of the progress. A code of version 1, from
+// before seasons, has no season records: it reads as a first season whose statistics are the
+// whole history. Without achievements (version 1, and the first codes of version 2) it reads as
+// none earned: the map earns again, dated that day, what its records reach. The text
 // depends on nothing of the platform (no locale, no width of long, no platform formatting), so
 // desktop and browser builds read each other's codes. Whitespace in a pasted code is ignored.
 namespace core {
@@ -48,6 +51,7 @@ struct SavedGame {
   ProgressPrefs prefs;
   SeasonRecord season;
   Statistics seasonStats;
+  EarnedAchievements achievements;
 
   friend bool operator==(const SavedGame&, const SavedGame&) = default;
 };

@@ -56,6 +56,13 @@ core::SavedGame SecondSeasonGame() {
   g.seasonStats = {};
   g.seasonStats.iTaps = 5;
   g.seasonStats.iGameBegan = {2026, 3, 4};
+  g.achievements.iEarnedOn[static_cast<size_t>(achievements::IndexOf("taps_100"))] = {2026, 2, 1};
+  return g;
+}
+
+// As it was before its codes carried the achievements.
+core::SavedGame WithoutAchievements(core::SavedGame g) {
+  g.achievements = {};
   return g;
 }
 
@@ -66,14 +73,18 @@ std::string CodeFixture(const std::string& name) {
 }
 
 // A code written once stays the same text on every build, and every later version reads it
-// back as the same game: a code from before seasons as a first season.
+// back as the same game: a code from before seasons as a first season, one from before the
+// achievements were carried as one with none earned.
 TEST(SaveCodeTest, TheWrittenCodeIsFixedTextThatReadsBackAsTheSameGame) {
   const std::string code = CodeFixture("save_code_v2.txt");
   EXPECT_EQ(core::EncodeSaveCode(SecondSeasonGame()), code);
   const struct {
     std::string code;
     core::SavedGame game;
-  } cases[] = {{code, SecondSeasonGame()}, {CodeFixture("save_code_v1.txt"), GrownGame()}};
+  } cases[] = {
+      {code, SecondSeasonGame()},
+      {CodeFixture("save_code_v2_no_achievements.txt"), WithoutAchievements(SecondSeasonGame())},
+      {CodeFixture("save_code_v1.txt"), GrownGame()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code.substr(0, 11));
     core::SavedGame read;
