@@ -88,6 +88,24 @@ TEST_F(AchievementsPlayTest, TheToastsComeOneAfterTheOtherEachWithItsSound) {
   EXPECT_FALSE(plate().activeSelf());
 }
 
+// Achievements come from the game's own operations, as a player's taps reach them.
+TEST_F(AchievementsPlayTest, APlayersPurchasesAndSpinsEarnThem) {
+  tap("Canvas/Zoo/Board/Tile09");  // the zebras, not built yet
+  tap("Canvas/UpgradeWindow/Panel/Restore/Buy");
+  EXPECT_TRUE(Achievements::IsEarned(achievements::IndexOf("habitats_1")));
+  EXPECT_FALSE(Achievements::IsEarned(achievements::IndexOf("habitats_10")));
+  if (celebration().bAnimation) celebration().CloseWindow();
+  upgrade().CloseWindow();
+
+  game().pScript->_bwScript->OpenWindow();
+  runFor(0.3f);
+  tap("Canvas/BonusWheel/Window/Panel/Spin");
+  runFor(6);  // it comes to rest; the prize is paid when the window closes
+  EXPECT_FALSE(Achievements::IsEarned(achievements::IndexOf("wheel_1"))) << "not before it pays";
+  tap("Canvas/BonusWheel/Window/Panel/Close");
+  EXPECT_TRUE(Achievements::IsEarned(achievements::IndexOf("wheel_1")));
+}
+
 struct OpenWindowCase {
   const char* name;
   std::function<void()> open;
