@@ -1,7 +1,6 @@
 #include "menus/achievement_toast.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/achievements.h"
 #include "engine/components.h"
@@ -70,9 +69,9 @@ void AchievementToast::update(float dt) {
     iShown_ = -1;
     goToast->setActive(false);
   }
-  if (iWaiting_ < 0) iWaiting_ = Achievements::TakeToast();
-  if (iWaiting_ < 0) return;
-  if (const auto at = Placement()) Show(std::exchange(iWaiting_, -1), *at);
+  // Taken from the queue only once it can be shown: one waiting is never lost with its scene.
+  if (Achievements::ToastsWaiting() == 0) return;
+  if (const auto at = Placement()) Show(Achievements::TakeToast(), *at);
 }
 
 void AchievementToast::Show(int index, engine::Vec3 at) {

@@ -39,12 +39,9 @@ class AchievementToast : public engine::Behaviour {
   // Where a toast would go now: the first of kTop and kBottom that no shown, enabled button
   // overlaps (a window's full-screen shadow aside); none while both are covered.
   std::optional<engine::Vec3> Placement() const;
-  // The achievement shown, or -1.
-  int Shown() const { return iShown_; }
 
  private:
   void Show(int index, engine::Vec3 at);
-  int iWaiting_ = -1;
   int iShown_ = -1;
   float fShownFor_ = 0;
   float fLength_ = 0;

@@ -30,7 +30,6 @@ class AchievementsPlayTest : public WindowsTest {
     loadFirstZoo();
   }
 
-  AchievementToast& toast() { return *at(kToast).get<AchievementToast>(); }
   engine::Object& plate() { return at(std::string(kToast) + "/Plate"); }
   std::string shownName() { return text(std::string(kToast) + "/Plate/Name"); }
   std::string nameOf(const char* id) {
