@@ -6,6 +6,7 @@
 #include "engine/scene_references.h"
 #include "menus/achievement_texts.h"
 #include "menus/shown_values.h"
+#include "text/localization_manager.h"
 
 namespace {
 
@@ -13,9 +14,11 @@ namespace {
 constexpr engine::Color kNotYet{0.55f, 0.55f, 0.55f, 0.55f};
 
 void ShowDone(const AchievementsWindow::Row& row, float done) {
-  // Objects are centred on their position: the fill keeps its left edge on the bar's.
+  // Objects are centred on their position: the fill keeps its starting edge on the bar's, the
+  // left one or, read right to left, the right one.
+  const float start = LocalizationManager::i().RightToLeft() ? -1.0f : 1.0f;
   row.fill->size.x = row.bar->size.x * done;
-  row.fill->localPosition.x = (row.fill->size.x - row.bar->size.x) / 2;
+  row.fill->localPosition.x = start * (row.fill->size.x - row.bar->size.x) / 2;
   row.fill->setActive(done > 0);
 }
 

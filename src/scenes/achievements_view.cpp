@@ -50,6 +50,9 @@ void AddRow(engine::Object& content, AchievementsWindow& window, int index, floa
                                 {kTextLeft + kBarWidth / 2, kLowerY, 0}, {kBarWidth, 30}, kBarBack);
   shown.bar = &bar.object();
   shown.fill = &AddImage(bar.object(), "Fill", "ui/bar_fill", {}, {0, 30}, kBarFill).object();
+  // Right to left, the icon and the bar change sides with the texts.
+  shown.icon->object().add<ReadingOrder>();
+  bar.object().add<ReadingOrder>();
   shown.state =
       &AddLabel(row.object(), "State", {kTextLeft + kTextWidth - kStateWidth / 2, kLowerY, 0},
                 {kStateWidth, 40}, 26);

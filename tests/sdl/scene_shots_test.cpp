@@ -134,6 +134,16 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     t.at("Canvas").get<MainMenu>()->_awScript->OpenWindow();
     t.runFor(0.1f);
   }
+  // The same page in Arabic, chosen in the map's settings: its rows read right to left.
+  static void achievementsArabic(SceneShotTest& t) {
+    achievements(t);
+    auto& menu = *t.at("Canvas").get<MainMenu>();
+    menu._awScript->CloseWindow();
+    auto& choice = *t.at("Canvas/SettingsWindow/Panel").get<PlayerSettings>();
+    while (!LocalizationManager::i().RightToLeft()) choice.NextLanguage();
+    menu._awScript->OpenWindow();
+    t.runFor(0.1f);
+  }
   // An achievement's toast over the zoo.
   static void achievementToast(SceneShotTest& t) {
     zooEarly(t);
@@ -306,6 +316,7 @@ const ShotCase kCases[] = {
     {"settings_arabic", &SceneShotTest::settingsArabic, {"Canvas/SettingsWindow/Panel"}},
     {"import_question", &SceneShotTest::importQuestion, {"Canvas/ImportDialog/Window"}},
     {"achievements", &SceneShotTest::achievements, {"Canvas/Achievements/Panel"}},
+    {"achievements_arabic", &SceneShotTest::achievementsArabic, {"Canvas/Achievements/Panel"}},
     {"achievement_toast", &SceneShotTest::achievementToast, {"Canvas/AchievementToast/Plate"}},
     {"zoo_early", &SceneShotTest::zooEarly, {"Canvas/Header/Coin", "Canvas/Header/Settings"}},
     {"zoo_late", &SceneShotTest::zooLate, {"Canvas/Header/Money"}},
