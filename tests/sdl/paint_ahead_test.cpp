@@ -101,10 +101,12 @@ TEST_F(PaintAheadTest, APictureNeitherDrawnNorPaintedAheadForAWhileIsDropped) {
 
 TEST_F(PaintAheadTest, PaintingAheadStopsAtTheFirstPictureExpectedToOverrunTheBudget) {
   for (int i = 0; i < 3; ++i) addPicture("more" + std::to_string(i), false);
-  // With no time to spare, each call paints the one picture it may always paint.
-  for (int painted = 1; painted <= 4; ++painted) {
-    EXPECT_EQ(window.paintAhead(e, Ahead::All, 0), painted == 4);
-    EXPECT_EQ(paints(), painted);
+  // With no time to spare, each call paints the one band of rows it may always paint: the
+  // box's 66 rows take two calls, the other pictures' 50 rows one each.
+  const int paintedAfter[] = {0, 1, 2, 3, 4};
+  for (int call = 0; call < 5; ++call) {
+    EXPECT_EQ(window.paintAhead(e, Ahead::All, 0), call == 4) << "call " << call;
+    EXPECT_EQ(paints(), paintedAfter[call]) << "call " << call;
   }
   for (int i = 0; i < 3; ++i) addPicture("plenty" + std::to_string(i), false);
   EXPECT_TRUE(window.paintAhead(e, Ahead::All, 1000));
@@ -122,6 +124,8 @@ TEST_F(PaintAheadTest, APicturesNewEmojiAreRenderedInAStepBeforeTheOneThatPaints
   EXPECT_FALSE(window.paintAhead(e, Ahead::All, 0));
   EXPECT_EQ(window.stats().spritesPrepared, 1);
   EXPECT_EQ(paints(), 0);
+  // Then its 66 rows, a band a call.
+  EXPECT_FALSE(window.paintAhead(e, Ahead::All, 0));
   EXPECT_TRUE(window.paintAhead(e, Ahead::All, 0));
   EXPECT_EQ(paints(), 1);
   EXPECT_EQ(window.stats().spritesPrepared, 1) << "its emoji were rendered once";

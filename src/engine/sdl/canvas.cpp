@@ -38,10 +38,14 @@ Span everywhere(float) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
+Canvas::Canvas(int width, int height) : Canvas(width, height, 0, height) {}
+
+Canvas::Canvas(int width, int height, int top, int rows)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(size_t(width_) * size_t(height_)) {}
+      top_(std::clamp(top, 0, height_)),
+      bottom_(std::clamp(top + rows, top_, height_)),
+      pixels_(size_t(width_) * size_t(bottom_ - top_)) {}
 
 bool Canvas::opaque() const {
   return !pixels_.empty() &&
@@ -56,7 +60,7 @@ void Canvas::greyOut() {
 void Canvas::blend(int x, int y, float coverage, const Color& color) {
   const float a = clamp01(color.a) * coverage;
   if (a <= 0) return;
-  layOver(pixels_[size_t(y) * size_t(width_) + size_t(x)], color, a);
+  layOver(pixels_[index(x, y)], color, a);
 }
 
 void Canvas::layOver(Pixel& p, const Color& color, float a) {
@@ -70,7 +74,7 @@ void Canvas::layOver(Pixel& p, const Color& color, float a) {
 void Canvas::fillRun(int y, int from, int to, const Color& color) {
   const float a = clamp01(color.a);
   if (a <= 0) return;
-  Pixel* row = &pixels_[size_t(y) * size_t(width_)];
+  Pixel* row = &pixels_[index(0, y)];
   for (int x = from; x < to; ++x) layOver(row[x], color, a);
 }
 
@@ -78,7 +82,8 @@ template <class Coverage, class Inside, class Reach>
 void Canvas::fillByCoverage(float left, float top, float right, float bottom, Color color,
                             Coverage&& cover, Inside&& inside, Reach&& reach) {
   const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(width_, int(std::ceil(right)));
-  const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(height_, int(std::ceil(bottom)));
+  const int y0 = std::max(top_, int(std::floor(top))),
+            y1 = std::min(bottom_, int(std::ceil(bottom)));
   if (x0 >= x1 || color.a <= 0) return;
   for (int y = y0; y < y1; ++y) {
     const float py = float(y) + 0.5f;
@@ -220,8 +225,9 @@ void Canvas::fillPolygon(const std::vector<Vec2>& points, Color color) {
     right = std::max(right, p.x);
   }
   const int x0 = std::max(0, int(std::floor(left))), x1 = std::min(width_, int(std::ceil(right)));
-  const int y0 = std::max(0, int(std::floor(top))), y1 = std::min(height_, int(std::ceil(bottom)));
-  if (x0 >= x1) return;
+  const int y0 = std::max(top_, int(std::floor(top))),
+            y1 = std::min(bottom_, int(std::ceil(bottom)));
+  if (x0 >= x1 || y0 >= y1) return;
   RowCoverage row(x0, x1);
   for (int y = y0; y < y1; ++y) {
     for (int s = 0; s < RowCoverage::kSubRows; ++s)
@@ -245,8 +251,8 @@ Canvas Canvas::halved() const {
           sum.r += p.r, sum.g += p.g, sum.b += p.b, sum.a += p.a;
           ++n;
         }
-      out.pixels_[size_t(y) * size_t(out.width_) + size_t(x)] = {
-          sum.r / float(n), sum.g / float(n), sum.b / float(n), sum.a / float(n)};
+      out.pixels_[out.index(x, y)] = {sum.r / float(n), sum.g / float(n), sum.b / float(n),
+                                      sum.a / float(n)};
     }
   }
   return out;
@@ -257,7 +263,7 @@ Canvas::Pixel Canvas::sample(float u, float v) const {
   const int x = int(std::floor(u)), y = int(std::floor(v));
   const float fx = u - float(x), fy = v - float(y);
   auto get = [this](int px, int py) {
-    return px < 0 || py < 0 || px >= width_ || py >= height_ ? Pixel{} : at(px, py);
+    return px < 0 || py < top_ || px >= width_ || py >= bottom_ ? Pixel{} : at(px, py);
   };
   const Pixel p00 = get(x, y), p10 = get(x + 1, y), p01 = get(x, y + 1), p11 = get(x + 1, y + 1);
   auto mix = [&](float Pixel::*c) {
@@ -271,6 +277,9 @@ Canvas::Pixel Canvas::sample(float u, float v) const {
 void Canvas::drawCanvas(const Canvas& source, float x, float y, float w, float h, bool mirror,
                         Color tint) {
   if (w <= 0 || h <= 0 || source.width_ == 0 || source.height_ == 0) return;
+  const int x0 = std::max(0, int(std::floor(x))), x1 = std::min(width_, int(std::ceil(x + w)));
+  const int y0 = std::max(top_, int(std::floor(y))), y1 = std::min(bottom_, int(std::ceil(y + h)));
+  if (x0 >= x1 || y0 >= y1) return;
   // Shrink by halves first: bilinear sampling alone skips pixels beyond a factor of two.
   Canvas shrunk;
   const Canvas* from = &source;
@@ -279,8 +288,6 @@ void Canvas::drawCanvas(const Canvas& source, float x, float y, float w, float h
     from = &shrunk;
   }
   const float sx = float(from->width_) / w, sy = float(from->height_) / h;
-  const int x0 = std::max(0, int(std::floor(x))), x1 = std::min(width_, int(std::ceil(x + w)));
-  const int y0 = std::max(0, int(std::floor(y))), y1 = std::min(height_, int(std::ceil(y + h)));
   const float ta = clamp01(tint.a);
   for (int py = y0; py < y1; ++py) {
     const float v = (float(py) + 0.5f - y) * sy - 0.5f;
@@ -290,7 +297,7 @@ void Canvas::drawCanvas(const Canvas& source, float x, float y, float w, float h
       const Pixel s = from->sample(u, v);
       const float a = s.a * ta;
       if (a <= 0) continue;
-      Pixel& d = pixels_[size_t(py) * size_t(width_) + size_t(px)];
+      Pixel& d = pixels_[index(px, py)];
       const float keep = 1 - a;
       d.r = s.r * tint.r * ta + d.r * keep;
       d.g = s.g * tint.g * ta + d.g * keep;
@@ -319,9 +326,9 @@ Canvas Canvas::fromArgb(const uint32_t* pixels, int width, int height, int pitch
     for (int x = 0; x < out.width_; ++x) {
       const uint32_t v = pixels[size_t(y) * size_t(pitch) + size_t(x)];
       const float a = float(v >> 24) / 255;
-      out.pixels_[size_t(y) * size_t(width) + size_t(x)] = {float((v >> 16) & 0xff) / 255 * a,
-                                                            float((v >> 8) & 0xff) / 255 * a,
-                                                            float(v & 0xff) / 255 * a, a};
+      out.pixels_[out.index(x, y)] = {float((v >> 16) & 0xff) / 255 * a,
+                                      float((v >> 8) & 0xff) / 255 * a, float(v & 0xff) / 255 * a,
+                                      a};
     }
   }
   return out;

@@ -177,13 +177,12 @@ bool SceneDrawer::paintAhead(const Engine& engine, const Letterbox& view, Ahead 
         // new is painted in the next step.
         if (d.image->sprite && sprites_.prepare(engine.sprites(), d.image->sprite.id))
           paintedAny = true;
-        // The first picture is painted whatever it takes; the others only while they are
-        // expected to fit in what is left of the budget.
+        // The first picture is painted, in bands of rows over several steps when it does not
+        // fit in the budget; the others only while they are expected to fit in what is left.
         const double spentMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
-        const SpriteCache::Paint paint =
-            paintedAny ? SpriteCache::Paint{budgetMs - spentMs} : SpriteCache::Paint::IfMissing;
+        const SpriteCache::Paint paint{budgetMs - spentMs, !paintedAny};
         SDL_FRect dst;
         std::optional<SpriteCache::Picture> picture;
         pick(*d.image, object, at, rest, paint, dst, picture);

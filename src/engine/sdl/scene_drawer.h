@@ -46,8 +46,9 @@ class SceneDrawer {
   // scene, hidden windows and pictures still to come included.
   enum class Ahead { Shown, All };
   // Paints pictures of the scene not painted yet, as they would be drawn now: the first one
-  // found, then more while each is expected to fit in the budget of time; true when none is
-  // left. Drawing then paints nothing, so no frame stalls.
+  // found (a band of its rows after another while they fit in the budget of time, at least one,
+  // so a big picture takes several calls), then more while each is expected to fit whole in
+  // what is left; true when none is left. Drawing then paints nothing, so no frame stalls.
   bool paintAhead(const Engine& engine, const Letterbox& view, Ahead which, double budgetMs);
 
  private:

@@ -26,14 +26,19 @@ class SpriteCache {
 
   // Whether a missing picture is painted when asked for: when painting it is expected to take
   // at most withinMs (judged by the time its sprite, or any sprite, took per pixel before);
-  // otherwise it is only reported missing.
+  // otherwise it is only reported missing. inBands paints what does not fit a band of rows at
+  // a time, as many bands as fit (at least one), until its last row is painted.
   struct Paint {
     double withinMs;
+    bool inBands = false;
     static const Paint IfMissing, Never;
   };
+  // The rows painted at a time.
+  static constexpr int kBandRows = 64;
 
   // The picture of sprite id of the bank painted at exactly width x height pixels, in
-  // shades of grey when greyed; nullopt when it is not painted yet and paint says not to.
+  // shades of grey when greyed; nullopt when it is not painted yet (or not to its last row) and
+  // paint says not to.
   std::optional<Picture> exact(const SpriteBank& bank, int id, int width, int height,
                                bool greyed = false, Paint paint = Paint::IfMissing);
   // The picture of sprite id of the bank for showing at scale times its recipe's size,
@@ -59,11 +64,15 @@ class SpriteCache {
     TextureHandle texture;
     Picture picture;
     uint64_t lastUsed = 0;
+    int rows = 0;       // painted so far, from the top
+    bool done = false;  // painted to the last row
   };
-  // The sprite painted into a texture, the time it took noted.
-  Entry painted(const SpriteBank& bank, int id, int width, int height, bool greyed);
-  // What painting the sprite at width x height is expected to take.
-  double expectedMs(int id, int width, int height) const;
+  // Paints the entry's next bands: all of them, or with inBands those that fit in withinMs (at
+  // least one); the time it took noted.
+  void paintBands(Entry& entry, const SpriteBank& bank, int id, int width, int height, bool greyed,
+                  Paint paint);
+  // What painting rows of the sprite at width pixels wide is expected to take.
+  double expectedMs(int id, int width, int rows) const;
 
   SDL_Renderer* renderer_;
   SpritePainter& painter_;

@@ -22,16 +22,24 @@ int SpritePainter::side(int recipeSide, float scale) {
 }
 
 Canvas SpritePainter::paint(const SpriteBank& bank, int id, int width, int height) {
+  return paintRows(bank, id, width, height, 0, kMaxSide);
+}
+
+Canvas SpritePainter::paintRows(const SpriteBank& bank, int id, int width, int height, int top,
+                                int rows) {
   if (id < 0 || id >= bank.count()) return {};
   const SpriteRecipe& recipe = bank.recipe(id);
   if (recipe.width <= 0 || recipe.height <= 0) {
     warnOnce("sprite " + bank.name(id) + " has no size");
     return {};
   }
-  Canvas canvas(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide));
+  Canvas canvas(std::clamp(width, 1, kMaxSide), std::clamp(height, 1, kMaxSide), top, rows);
   paintInto(canvas, bank, id, float(canvas.width()) / float(recipe.width),
             float(canvas.height()) / float(recipe.height), 0);
-  texts_.clear();
+  if (canvas.top() + canvas.rows() >= canvas.height()) {
+    texts_.clear();
+    parts_.clear();
+  }
   return canvas;
 }
 
@@ -101,11 +109,12 @@ void SpritePainter::paintOp(Canvas& canvas, const SpriteBank& bank, const PaintO
         warnOnce("sprite " + op.text + " nests too deep (a loop?)");
         break;
       }
-      Canvas part(side(int(std::ceil(op.w)), sx), side(int(std::ceil(op.h)), sy));
-      paintInto(part, bank, inner.id, float(part.width()) / float(inner.width),
-                float(part.height()) / float(inner.height), depth + 1);
-      canvas.drawCanvas(part, (op.x - op.w / 2) * sx, (op.y - op.h / 2) * sy, op.w * sx, op.h * sy,
-                        op.mirror);
+      const float top = (op.y - op.h / 2) * sy, h = op.h * sy;
+      // A band the part does not reach does not paint it.
+      if (top >= float(canvas.top() + canvas.rows()) || top + h <= float(canvas.top())) break;
+      const Canvas& inside = part(bank, inner, side(int(std::ceil(op.w)), sx),
+                                  side(int(std::ceil(op.h)), sy), depth + 1);
+      canvas.drawCanvas(inside, (op.x - op.w / 2) * sx, top, op.w * sx, h, op.mirror);
       break;
     }
   }
@@ -128,6 +137,17 @@ const Canvas& SpritePainter::text(const std::string& text, int pixels) {
   if (it == texts_.end())
     it = texts_.emplace(std::move(key), renderTextBlock(fonts_, {text, pixels})).first;
   return it->second;
+}
+
+const Canvas& SpritePainter::part(const SpriteBank& bank, const Sprite& inner, int width,
+                                  int height, int depth) {
+  const auto key = std::make_tuple(inner.id, width, height);
+  auto it = parts_.find(key);
+  if (it != parts_.end()) return it->second;
+  Canvas canvas(width, height);
+  paintInto(canvas, bank, inner.id, float(width) / float(inner.width),
+            float(height) / float(inner.height), depth);
+  return parts_.emplace(key, std::move(canvas)).first->second;
 }
 
 void SpritePainter::warnOnce(const std::string& line) {

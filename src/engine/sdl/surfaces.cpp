@@ -31,19 +31,29 @@ SurfaceHandle surfaceOf(const Canvas& canvas) {
 }
 
 TextureHandle textureOf(SDL_Renderer* renderer, const Canvas& canvas) {
-  if (canvas.width() == 0 || canvas.height() == 0) return nullptr;
+  TextureHandle texture = blankTexture(renderer, canvas.width(), canvas.height());
+  if (texture) setRows(texture.get(), canvas);
+  return texture;
+}
+
+TextureHandle blankTexture(SDL_Renderer* renderer, int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
   TextureHandle texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STATIC, canvas.width(),
-                                          canvas.height()));
+                                          SDL_TEXTUREACCESS_STATIC, width, height));
   if (!texture) return nullptr;
-  const std::vector<uint32_t> pixels = canvas.toArgb();
-  SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), canvas.width() * 4);
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   // A number of its own, so that a drawing compared with the last frame's never takes it for
   // an earlier texture that had the same address.
   static uintptr_t made = 0;
   SDL_SetTextureUserData(texture.get(), reinterpret_cast<void*>(++made));
   return texture;
+}
+
+void setRows(SDL_Texture* texture, const Canvas& canvas) {
+  if (canvas.rows() == 0 || canvas.width() == 0) return;
+  const std::vector<uint32_t> pixels = canvas.toArgb();
+  const SDL_Rect rows{0, canvas.top(), canvas.width(), canvas.rows()};
+  SDL_UpdateTexture(texture, &rows, pixels.data(), canvas.width() * 4);
 }
 
 }  // namespace engine::sdl

@@ -11,5 +11,9 @@ Canvas canvasOf(SDL_Surface* surface);
 SurfaceHandle surfaceOf(const Canvas& canvas);
 // A blending texture with the canvas's pixels; null for an empty canvas.
 TextureHandle textureOf(SDL_Renderer* renderer, const Canvas& canvas);
+// A blending texture of width x height pixels, its pixels not set yet; null for an empty size.
+TextureHandle blankTexture(SDL_Renderer* renderer, int width, int height);
+// Sets the rows of the texture the canvas holds (a band of them, or all) to its pixels.
+void setRows(SDL_Texture* texture, const Canvas& canvas);
 
 }  // namespace engine::sdl
