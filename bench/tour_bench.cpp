@@ -1,11 +1,12 @@
 // The longest steps of a tour a player could make through the whole game, stepped and drawn as
-// the window's loop does (paced, pictures painted ahead) in a 540 x 960 offscreen window with
-// the software renderer: the start and the splash, the map, every zoo with each of its windows
-// (a habitat's upgrade window with a celebration in the first zoo, the research window with its
-// tabs, the lucky wheel, the pause window with its pages), then a switch to each language in
-// turn (Arabic first shown among them) and back to the map, and the busiest zoo's windows in
-// it. Counters: the longest step's milliseconds of CPU (of the thread that steps) and how many
-// steps took over 16 ms; the label names the five longest steps and what was happening.
+// the window's loop does (paced, pictures painted ahead) in an offscreen window of 540 x 960 or
+// 1080 x 1920 pixels with the software renderer: the start and the splash, the map, every zoo
+// with each of its windows (a habitat's upgrade window with a celebration in the first zoo, the
+// research window with its tabs, the lucky wheel, the pause window with its pages), then a
+// switch to each language in turn (Arabic first shown among them) and back to the map, and the
+// busiest zoo's windows in it. Counters: the longest step's milliseconds of CPU (of the thread
+// that steps) and how many steps took over 16 ms; the label names the five longest steps and
+// what was happening.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -152,6 +153,8 @@ void BM_Tour(benchmark::State& state) {
     h.prefs.setString(PrefKeys::LANGUAGE, "en");
     engine::sdl::Window window;
     engine::sdl::WindowOptions options;
+    options.width = int(state.range(0));
+    options.height = int(state.range(1));
     options.vsync = false;
     if (!window.open(options, h.engine)) {
       state.SkipWithError("no offscreen window");
@@ -180,6 +183,11 @@ void BM_Tour(benchmark::State& state) {
   }
   state.SetLabel(label);
 }
-BENCHMARK(BM_Tour)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_Tour)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5);
 
 }  // namespace
