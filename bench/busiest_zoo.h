@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 
+#include "core/achievements.h"
 #include "core/defines.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
@@ -42,10 +43,17 @@ class BusiestZoo {
   engine::Engine& engine() { return h.engine; }
 
   // Writes the zoo's records and the preferences of a player past the tutorials into folder,
-  // for running the real program on the busiest zoo.
+  // for running the real program on the busiest zoo. The achievements its records reach are
+  // earned and saved, their toasts seen long ago, so no toast moves on a screen measured still.
   void SaveTo(const std::filesystem::path& folder) {
     h.prefs.setInt(PrefKeys::TUTORIAL, 1);
     h.prefs.setInt(PrefKeys::MAP_TUTORIAL, 1);
+    Achievements::UseClock(&h.engine.clock());
+    Achievements::NoticeAll();
+    while (Achievements::TakeToast() >= 0) {
+    }
+    Achievements::UseClock(nullptr);
+    Defines::SaveAchievements();
     Defines::SaveData();
     for (const auto& file : std::filesystem::directory_iterator(dir.path()))
       std::filesystem::copy_file(file.path(), folder / file.path().filename(),
