@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -17,6 +18,12 @@
 namespace {
 
 namespace synth = engine::synth;
+
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 void BM_SoundAtStart(benchmark::State& state) {
   size_t held = 0;
@@ -34,25 +41,33 @@ BENCHMARK(BM_SoundAtStart)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// A whole loop of the track (music_s seconds of it) played as the device plays it, the worker's
-// rendering included.
+// Two whole loops of the track (music_s seconds each) played as the device plays them, the
+// worker's rendering included. Counters: the milliseconds of CPU of each loop (the second finds
+// the sections kept from the first), the most bytes held.
 void BM_MusicPlayed(benchmark::State& state) {
   const auto track = synth::kTracks[size_t(state.range(0))];
   const size_t frames = size_t(synth::musicForm(track).loopFrames());
   std::vector<int16_t> block(1024 * synth::kChannels);
   size_t mostHeld = 0;
+  double loopMs[2] = {0, 0};
   for (auto _ : state) {
     engine::MusicStream stream;
     stream.play(track, true);
-    for (size_t played = 0; played < frames; played += 1024) {
-      while (stream.renderStep()) {
+    for (double& ms : loopMs) {
+      const double start = CpuMs();
+      for (size_t played = 0; played < frames; played += 1024) {
+        while (stream.renderStep()) {
+        }
+        stream.mix(block.data(), 1024);
+        mostHeld = std::max(mostHeld, stream.heldBytes());
       }
-      stream.mix(block.data(), 1024);
-      mostHeld = std::max(mostHeld, stream.heldBytes());
+      ms = CpuMs() - start;
     }
   }
   state.counters["held_MB"] = double(mostHeld) / (1 << 20);
   state.counters["music_s"] = double(frames) / synth::kSampleRate;
+  state.counters["first_loop_ms"] = loopMs[0];
+  state.counters["second_loop_ms"] = loopMs[1];
 }
 BENCHMARK(BM_MusicPlayed)
     ->Arg(0)

@@ -56,8 +56,8 @@ ROWS = {
     "BM_BusiestZooFrameDrawn/540/960": ("a drawn frame of the busiest zoo, 540 x 960 window, software renderer", "<= 16.7 ms", 16.7e-3),
     "BM_BusiestZooFrameDrawn/1080/1920": ("the same, 1080 x 1920 window", "<= 16.7 ms", 16.7e-3),
     "BM_SoundAtStart": ("the sound worker's rendering at the start (every effect, both tracks' first sections); music held", "-", None),
-    "BM_MusicPlayed/0": ("the map's music played through once (music_s of it), rendering included; most held", "-", None),
-    "BM_MusicPlayed/1": ("the zoos' music played through once, the same", "-", None),
+    "BM_MusicPlayed/0": ("the map's music played through twice (music_s each), rendering included: CPU of each loop (the second with the sections kept from the first); most held", "-", None),
+    "BM_MusicPlayed/1": ("the zoos' music played through twice, the same", "-", None),
     "BM_SoundEndsAtQuit/5/iterations:20": ("the exit's wait for the sound, quit 5 ms after the start (worker on the effects)", "<= 10 ms", 10e-3),
     "BM_SoundEndsAtQuit/30/iterations:20": ("the same, quit 30 ms after the start (worker on the music)", "<= 10 ms", 10e-3),
     "BM_SoundEndsAtQuit/60/iterations:20": ("the same, quit 60 ms after the start", "<= 10 ms", 10e-3),
@@ -94,7 +94,7 @@ for b in data["benchmarks"]:
               f"{100 / fps / BUDGET:.3f} % per frame | {met(fps >= SIM_GOAL)} |")
         continue
     extra = "".join(f"; {k} {b[k]:.4g}" for k in ("peak_MB", "saves", "splash_ms", "zoo_entry_ms",
-                                                  "music_MB", "held_MB", "music_s", "longest_ms", "over_16ms")
+                                                  "music_MB", "held_MB", "music_s", "first_loop_ms", "second_loop_ms", "longest_ms", "over_16ms")
                     if k in b)
     ok = "-" if limit is None else met(seconds <= limit)
     print(f"| {what} | {name} | {goal} | {shown(seconds)}{extra} | {100 * seconds / BUDGET:.3g} % | {ok} |")

@@ -105,12 +105,17 @@ void MusicStream::prune() {
     std::lock_guard lock(mutex_);
     const std::vector<Key> keep = wanted();
     for (auto it = rendered_.begin(); it != rendered_.end();) {
-      if (std::find(keep.begin(), keep.end(), it->first) != keep.end()) {
+      const size_t bytes = it->second->samples.size() * sizeof(int16_t);
+      if (std::find(keep.begin(), keep.end(), it->first) != keep.end() || kept_.count(it->first)) {
         ++it;
-        continue;
+      } else if (keptBytes_ + bytes <= kKeptBytes) {
+        kept_.insert(it->first);
+        keptBytes_ += bytes;
+        ++it;
+      } else {
+        played.push_back(std::move(it->second));
+        it = rendered_.erase(it);
       }
-      played.push_back(std::move(it->second));
-      it = rendered_.erase(it);
     }
   }
   // Freed here, outside the lock, so the sound device never waits for it.
