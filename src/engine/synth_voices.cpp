@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <numbers>
+#include <vector>
 
 namespace engine::synth {
 namespace {
@@ -15,21 +18,23 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 class Oscillator {
  public:
   // The current value; then the phase moves on by one sample at the given frequency.
-  float next(double hz) {
-    constexpr int kBits = 12;
-    static const auto table = [] {
-      std::array<float, (1 << kBits) + 1> t{};
-      for (size_t i = 0; i < t.size(); ++i)
-        t[i] = float(std::sin(kTwoPi * double(i) / (1 << kBits)));
-      return t;
-    }();
+  float next(double hz) { return nextBy(step(hz)); }
+  // The same with the phase's step for a frequency worked out once.
+  float nextBy(uint32_t step) {
     const uint32_t i = phase_ >> (32 - kBits);
     const float frac = float(phase_ & ((1u << (32 - kBits)) - 1)) / float(1u << (32 - kBits));
-    phase_ += uint32_t(int64_t(hz * (4294967296.0 / kSampleRate)));
-    return table[i] + (table[i + 1] - table[i]) * frac;
+    phase_ += step;
+    return kTable[i] + (kTable[i + 1] - kTable[i]) * frac;
   }
+  static uint32_t step(double hz) { return uint32_t(int64_t(hz * (4294967296.0 / kSampleRate))); }
 
  private:
+  static constexpr int kBits = 12;
+  static inline const std::array<float, (1 << kBits) + 1> kTable = [] {
+    std::array<float, (1 << kBits) + 1> t{};
+    for (size_t i = 0; i < t.size(); ++i) t[i] = float(std::sin(kTwoPi * double(i) / (1 << kBits)));
+    return t;
+  }();
   uint32_t phase_ = 0;
 };
 
@@ -45,6 +50,20 @@ float fallPerSample(float decay) {
 // A smooth fade from 1 to 0 as x goes from 0 to 1.
 float fadeOut(float x) {
   return 0.5f + 0.5f * float(std::cos(std::numbers::pi * x));
+}
+
+// fadeOut over frames samples, sample by sample. Every note of an instrument fades over the same
+// frames, so each length is worked out once and kept (a few lengths, tens of kilobytes each).
+const std::vector<float>& fadeOver(int64_t frames) {
+  static std::mutex mutex;
+  static std::map<int64_t, std::vector<float>> fades;
+  std::lock_guard lock(mutex);
+  auto [it, added] = fades.try_emplace(frames);
+  if (added) {
+    it->second.resize(size_t(frames));
+    for (int64_t i = 0; i < frames; ++i) it->second[size_t(i)] = fadeOut(float(i) / float(frames));
+  }
+  return it->second;
 }
 
 // One-pole low-pass filter.
@@ -117,9 +136,11 @@ void playNote(MixBuffer& mix, const Instrument& instrument, double start, double
   const int64_t attack = std::max<int64_t>(1, toFrames(instrument.attack));
   const size_t frames = size_t(held + release);
 
-  // The pitch bend of each sample; vibrato sets in gently so short notes stay clean.
-  std::vector<double> bend(frames, 1.0);
-  if (instrument.vibratoDepth > 0) {
+  // The pitch bend of each sample; vibrato sets in gently so short notes stay clean. Without
+  // vibrato there is none, and each partial's phase moves by the same step every sample.
+  const bool vibrato = instrument.vibratoDepth > 0;
+  std::vector<double> bend(vibrato ? frames : 0);
+  if (vibrato) {
     const double depth = instrument.vibratoDepth * std::numbers::ln2 / 12;
     Oscillator wobble;
     for (size_t i = 0; i < frames; ++i) {
@@ -136,16 +157,17 @@ void playNote(MixBuffer& mix, const Instrument& instrument, double start, double
     Oscillator tone;
     float level = p.level;
     float* out = block.data();
-    const double* bends = bend.data();
+    const uint32_t step = Oscillator::step(partialHz);
     for (size_t i = 0; i < frames && level > 1e-4f; ++i) {
-      out[i] += level * tone.next(partialHz * bends[i]);
+      out[i] += level * (vibrato ? tone.next(partialHz * bend[i]) : tone.nextBy(step));
       level *= fall;
     }
   }
 
+  const std::vector<float>& fade = fadeOver(release);
   for (size_t i = 0; i < frames; ++i) {
     float amp = gain * std::min(1.0f, float(i) / float(attack));
-    if (int64_t(i) >= held) amp *= fadeOut(float(int64_t(i) - held) / float(release));
+    if (int64_t(i) >= held) amp *= fade[i - size_t(held)];
     block[i] *= amp;
   }
   mix.add(toFrames(start), block, Pan(pan));
