@@ -34,7 +34,9 @@ NOT_A_STATEMENT = re.compile(
     r"constexpr|auto|int|float|double|bool|char|void|struct|class|enum|unsigned|size_t|"
     r"std::|engine::\w+\s+\w|if|else|for|while|do|switch|try|catch|public|private|protected|\}|\{)\b")
 STATEMENT = re.compile(r"^\s*[\w:.\->\[\]*&]+(\(.*\)|\s*(=|\+=|-=|\*=|/=)\s.*|\+\+|--);\s*$")
-SUITE_EXCLUDE = "^(sources_formatted|no_sdl_outside_backend|layers_point_one_way)$"
+# The checks of the sources' form, which a fault may upset without anything in the game going
+# wrong, and the kill and soak rounds, which take minutes each and run in CI as they are.
+SUITE_EXCLUDE = "^(sources_formatted|no_sdl_outside_backend|layers_point_one_way)$|^CrashTest|^SoakTest"
 
 
 @dataclass(frozen=True)
@@ -214,15 +216,16 @@ class Worker:
         self.src = scratch / f"w{index}" / "src"
         self.build = scratch / f"w{index}" / "build"
         self.jobs = jobs
-        shutil.rmtree(self.src.parent, ignore_errors=True)
-        self.src.mkdir(parents=True)
+        # A build tree left by an earlier run is used again: only the files that differ from
+        # its copy (a fault left by a stopped run among them) are written, so only they build.
         files = subprocess.run(["git", "ls-files", "-co", "--exclude-standard", "-z"], cwd=ROOT,
                                check=True, capture_output=True).stdout.split(b"\0")
         for f in files:
             if f and (ROOT / f.decode()).is_file():
-                target = self.src / f.decode()
-                target.parent.mkdir(parents=True, exist_ok=True)
-                shutil.copy2(ROOT / f.decode(), target)
+                source, target = ROOT / f.decode(), self.src / f.decode()
+                if not target.exists() or target.read_bytes() != source.read_bytes():
+                    target.parent.mkdir(parents=True, exist_ok=True)
+                    shutil.copyfile(source, target)
         subprocess.run(["cmake", "-S", self.src, "-B", self.build, "-G", "Ninja",
                         "-DCMAKE_BUILD_TYPE=Debug", "-DZOO_BENCH=OFF"], check=True,
                        capture_output=True)
@@ -238,7 +241,7 @@ class Worker:
     def ctest(self, *args):
         # A fault can make a loop endless: a test past the time limit counts as failed.
         run = subprocess.run(["ctest", "--test-dir", self.build, "-j", str(self.jobs),
-                              "--timeout", "120", "-E", SUITE_EXCLUDE, *args],
+                              "--timeout", "300", "-E", SUITE_EXCLUDE, *args],
                              capture_output=True, text=True)
         (self.build / "last.log").write_text(run.stdout + run.stderr, encoding="utf-8")
         return run.returncode == 0
@@ -316,7 +319,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("MUTANT_WORKERS", 3)),
                         help="build trees side by side (3)")
     parser.add_argument("--list", action="store_true", help="only print the drawn faults")
-    parser.add_argument("--scratch", default=None, help="work folder (emptied first)")
+    parser.add_argument("--scratch", default=None,
+                        help="work folder; its build trees are used again")
     parser.add_argument("paths", nargs="*", default=["src"])
     o = parser.parse_args()
 
