@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/achievements.h"
 #include "core/defines.h"
 #include "core/defines_state.h"
+#include "core/season.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 
@@ -76,6 +78,9 @@ std::string DumpState(const engine::Engine& e) {
   j["research"] = Defines::data.iBonusLevels[zoo];
   j["zoos"] = Defines::data.iUnlockedZoo;
   j["windows"] = openWindows(e);
+  j["season"] = Season::Number();
+  j["stars"] = Season::Stars();
+  j["achievements"] = Achievements::EarnedIds();
   return j.dump();
 }
 

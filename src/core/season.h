@@ -49,7 +49,7 @@ struct Season {
   // and the achievements stay. Does nothing before the finale.
   static void StartNext(int achievementsEarned, const engine::DateTime& today);
 
-  static constexpr float kStarValue = 0.1f;  // each star adds this to the multiplier
+  static constexpr float kStarValue = 0.05f;  // each star adds this to the multiplier
   static constexpr int kStarlessExponent = 11;
   static constexpr int kStarsPerAchievement = 1;
   static constexpr int kExtraAwayPerSeason = 30 * 60;

@@ -22,6 +22,7 @@ Pcm render(std::string_view effect) {
       {kFanfare, fanfareEffect},
       {kTick, tickEffect},
       {kAchievement, achievementEffect},
+      {kFinale, finaleEffect},
   };
   for (const auto& [name, make] : kMakers)
     if (name == effect) return make();

@@ -33,9 +33,11 @@ inline constexpr std::string_view kCollect = "sfx_collect";
 inline constexpr std::string_view kFanfare = "sfx_fanfare";
 inline constexpr std::string_view kTick = "sfx_tick";
 inline constexpr std::string_view kAchievement = "sfx_achievement";
+inline constexpr std::string_view kFinale = "sfx_finale";
 
 inline constexpr std::string_view kEffects[] = {
-    kClick, kClick2, kRightPlace, kTap, kPurchase, kBuild, kCollect, kFanfare, kTick, kAchievement,
+    kClick,   kClick2,  kRightPlace, kTap,         kPurchase, kBuild,
+    kCollect, kFanfare, kTick,       kAchievement, kFinale,
 };
 // The music tracks; music_form.h says how they are made and played.
 inline constexpr std::string_view kTracks[] = {kMusicMenu, kMusicGame};

@@ -12,6 +12,7 @@ Pcm purchaseEffect();
 Pcm buildEffect();
 Pcm collectEffect();
 Pcm fanfareEffect();
+Pcm finaleEffect();
 Pcm tickEffect();
 Pcm achievementEffect();
 

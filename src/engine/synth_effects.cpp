@@ -118,6 +118,37 @@ Pcm fanfareEffect() {
   return mix.toPcm(.8f);
 }
 
+// A season's end: a brass tune of two phrases climbing to the octave over held chords, bells
+// answering each phrase, a drum roll into the last chord and a long cymbal.
+Pcm finaleEffect() {
+  MixBuffer mix(6.2, false);
+  const Instrument brass{
+      {{1, 1, 0}, {2, .6f, 0}, {3, .4f, 0}, {4, .22f, 0}, {5, .1f, 0}}, .03f, .3f, .12f, 5.5f};
+  const Instrument bell{{{1, 1, .6f}, {2, .3f, .3f}, {3.01f, .15f, .15f}}, .002f, .7f};
+  const struct {
+    int pitch;
+    double at, length;
+  } tune[] = {{67, 0, .2},    {72, .25, .2}, {76, .5, .2},  {79, .75, .5},  {76, 1.3, .2},
+              {79, 1.55, .2}, {84, 1.8, .9}, {81, 2.8, .2}, {79, 3.05, .2}, {77, 3.3, .2},
+              {76, 3.55, .2}, {74, 3.8, .2}, {72, 4.05, .9}};
+  for (const auto& n : tune) playNote(mix, brass, n.at, n.length, midiToHz(n.pitch), .35f, 0);
+  const struct {
+    double at, length;
+    int root;
+  } chords[] = {{0, 1.2, 48}, {1.3, 1.4, 53}, {2.8, 1.2, 55}, {4.05, .9, 48}};
+  for (const auto& c : chords)
+    for (const int step : {0, 4, 7, 12})  // major chords: C, F, G, C
+      playNote(mix, brass, c.at, c.length, midiToHz(c.root + step), .1f, -.3f);
+  for (const double at : {.75, 1.8, 4.05})
+    for (const int pitch : {84, 88, 91, 96}) playNote(mix, bell, at, .1, midiToHz(pitch), .1f, .3f);
+  Noise noise(0xf1a1);
+  for (int hit = 0; hit < 8; ++hit)
+    hat(mix, 3.55 + .06 * hit, .05f, .05f + .01f * float(hit), 0, noise);
+  kick(mix, 4.05, .5f);
+  hat(mix, 4.05, 1.6f, .14f, 0, noise);
+  return mix.toPcm(.8f);
+}
+
 // The wheel's pointer passing a peg: a tiny plastic tick.
 Pcm tickEffect() {
   MixBuffer mix(0.04, false);

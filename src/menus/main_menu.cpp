@@ -6,12 +6,14 @@
 #include "core/defines.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
+#include "core/season.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "fx/audio_manager.h"
 #include "menus/achievements_window.h"
+#include "menus/finale.h"
 #include "menus/submenu.h"
 #include "menus/tutorial.h"
 #include "text/lstring.h"
@@ -53,6 +55,7 @@ void MainMenu::start() {
   Achievements::NoticeAll();  // what the records loaded already reach
   if (Defines::TakeRestoredNotice()) ShowRestoredNotice();
   ShowUnlockStates();
+  ShowSeason();
   StartAnimation();
 }
 
@@ -64,6 +67,22 @@ void MainMenu::ShowRestoredNotice() {
   txtNotice->object().setActive(true);
   engine().routines().after(object(), kNoticeSeconds,
                             [this] { txtNotice->object().setActive(false); });
+}
+
+void MainMenu::ShowSeason() {
+  // A game that completed its last zoo before seasons existed reaches its finale now.
+  if (Defines::data.iUnlockedZoo[Defines::LAST_ZOO] == kCompleted && !Season::Finished())
+    Season::Finish(Achievements::EarnedCount());
+  const bool shown = Season::Number() > 1 || Season::Finished();
+  if (goSeason) goSeason->setActive(shown);
+  if (txtSeason && TextManager::instance)
+    txtSeason->text = TextManager::instance->GetString(LString::SEASON) + " " +
+                      std::to_string(Season::Number()) + "   " + std::to_string(Season::Stars());
+  if (goFinale) goFinale->setActive(Season::Finished());
+}
+
+void MainMenu::ClickOnFinale() {
+  if (Season::Finished()) Finale::Open(engine(), "MainMenu");
 }
 
 void MainMenu::update(float) {

@@ -33,6 +33,11 @@ class MainMenu : public engine::Behaviour {
   AchievementsWindow* _awScript = nullptr;
   // A line over the map that tells the player when a damaged save was restored from a backup.
   engine::Label* txtNotice = nullptr;
+  // The season in play and its stars ("Season 2  25"), shown from the first finale on, and the
+  // button that opens this season's finale again once it was reached.
+  engine::Object* goSeason = nullptr;
+  engine::Label* txtSeason = nullptr;
+  engine::Object* goFinale = nullptr;
   engine::Vec3 _vecLocked{1, 1, 1};
   engine::Vec3 _vecUnlocked{1.75f, 1.75f, 1.75f};
 
@@ -41,6 +46,7 @@ class MainMenu : public engine::Behaviour {
   void update(float dt) override;
 
   void ClickOnZoo(int idx);
+  void ClickOnFinale();
   void StartAnimation();
   void ShowButtons();
   void StartTutorial();
@@ -57,5 +63,6 @@ class MainMenu : public engine::Behaviour {
  private:
   void ShowUnlockStates();
   void ShowRestoredNotice();
+  void ShowSeason();
   engine::Vec3 ButtonScale(int idx) const;
 };

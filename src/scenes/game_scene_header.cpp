@@ -1,5 +1,8 @@
 #include <string>
 
+#include "core/number_text.h"
+#include "core/numbers.h"
+#include "core/season.h"
 #include "engine/engine.h"
 #include "engine/screen_fill.h"
 #include "fx/floating_numbers.h"
@@ -18,6 +21,20 @@ namespace {
 constexpr engine::Vec2 kGoalLineSize{820, 54};
 constexpr engine::Vec3 kGoalLineAt{650, board::kCanvasHeight - board::kHeaderHeight - 34, 0};
 constexpr engine::Color kGoalBack{0.1f, 0.25f, 0.15f, 0.8f};
+
+// The season's multiplier of the earnings beside a star, from the second season on.
+void AddMultiplier(engine::Object& header) {
+  engine::Object& shown = header.addChild("Multiplier");
+  shown.localPosition = {250, 0, 0};
+  AddImage(shown, "Star", "icon/star", {-70, 0, 0}, {84, 84}, kGold).catchesPointer = false;
+  engine::Label& factor = AddLabel(shown, "Factor", {50, 0, 0}, {160, 70}, 48, kGold);
+  factor.align = engine::Label::Align::Left;
+  factor.bold = true;
+  factor.outline = true;
+  factor.text = "×";
+  core::appendGeneral(factor.text, Season::Multiplier(), 3, Numbers::DecimalSeparator());
+  shown.setActive(Season::Stars() > 0);
+}
 
 }  // namespace
 
@@ -44,6 +61,7 @@ void BuildHeader(engine::Object& canvas, Game& game) {
   game._lblTotalCoins = &money;
   game._lblGainPerMinute = &income;
   game.goButtonSettings = &settings.object();
+  AddMultiplier(header);
 }
 
 void BuildGoalLine(engine::Object& canvas, Game& game) {

@@ -37,6 +37,8 @@ constexpr engine::Vec3 kProgressOnSpot{135, -125, 0};
 constexpr engine::Vec3 kSettingsAt{990, 1830, 0};
 constexpr engine::Vec3 kAchievementsAt{90, 1830, 0};
 constexpr engine::Vec3 kNoticeAt{540, 1650, 0};
+constexpr engine::Vec3 kSeasonAt{380, 1840, 0};
+constexpr engine::Vec3 kFinaleAt{90, 1700, 0};
 constexpr engine::Color kSpotColor{0.95f, 0.85f, 0.55f, 1};
 // One piece of the meadow round the map, at the map's scale.
 constexpr engine::Vec2 kMeadowPiece{540 * MainMenu::kMapScale, 480 * MainMenu::kMapScale};
@@ -60,6 +62,24 @@ void AddZoo(engine::Object& map, MainMenu& menu, int zoo) {
                                               40, widgets::kTextLight);
   progress.outline = true;
   menu._txtProgress.push_back(&progress);
+}
+
+// The season and its stars on a plate at the top, and the round button of the finale.
+void AddSeason(engine::Object& canvas, MainMenu& menu) {
+  engine::Image& plate =
+      widgets::AddImage(canvas, "Season", "ui/number_plate", kSeasonAt, {380, 90}, kSpotColor);
+  plate.catchesPointer = false;
+  engine::Label& text =
+      widgets::AddLabel(plate.object(), "Text", {-20, 0, 0}, {320, 80}, 42, widgets::kTextLight);
+  text.outline = true;
+  widgets::AddImage(plate.object(), "Star", "icon/star", {150, 0, 0}, {76, 76}, kSpotColor)
+      .catchesPointer = false;
+  menu.goSeason = &plate.object();
+  menu.txtSeason = &text;
+  engine::Button& finale =
+      widgets::AddRoundButton(canvas, "Finale", "icon/finale", kFinaleAt, {120, 120}, kSpotColor,
+                              WithSound([&menu] { menu.ClickOnFinale(); }));
+  menu.goFinale = &finale.object();
 }
 
 // The map tutorial points at zoo 0's button as it stands once the map has scaled in.
@@ -110,4 +130,5 @@ void BuildMapScene(engine::Object& root) {
   notice.object().setActive(false);
   menu.txtNotice = &notice;
   BuildAchievementToast(canvas);
+  AddSeason(canvas, menu);
 }

@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "engine/engine.h"
+#include "scenes/finale_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/map_scene.h"
 #include "scenes/splash_scene.h"
@@ -9,4 +10,5 @@ void RegisterScenes(engine::Engine& engine) {
   engine.registerScene("Splash", BuildSplashScene);
   engine.registerScene("MainMenu", BuildMapScene);
   engine.registerScene("Game", BuildGameScene);
+  engine.registerScene("Finale", BuildFinaleScene);
 }

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "core/achievements.h"
 #include "core/defines.h"
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
 #include "core/research_table.h"
+#include "core/season.h"
 #include "core/tally.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/synth.h"
 #include "fx/audio_manager.h"
+#include "menus/finale.h"
 #include "text/lstring.h"
 #include "windows/research_effects.h"
 #include "windows/research_items.h"
@@ -263,7 +266,12 @@ void MainBuildingWindow::UnlockNewOutlet() {
   if (zoo < Defines::LAST_ZOO) {
     if (_uhScript) _uhScript->OpenWindow(zoo);
     CloseWindow();
+    return;
   }
+  // The last zoo completed ends the season.
+  Season::Finish(Achievements::EarnedCount());
+  if (Game::instance) Game::instance->SaveTimeForOffline();
+  Finale::Open(engine(), "Game");
 }
 
 void MainBuildingWindow::requireReferences(engine::SceneReferences& references) const {

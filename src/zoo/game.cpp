@@ -104,7 +104,8 @@ void Game::CreateZoo() {
   if (wbScript) wbScript->CloseWindow();
   if (tScript) tScript->CloseTutorial();
   const bool penguinBuilt = Defines::data.iZooData[0][Defines::PENGUIN_TILE] != 0;
-  if (z != 0 || penguinBuilt) {
+  // The zoo's tutorial runs in the first season only: later ones begin without the penguins.
+  if (z != 0 || penguinBuilt || Season::Number() > 1) {
     if (wbScript && !(tScript && tScript->IsActive()))
       wbScript->CheckWelcome(Defines::nbGainPerMinute);
   } else if (tScript) {

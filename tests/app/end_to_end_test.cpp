@@ -148,6 +148,36 @@ TEST_F(EndToEnd, AGrownZooLeavesTheRecordsAsRecorded) {
   }
 }
 
+// The last zoo completed with its money seeded: the finale, then the second season from a new
+// install, with the stars of the first.
+TEST_F(EndToEnd, ASeasonPlayedToItsFinaleLeadsIntoTheNextWithItsStars) {
+  play("fresh_install.txt");
+  withSaves([](engine::Headless&) {
+    Defines::data.iUnlockedZoo = {2, 2, 2, 2, 2, 1};
+    Defines::data.fMoneyPerZoo[5] = {999, 18};
+  });
+  const std::vector<json> dumps = play("next_season.txt");
+  ASSERT_EQ(dumps.size(), 5u);
+  EXPECT_EQ(dumps[0]["scene"], "Finale");
+  EXPECT_EQ(dumps[0]["season"], 1);
+  EXPECT_EQ(dumps[0]["zoos"], json({2, 2, 2, 2, 2, 2}));
+  EXPECT_TRUE(hasWindow(dumps[1], "Summary"));
+  EXPECT_EQ(dumps[2]["scene"], "MainMenu");
+  EXPECT_EQ(dumps[2]["season"], 2);
+  EXPECT_EQ(dumps[2]["zoos"], json({1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(dumps[2]["money"], "500");
+  // The season earned far below 10^12: its stars are its achievements, one each.
+  const size_t achievements = dumps[0]["achievements"].size();
+  EXPECT_EQ(achievements, 3u) << dumps[0]["achievements"];
+  EXPECT_EQ(dumps[2]["stars"], 3);
+  EXPECT_EQ(dumps[3]["scene"], "Game");
+  EXPECT_EQ(dumps[3]["levels"], json(std::vector<int>(14, 0))) << "nothing built";
+  EXPECT_EQ(dumps[3]["windows"], json::array()) << "no tutorial again";
+
+  EXPECT_EQ(dumps[4]["income"], "37") << "37.95, shown whole";
+  EXPECT_EQ(dumps[4]["tap_gain"], "1");
+}
+
 TEST_F(EndToEnd, AGameExportedAsACodeImportsIntoAFreshInstallAsItWas) {
   play("fresh_install.txt");
   withSaves([](engine::Headless&) { Defines::data.fMoneyPerZoo[0] = {50, 9}; });

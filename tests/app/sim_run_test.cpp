@@ -2,9 +2,11 @@
 // the money stays a real, non-negative amount.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/sim/simulation.h"
 
@@ -112,6 +114,36 @@ TEST(SimRun, PatientPlayerIsPaidForTheHoursAway) {
   ASSERT_TRUE(leaving && back);
   // The welcome-back window pays 30 minutes of the income the zoo had when it was left.
   EXPECT_GE(back->money, leaving->money + leaving->income * 30 * 0.99);
+}
+
+}  // namespace
+
+namespace {
+
+// A season from the last zoo to its finale, then the next season from a new install: its
+// milestones carry its number, and the finale its stars.
+TEST(SimRun, TheNextSeasonFollowsTheFinaleWithItsOwnMilestones) {
+  sim::SimOptions o;
+  o.firstZoo = 6;
+  o.seasons = 2;
+  o.until = {0, "s2.z1.zebra.stage1"};
+  const sim::SimResult r = sim::RunSimulation(o);
+  std::vector<std::string> ids;
+  for (const sim::Milestone& m : r.milestones) ids.push_back(m.id);
+  const auto at = [&ids](const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) - ids.begin();
+  };
+  ASSERT_LT(at("z6.complete"), static_cast<long>(ids.size()));
+  const auto finale = std::find_if(ids.begin(), ids.end(),
+                                   [](const std::string& id) { return id.starts_with("finale."); });
+  ASSERT_NE(finale, ids.end());
+  EXPECT_TRUE(finale->ends_with("-stars"));
+  EXPECT_EQ(finale - ids.begin(), at("z6.complete") + 1);
+  EXPECT_EQ(*(finale + 1), "s2.first-habitat") << "season 2 begins as a new install";
+  for (auto id = finale + 1; id != ids.end(); ++id) EXPECT_TRUE(id->starts_with("s2.")) << *id;
+  EXPECT_EQ(r.endReason, "reached s2.z1.zebra.stage1");
+  EXPECT_EQ(r.samples.back().season, 2);
+  EXPECT_EQ(r.statistics.iZoosCompleted, 1) << "all seasons' statistics run on";
 }
 
 }  // namespace

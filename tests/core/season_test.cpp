@@ -27,8 +27,8 @@ TEST(Season, StarsComeFromTheEarningsPowersOfTenAndTheAchievements) {
 
 TEST(Season, TheMultiplierIsExactlyOneWithoutStarsAndTheCapGrowsEachSeason) {
   EXPECT_EQ(Season::MultiplierOf(0), 1.0f);
-  EXPECT_FLOAT_EQ(Season::MultiplierOf(10), 2.0f);
-  EXPECT_FLOAT_EQ(Season::MultiplierOf(25), 3.5f);
+  EXPECT_FLOAT_EQ(Season::MultiplierOf(10), 1.5f);
+  EXPECT_FLOAT_EQ(Season::MultiplierOf(25), 2.25f);
   struct Case {
     int season, researchCap, cap;
   } cases[] = {{1, 1800, 1800},    {1, 10800, 10800}, {2, 1800, 3600},       {5, 10800, 18000},
@@ -71,7 +71,7 @@ TEST_F(SavesTest, TheFinaleSumsUpTheSeasonAndTheNextBeginsEveryZooAgain) {
   Season::StartNext(9, {2026, 3, 4, 5, 6, 7});
   EXPECT_EQ(Season::Number(), 2);
   EXPECT_EQ(Season::Stars(), 17);
-  EXPECT_FLOAT_EQ(Season::Multiplier(), 2.7f);
+  EXPECT_FLOAT_EQ(Season::Multiplier(), 1.85f) << "1 + 17 x 0.05";
   EXPECT_FALSE(Season::Finished());
   EXPECT_EQ(Season::record.iFinales[0], expected) << "the finale is kept";
   EXPECT_EQ(Defines::data, GameData{});

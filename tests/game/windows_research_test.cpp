@@ -9,6 +9,7 @@
 
 #include "core/defines.h"
 #include "core/defines_state.h"
+#include "core/season.h"
 #include "text/localization_manager.h"
 #include "text/lstring.h"
 #include "windows_fixture.h"
@@ -441,7 +442,8 @@ TEST_F(ResearchTest, StayingKeepsTheCompletedZoo) {
   EXPECT_EQ(Defines::data.iUnlockedZoo[1], 1);
 }
 
-TEST_F(ResearchTest, TheLastZooIsCompletedWithoutAnotherWindow) {
+// The last zoo's purchase ends the season: no new-zoo window, the finale instead.
+TEST_F(ResearchTest, TheLastZooIsCompletedIntoTheSeasonsFinale) {
   setMoney(5, 999, 18);
   Defines::data.iUnlockedZoo = {2, 2, 2, 2, 2, 1};
   loadZoo(5);
@@ -449,16 +451,14 @@ TEST_F(ResearchTest, TheLastZooIsCompletedWithoutAnotherWindow) {
   EXPECT_EQ(research().txtNewHabitatCaption->text, textOf(LString::CONGRATULATIONS));
 
   tapResearch("Panel/NewHabitat");
+  EXPECT_FALSE(shown("Canvas/NewHabitat"));
   frames(1);
 
-  MainBuildingWindow& window = research();
   EXPECT_EQ(Defines::data.iUnlockedZoo[5], 2);
   EXPECT_FLOAT_EQ(Defines::_nbTotalCoins.GetBaseVal(), 0);
-  EXPECT_TRUE(shown(kResearch));
-  EXPECT_FALSE(shown("Canvas/NewHabitat"));
-  EXPECT_TRUE(window.goTextsButton[2]->activeSelf());
-  EXPECT_FALSE(window.goTextsButton[0]->activeSelf());
-  EXPECT_TRUE(window.bGrayButton);
+  EXPECT_EQ(e.sceneName(), "Finale");
+  EXPECT_TRUE(Season::Finished());
+  EXPECT_EQ(Season::Number(), 1) << "the next season waits for the player";
 }
 
 TEST_F(ResearchTest, ACompletedZooCannotBeBoughtAgain) {

@@ -51,17 +51,18 @@ std::string CompleteId(int zoo) {
 
 }  // namespace
 
-Milestones::Milestones()
+Milestones::Milestones(std::string prefix)
     : stagesSeen_(Defines::ZOO_COUNT, std::vector<int>(Defines::TILES_PER_LEVEL, 0)),
       researchSeen_(Defines::ZOO_COUNT, std::vector<int>(Defines::RESEARCH_ITEMS, 0)),
-      completedSeen_(Defines::ZOO_COUNT, false) {
+      completedSeen_(Defines::ZOO_COUNT, false),
+      prefix_(std::move(prefix)) {
   // Zoos completed before the run began are not milestones of this run.
   for (int z = 0; z < Defines::ZOO_COUNT; ++z)
     completedSeen_[z] = Defines::data.iUnlockedZoo[z] == kCompleted;
 }
 
 void Milestones::note(int zoo, double seconds, std::string id) {
-  reached_.push_back({seconds, zoo, std::move(id)});
+  reached_.push_back({seconds, zoo, prefix_ + id});
 }
 
 void Milestones::observe(int zoo, double seconds) {
@@ -93,6 +94,10 @@ void Milestones::observe(int zoo, double seconds) {
     completedSeen_[z] = true;
     note(z + 1, seconds, CompleteId(z));
   }
+}
+
+void Milestones::noteFinale(int zoo, double seconds, int stars) {
+  note(zoo + 1, seconds, "finale." + std::to_string(stars) + "-stars");
 }
 
 bool Milestones::has(const std::string& id) const {

@@ -15,11 +15,14 @@ struct Milestone {
 // maximum, and each zoo completed.
 class Milestones {
  public:
-  // Zoos already completed in the records count as seen.
-  Milestones();
+  // Zoos already completed in the records count as seen. Every id noted begins with prefix.
+  explicit Milestones(std::string prefix = "");
 
   // Looks at the records of the zoo being played (and the zoo states) at game time `seconds`.
   void observe(int zoo, double seconds);
+
+  // The season's finale, named with the stars it earned ("finale.17-stars").
+  void noteFinale(int zoo, double seconds, int stars);
 
   const std::vector<Milestone>& reached() const { return reached_; }
   bool has(const std::string& id) const;
@@ -35,6 +38,7 @@ class Milestones {
   std::vector<std::vector<int>> researchSeen_;  // [zoo][item] 0 none, 1 first, 2 max
   std::vector<bool> completedSeen_;
   bool firstHabitatSeen_ = false;
+  std::string prefix_;
 };
 
 }  // namespace sim

@@ -61,7 +61,10 @@ class Chart {
     out_ << "<text x=\"" << kLeft << "\" y=\"" << top - 8 << "\" font-weight=\"bold\">" << title
          << " (log scale)</text>\n";
     axes(top, decades);
-    for (int zoo = 1; zoo <= 6; ++zoo) line(zoo, value, y);
+    int seasons = 1;
+    for (const Sample& s : r_.samples) seasons = std::max(seasons, s.season);
+    for (int season = 1; season <= seasons; ++season)
+      for (int zoo = 1; zoo <= 6; ++zoo) line(season, zoo, value, y);
   }
 
   void axes(double top, double decades) {
@@ -82,16 +85,18 @@ class Chart {
            << t / unit << (hours_ ? " h" : " d") << "</text>\n";
   }
 
-  void line(int zoo, const Value& value, const std::function<double(double)>& y) {
+  // The line of one zoo in one season: each season plays every zoo again.
+  void line(int season, int zoo, const Value& value, const std::function<double(double)>& y) {
+    const auto of = [season, zoo](const Sample& s) { return s.zoo == zoo && s.season == season; };
     size_t count = 0;
-    for (const Sample& s : r_.samples) count += s.zoo == zoo;
+    for (const Sample& s : r_.samples) count += of(s);
     if (count == 0) return;
     const size_t stride = count / kMostPointsPerLine + 1;
     out_ << "<polyline fill=\"none\" stroke-width=\"1.5\" stroke=\"" << Colour(zoo)
          << "\" points=\"";
     size_t i = 0;
     for (const Sample& s : r_.samples) {
-      if (s.zoo != zoo || (i++ % stride != 0 && i != count)) continue;
+      if (!of(s) || (i++ % stride != 0 && i != count)) continue;
       out_ << Num(x(s.seconds)) << "," << Num(y(value(s))) << " ";
     }
     out_ << "\"/>\n";

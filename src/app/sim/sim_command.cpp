@@ -14,9 +14,16 @@
 namespace sim {
 namespace {
 
-bool KnownMilestone(const std::string& id) {
+// A milestone of the first season, or of a later one of the run ("s2.z6.complete").
+bool KnownMilestone(const std::string& id, int seasons) {
   const auto ids = Milestones::AllIds();
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
+  for (int season = 1; season <= seasons; ++season) {
+    const std::string prefix = SeasonPrefix(season);
+    if (id.starts_with(prefix) &&
+        std::find(ids.begin(), ids.end(), id.substr(prefix.size())) != ids.end())
+      return true;
+  }
+  return false;
 }
 
 // An output file, opened before the run so that a path that cannot be written is told at once.
@@ -49,7 +56,8 @@ class Output {
 int RunSim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::string problem;
   auto options = ParseSimOptions(args, problem);
-  if (options && !options->until.milestone.empty() && !KnownMilestone(options->until.milestone)) {
+  if (options && !options->until.milestone.empty() &&
+      !KnownMilestone(options->until.milestone, options->seasons)) {
     problem = "--until: '" + options->until.milestone +
               "' is neither a game time (90m, 36h, 2d) nor a milestone (first-habitat, "
               "z1.penguin.stage2, z1.diet.first, z3.complete ...)";

@@ -22,6 +22,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--until", "a game time (90m, 36h, 2d) or a milestone (z6.complete)"},
     {"--seed", "a whole number from 0 to 4294967295"},
     {"--zoo", "a zoo from 1 to 6"},
+    {"--seasons", "a number of seasons from 1 to 20"},
     {"--csv", "a file name"},
     {"--chart", "a file name"},
 };
@@ -49,11 +50,11 @@ Until parseUntil(const std::string& text) {
   return {0, text};
 }
 
-bool parseZoo(const std::string& text, int& zoo) {
+bool parseWhole(const std::string& text, int lo, int hi, int& out) {
   double value = 0;
-  if (!parseNumber(text, value) || value != std::floor(value) || value < 1 || value > 6)
+  if (!parseNumber(text, value) || value != std::floor(value) || value < lo || value > hi)
     return false;
-  zoo = static_cast<int>(value);
+  out = static_cast<int>(value);
   return true;
 }
 
@@ -113,6 +114,7 @@ std::string SimUsageText() {
          "  --until WHAT       a game time (90m, 36h, 2d) or a milestone (z6.complete)\n"
          "  --seed N           seed of the random draws (1)\n"
          "  --zoo Z            start in zoo Z (1..6), the zoos before it completed\n"
+         "  --seasons N        play N seasons one after another (1)\n"
          "  --csv FILE         also write the milestone table as CSV\n"
          "  --chart FILE       draw money and income over time as SVG\n"
          "  --help             print this text\n";
@@ -154,7 +156,9 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
     else if (a == "--seed")
       ok = parseSeed(v, o.seed);
     else if (a == "--zoo")
-      ok = parseZoo(v, o.firstZoo);
+      ok = parseWhole(v, 1, 6, o.firstZoo);
+    else if (a == "--seasons")
+      ok = parseWhole(v, 1, kMostSeasons, o.seasons);
     else if (a == "--csv")
       o.csvFile = v;
     else

@@ -24,9 +24,13 @@ struct SimOptions {
   Until until{0, "z6.complete"};
   uint32_t seed = 1;
   int firstZoo = 1;  // 1..6; the zoos before it count as completed
+  int seasons = 1;   // seasons played one after another; the run's default end is the last one's
   std::string csvFile, chartFile;
   bool help = false;
 };
+
+// The most seasons a run plays.
+inline constexpr int kMostSeasons = 20;
 
 // Longest run, whatever --until says: a year of game time.
 inline constexpr double kLongestRunSeconds = 365.0 * 24 * 3600;

@@ -4,7 +4,9 @@
 #include "core/defines_state.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "menus/finale.h"
 #include "menus/main_menu.h"
+#include "menus/reset_dialog.h"
 #include "menus/tutorial.h"
 #include "windows/main_building_window.h"
 #include "windows/unlock_animation.h"
@@ -44,6 +46,14 @@ Game* Player::game() const {
 bool Player::attend(int zoo) {
   if (engine_.sceneName() == "MainMenu") attendMap(zoo);
   return game() && attendGame();
+}
+
+void Player::startNextSeason() {
+  auto* finale = FindBehaviour<Finale>(engine_.sceneRoot());
+  if (!finale) return;
+  finale->ShowSummary();
+  finale->NextSeason();
+  finale->dlgNextSeason->Accept();
 }
 
 void Player::attendMap(int zoo) {

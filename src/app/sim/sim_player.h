@@ -18,6 +18,8 @@ class Player {
   // collects the welcome-back earnings, goes on to the next zoo once one is completed, and
   // enters zoo `zoo` (0-based) from the map. True when the zoo is in play with nothing in the way.
   bool attend(int zoo);
+  // In the season's finale: its summary's next season, and yes to the question.
+  void startNextSeason();
 
   // One level of habitat `tile`: taps the tile, keeps the one-level choice and buys. True
   // when the level was bought.

@@ -9,6 +9,7 @@
 #include "app/sim/sim_player.h"
 #include "app/sim/sim_world.h"
 #include "core/defines_state.h"
+#include "core/season.h"
 #include "core/tally.h"
 #include "engine/behaviour.h"
 #include "engine/object.h"
@@ -45,13 +46,18 @@ class Run {
     };
     milestones_.emplace();
     zoo_ = options.firstZoo - 1;
+    target_ = options.until.milestone;
+    if (options.seasons > 1 && target_ == SimOptions{}.until.milestone)
+      target_ = SeasonPrefix(options.seasons) + target_;
   }
 
   SimResult play() {
     const auto start = std::chrono::steady_clock::now();
     world_.launch();
     while (!finished()) step();
-    result_.milestones = milestones_->reached();
+    result_.milestones = std::move(earlier_);
+    const auto& last = milestones_->reached();
+    result_.milestones.insert(result_.milestones.end(), last.begin(), last.end());
     result_.frames = world_.frames();
     result_.gameSeconds = world_.gameSeconds();
     result_.wallSeconds =
@@ -71,6 +77,12 @@ class Run {
       zoo_ = Defines::iActiveZoo;
       milestones_->observe(zoo_, now());
     }
+    if (options_.seasons > 1 && Season::Finished() && !finaleNoted_) {
+      milestones_->noteFinale(zoo_, now(), Season::LastFinale()[core::kFinaleStars]);
+      finaleNoted_ = true;
+    }
+    if (world_.engine().sceneName() == "Finale" && Season::Number() < options_.seasons)
+      beginNextSeason();
     if (now() >= nextSample_) sample();
   }
 
@@ -109,6 +121,17 @@ class Run {
     player_.closeWindows();
   }
 
+  // From the finale into the next season; its milestones carry its number.
+  void beginNextSeason() {
+    player_.startNextSeason();
+    const auto& reached = milestones_->reached();
+    earlier_.insert(earlier_.end(), reached.begin(), reached.end());
+    milestones_.emplace(SeasonPrefix(Season::Number()));
+    finaleNoted_ = false;
+    zoo_ = 0;
+    nextLook_ = now();
+  }
+
   // The patient player puts the phone away until the next session: the program loses focus
   // and is paused, time passes without frames, and it comes back.
   void goAway() {
@@ -127,15 +150,14 @@ class Run {
   }
 
   void sample() {
-    result_.samples.push_back(
-        {now(), zoo_ + 1, Amount(Defines::_nbTotalCoins), Amount(Defines::nbGainPerMinute)});
+    result_.samples.push_back({now(), zoo_ + 1, Season::Number(), Amount(Defines::_nbTotalCoins),
+                               Amount(Defines::nbGainPerMinute)});
     nextSample_ = now() + kSampleSeconds;
   }
 
   bool finished() {
     const Until& until = options_.until;
-    if (!until.milestone.empty() && milestones_->has(until.milestone))
-      return end("reached " + until.milestone);
+    if (!target_.empty() && milestones_->has(target_)) return end("reached " + target_);
     if (until.seconds > 0 && now() >= until.seconds) return end("game time reached");
     if (now() >= kLongestRunSeconds) return end("a year of game time passed");
     return false;
@@ -154,12 +176,19 @@ class Run {
   Valuation valuation_;
   LevelCurve curve_;
   std::optional<Milestones> milestones_;
+  std::vector<Milestone> earlier_;  // of the seasons before this one
+  std::string target_;
+  bool finaleNoted_ = false;
   SimResult result_;
   int zoo_ = 0;
   double nextLook_ = 0, nextSample_ = 0, sessionStart_ = 0, tapsDue_ = 0;
 };
 
 }  // namespace
+
+std::string SeasonPrefix(int season) {
+  return season > 1 ? "s" + std::to_string(season) + "." : "";
+}
 
 SimResult RunSimulation(const SimOptions& options) {
   return Run(options).play();

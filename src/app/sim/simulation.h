@@ -13,6 +13,7 @@ namespace sim {
 struct Sample {
   double seconds = 0;
   int zoo = 1;  // 1..6
+  int season = 1;
   double money = 0;
   double income = 0;
 };
@@ -26,6 +27,9 @@ struct SimResult {
   std::string endReason;
   Statistics statistics;  // the player's history as the game counted it
 };
+
+// "s2." for the milestones of season 2 and later; nothing for the first.
+std::string SeasonPrefix(int season);
 
 // Plays the game from a fresh install (or from a later zoo) with the chosen strategy, in
 // frames of one second, until the options' end is met.

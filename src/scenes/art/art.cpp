@@ -15,4 +15,5 @@ void RegisterArt(engine::SpriteBank& bank) {
   art::registerSplash(bank);
   art::registerCharacters(bank);
   art::registerTutorial(bank);
+  art::registerFinale(bank);
 }

@@ -20,5 +20,6 @@ void registerMap(engine::SpriteBank& bank);
 void registerSplash(engine::SpriteBank& bank);
 void registerCharacters(engine::SpriteBank& bank);
 void registerTutorial(engine::SpriteBank& bank);
+void registerFinale(engine::SpriteBank& bank);
 
 }  // namespace art
