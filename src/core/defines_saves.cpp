@@ -66,8 +66,8 @@ void Defines::UseClock(const engine::Clock* clock) {
   if (saveStore) saveStore->useClock(clock);
 }
 
-bool Defines::TakeRestoredNotice() {
-  return saveStore && !saveStore->takeRestored().empty();
+std::optional<int64_t> Defines::TakeRestoredBackupAge() {
+  return saveStore ? saveStore->takeRestoredAge() : std::nullopt;
 }
 
 void Defines::LoadData() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/numbers.h"
@@ -24,8 +26,9 @@ void UseStorage(engine::Files* files, engine::Prefs* prefs, engine::Log* log);
 core::SaveStore* Saves();
 // The clock whose days decide when the saves' backups are kept; null: no backups.
 void UseClock(const engine::Clock* clock);
-// Whether a damaged record was restored from its backup since the last call.
-bool TakeRestoredNotice();
+// How old, in seconds, the backup was that a damaged record was restored from since the last
+// call (the oldest, when several were); nothing when none was.
+std::optional<int64_t> TakeRestoredBackupAge();
 void LoadData();
 void SaveData();
 void LoadGameData();

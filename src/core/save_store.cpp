@@ -1,5 +1,7 @@
 #include "core/save_store.h"
 
+#include <algorithm>
+
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -8,14 +10,15 @@ namespace core {
 
 namespace {
 
-// 20260131 reads "2026-01-31".
-std::string DayText(int day) {
-  std::string text = std::to_string(day / 10000);
-  for (const int part : {day / 100 % 100, day % 100}) {
-    text += part < 10 ? "-0" : "-";
-    text += std::to_string(part);
-  }
-  return text;
+std::string TwoDigits(int value) {
+  return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+// "2026-01-31 09:05".
+std::string MomentText(int64_t seconds) {
+  const engine::DateTime t = engine::DateTime::fromSeconds(seconds);
+  return std::to_string(t.year) + "-" + TwoDigits(t.month) + "-" + TwoDigits(t.day) + " " +
+         TwoDigits(t.hour) + ":" + TwoDigits(t.minute);
 }
 
 }  // namespace
@@ -88,9 +91,10 @@ void SaveStore::setAside(StoredRecord& record, const std::string& problem) {
     record.leftInPlace_ = true;
 }
 
-void SaveStore::restored(const std::string& name, int day) {
-  restored_.push_back(name);
-  warn("restored " + files_.shownName(name) + " from its backup of " + DayText(day) +
+void SaveStore::restored(const std::string& name, int64_t at) {
+  const int64_t age = clock_ ? std::max<int64_t>(0, clock_->now().toSeconds() - at) : 0;
+  restoredAge_ = std::max(restoredAge_.value_or(0), age);
+  warn("restored " + files_.shownName(name) + " from its backup of " + MomentText(at) +
        " instead of starting over");
 }
 
@@ -127,6 +131,9 @@ void StoredRecord::load() {
   if (!problem.empty()) {
     store_.setAside(*this, "it is damaged: " + problem);
     restoreFromBackup();
+  } else if (!startKept_ && !startText_ && store_.clock_) {
+    startText_ = *text;
+    startAt_ = store_.clock_->now();
   }
 }
 
@@ -135,7 +142,7 @@ bool StoredRecord::restoreFromBackup() {
       name_, [this](std::string_view text) { return decodeFresh(text, false).empty(); });
   if (!backup) return false;
   decodeFresh(backup->text, true);
-  store_.restored(name_, backup->day);
+  store_.restored(name_, backup->at);
   return true;
 }
 
@@ -161,7 +168,11 @@ bool StoredRecord::textToSave(std::string& text) {
 }
 
 void StoredRecord::saved(const std::string& text) {
-  if (store_.clock_) store_.backups_.keep(name_, text, store_.clock_->now());
+  if (!store_.clock_) return;
+  const engine::DateTime now = store_.clock_->now();
+  if (startText_ && !std::exchange(startKept_, true))
+    store_.backups_.keepStart(name_, *std::exchange(startText_, std::nullopt), startAt_);
+  store_.backups_.keep(name_, text, now);
 }
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -78,8 +79,9 @@ class SaveStore {
 
   // The clock whose days decide when a backup is kept; null: none are kept.
   void useClock(const engine::Clock* clock) { clock_ = clock; }
-  // The files restored from a backup since the last call.
-  std::vector<std::string> takeRestored() { return std::exchange(restored_, {}); }
+  // How old, in seconds, the oldest backup restored since the last call was; none restored:
+  // nothing.
+  std::optional<int64_t> takeRestoredAge() { return std::exchange(restoredAge_, std::nullopt); }
 
   engine::Files& files() const { return files_; }
   engine::Prefs* prefs() const { return prefs_; }
@@ -91,7 +93,7 @@ class SaveStore {
   // Whether the record's text may be written now (logged once when not).
   bool maySave(StoredRecord& record);
   void setAside(StoredRecord& record, const std::string& problem);
-  void restored(const std::string& name, int day);
+  void restored(const std::string& name, int64_t at);
   void warn(const std::string& line) const;
 
   engine::Files& files_;
@@ -105,7 +107,7 @@ class SaveStore {
   std::set<std::string> unreadLogged_;
   SaveBackups backups_;
   const engine::Clock* clock_ = nullptr;
-  std::vector<std::string> restored_;
+  std::optional<int64_t> restoredAge_;
 };
 
 // A record in its file, as the store keeps it.
@@ -142,6 +144,11 @@ class StoredRecord : public engine::SavedFile {
   bool leftLogged_ = false;
   // Why the latest saves were refused (empty once a save is written again).
   std::string refused_;
+  // The file as it first loaded well in this run, until a save replaces it (then it is kept
+  // as the backup of the version from before this start).
+  std::optional<std::string> startText_;
+  engine::DateTime startAt_;
+  bool startKept_ = false;
 };
 
 template <typename Record>

@@ -1,6 +1,9 @@
 #include "menus/main_menu.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/achievements.h"
 #include "core/defines.h"
@@ -44,6 +47,16 @@ std::string ProgressText(int zoo) {
   return std::to_string(built) + " / " + std::to_string(habitats);
 }
 
+// "12 min", "3 h", "2 d": an age in its largest whole unit, a minute at least.
+std::string AgeText(int64_t seconds) {
+  const auto in = [](int64_t count, std::string_view unit) {
+    return std::to_string(count) + " " + TextManager::instance->GetString(unit);
+  };
+  if (seconds >= 24 * 3600) return in(seconds / (24 * 3600), LString::UNIT_DAYS);
+  if (seconds >= 3600) return in(seconds / 3600, LString::UNIT_HOURS);
+  return in(std::max<int64_t>(1, seconds / 60), LString::UNIT_MINUTES);
+}
+
 }  // namespace
 
 void MainMenu::start() {
@@ -53,17 +66,17 @@ void MainMenu::start() {
   Defines::LoadData();
   Defines::SaveData();
   Achievements::NoticeAll();  // what the records loaded already reach
-  if (Defines::TakeRestoredNotice()) ShowRestoredNotice();
+  if (const auto age = Defines::TakeRestoredBackupAge()) ShowRestoredNotice(*age);
   ShowUnlockStates();
   ShowSeason();
   StartAnimation();
 }
 
-void MainMenu::ShowRestoredNotice() {
-  if (!txtNotice) return;
-  txtNotice->text = TextManager::instance
-                        ? TextManager::instance->GetString(LString::RESTORED_BACKUP)
-                        : std::string();
+void MainMenu::ShowRestoredNotice(int64_t age) {
+  if (!txtNotice || !TextManager::instance) return;
+  const TextManager& texts = *TextManager::instance;
+  txtNotice->text = texts.GetString(LString::RESTORED_BACKUP) + "\n" +
+                    texts.GetString(LString::BACKUP_AGE) + " " + AgeText(age);
   txtNotice->object().setActive(true);
   engine().routines().after(object(), kNoticeSeconds,
                             [this] { txtNotice->object().setActive(false); });

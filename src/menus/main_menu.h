@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -62,7 +63,7 @@ class MainMenu : public engine::Behaviour {
 
  private:
   void ShowUnlockStates();
-  void ShowRestoredNotice();
+  void ShowRestoredNotice(int64_t age);
   void ShowSeason();
   engine::Vec3 ButtonScale(int idx) const;
 };

@@ -1,4 +1,8 @@
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
@@ -26,33 +30,87 @@ class BackupsTest : public SavesTest {
   engine::ManualClock clock;
 };
 
-TEST_F(BackupsTest, TheLastThreeDaysAreKeptOneSaveADay) {
+TEST_F(BackupsTest, TheLastThreeDaysAreKeptOneSaveADayAndAClockPutBackRotatesNothing) {
   SaveOnDay(1, 1);
   SaveOnDay(1, 2);  // the same day: the backup stays the first save of it
   SaveOnDay(2, 3);
   SaveOnDay(3, 4);
   SaveOnDay(4, 5);
+  SaveOnDay(2, 6);  // the clock put back
   const struct { int slot, level; } expected[] = {{1, 5}, {2, 4}, {3, 3}};
   for (const auto& e : expected)
     EXPECT_EQ(LevelIn(SaveBackups::SlotName(kGameDataFile, e.slot)), e.level) << e.slot;
   EXPECT_FALSE(Exists(SaveBackups::SlotName(kGameDataFile, 4)));
 }
 
-TEST_F(BackupsTest, ADamagedRecordIsRestoredFromTheNewestGoodBackupAndThePlayerIsTold) {
-  SaveOnDay(1, 7);
-  SaveOnDay(2, 8);
-  WriteText(SaveBackups::SlotName(kGameDataFile, 1), "damaged too");
-  WriteText(kGameDataFile, "{ broken");
+// Saves over two days: the recent backup follows within ten minutes of play, the daily ones
+// keep each day's first save. A damaged record is restored from the newest backup that reads,
+// and the player is told how old it was, once.
+TEST_F(BackupsTest, ADamagedRecordIsRestoredFromTheNewestGoodBackupAndThePlayerIsToldItsAge) {
+  const std::string recent = SaveBackups::RecentName(kGameDataFile);
+  const std::string day1 = SaveBackups::SlotName(kGameDataFile, 1);
+  const struct {
+    const char* name;
+    std::vector<std::string> damaged;
+    int level;
+    int64_t age;
+    const char* kept;
+  } cases[] = {
+      {"the recent one", {}, 10, 19 * 60, "2026-01-02 09:11"},
+      {"the day's", {recent}, 8, 30 * 60, "2026-01-02 09:00"},
+      {"the day before's", {recent, day1}, 7, 24 * 3600 + 30 * 60, "2026-01-01 09:00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const struct {
+      int day, minute, level;
+    } saves[] = {{1, 0, 7}, {2, 0, 8}, {2, 5, 9}, {2, 11, 10}};
+    for (const auto& save : saves) {
+      clock.set({2026, 1, save.day, 9, save.minute, 0});
+      Defines::data.iZooData2[0][5] = save.level;
+      Defines::SaveData();
+    }
+    EXPECT_EQ(LevelIn(recent), 10);
+    for (const std::string& name : c.damaged) WriteText(name, "damaged too");
+    WriteText(kGameDataFile, "{ broken");
+    Restart();
+    clock.set({2026, 1, 2, 9, 30, 0});
+    Defines::UseClock(&clock);
+    StartMap();
+    EXPECT_EQ(Defines::data.iZooData2[0][5], c.level) << "the newest backup that loads";
+    EXPECT_TRUE(
+        log.contains("restored " + dir.path().string() + "/save.gd from its backup of " + c.kept));
+    EXPECT_EQ(Defines::TakeRestoredBackupAge(), std::optional<int64_t>(c.age));
+    EXPECT_EQ(Defines::TakeRestoredBackupAge(), std::nullopt) << "told once";
+    EXPECT_EQ(LevelIn(kGameDataFile), c.level) << "the restored record is saved in place";
+    EXPECT_TRUE(Exists(std::string(kGameDataFile) + ".damaged"));
+    TearDown();
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+  }
+}
+
+// The file as it loaded at a start is kept apart from the saves of that run: the last good
+// version from before it.
+TEST_F(BackupsTest, TheVersionFromBeforeThisStartIsKept) {
+  SaveOnDay(1, 5);
   Restart();
+  clock.set({2026, 1, 1, 9, 40, 0});
   Defines::UseClock(&clock);
   StartMap();
-  EXPECT_EQ(Defines::data.iZooData2[0][5], 7) << "the newest backup that loads";
-  EXPECT_TRUE(
-      log.contains("restored " + dir.path().string() + "/save.gd from its backup of 2026-01-01"));
-  EXPECT_TRUE(Defines::TakeRestoredNotice());
-  EXPECT_FALSE(Defines::TakeRestoredNotice()) << "told once";
-  EXPECT_EQ(LevelIn(kGameDataFile), 7) << "the restored record is saved in place";
-  EXPECT_TRUE(Exists(std::string(kGameDataFile) + ".damaged"));
+  Defines::data.iZooData2[0][5] = 6;
+  Defines::SaveData();
+  EXPECT_EQ(LevelIn(SaveBackups::StartName(kGameDataFile)), 5);
+  WriteText(SaveBackups::RecentName(kGameDataFile), "damaged");
+  WriteText(SaveBackups::SlotName(kGameDataFile, 1), "damaged");
+  WriteText(kGameDataFile, "{ broken");
+  Restart();
+  clock.set({2026, 1, 1, 9, 50, 0});
+  Defines::UseClock(&clock);
+  StartMap();
+  EXPECT_EQ(Defines::data.iZooData2[0][5], 5);
+  EXPECT_EQ(Defines::TakeRestoredBackupAge(), std::optional<int64_t>(10 * 60));
 }
 
 TEST_F(BackupsTest, WithoutABackupTheRecordInMemoryStaysAsBefore) {
@@ -61,7 +119,7 @@ TEST_F(BackupsTest, WithoutABackupTheRecordInMemoryStaysAsBefore) {
   const LevelData kept = Defines::lvlData;
   Defines::LoadGameData();
   EXPECT_EQ(Defines::lvlData, kept);
-  EXPECT_FALSE(Defines::TakeRestoredNotice());
+  EXPECT_EQ(Defines::TakeRestoredBackupAge(), std::nullopt);
 }
 
 }  // namespace
