@@ -114,6 +114,8 @@ void BuildMapScene(engine::Object& root) {
 
   engine::Button& achievementsButton = widgets::AddRoundButton(
       canvas, "AchievementsButton", "ui/trophy", kAchievementsAt, {120, 120}, kSpotColor, nullptr);
+  // The season's plate and the finale's button lie under the windows, as the map's buttons do.
+  AddSeason(canvas, menu);
   engine::Button& settingsButton = widgets::AddRoundButton(
       canvas, "Settings", "ui/settings", kSettingsAt, {120, 120}, kSpotColor, nullptr);
   // The settings window lies above the tutorial, so the back key can open it during the map step.
@@ -130,5 +132,4 @@ void BuildMapScene(engine::Object& root) {
   notice.object().setActive(false);
   menu.txtNotice = &notice;
   BuildAchievementToast(canvas);
-  AddSeason(canvas, menu);
 }

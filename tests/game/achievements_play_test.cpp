@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/achievements.h"
+#include "core/season.h"
 #include "core/tally.h"
 #include "engine/screen_fill.h"
 #include "engine/synth.h"
@@ -203,6 +204,22 @@ TEST_F(AchievementsPlayTest, TheMapsTrophyOpensThePageAndTheStatisticsCountWhatI
   tap("Canvas/SettingsWindow/Panel/Statistics");
   EXPECT_EQ(text("Canvas/Statistics/Panel/Row18/Value"),
             "1 / " + std::to_string(achievements::kCount));
+}
+
+// The map's own buttons lie under its windows: a tap on the finale's button through the page
+// reaches the page, not the finale.
+TEST_F(AchievementsPlayTest, TheMapsButtonsStayUnderThePage) {
+  Season::record.iFinales[0][core::kFinaleSeason] = Season::Number();
+  h.prefs.setInt(PrefKeys::MAP_TUTORIAL, 1);
+  e.loadScene("MainMenu");
+  runFor(1);
+  ASSERT_TRUE(shown("Canvas/Finale"));
+  tap("Canvas/AchievementsButton");
+  const engine::Vec3 finale = at("Canvas/Finale").worldPosition();
+  tapAt({finale.x, finale.y});
+  runFor(0.5f);
+  EXPECT_EQ(e.sceneName(), "MainMenu");
+  EXPECT_TRUE(shown("Canvas/Achievements/Panel"));
 }
 
 }  // namespace
