@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -170,6 +171,10 @@ TEST_F(EndToEnd, ASeasonPlayedToItsFinaleLeadsIntoTheNextWithItsStars) {
   const size_t achievements = dumps[0]["achievements"].size();
   EXPECT_EQ(achievements, 3u) << dumps[0]["achievements"];
   EXPECT_EQ(dumps[2]["stars"], 3);
+  const json& second = dumps[2]["achievements"];
+  EXPECT_NE(std::find(second.begin(), second.end(), "season_2"), second.end()) << second;
+  EXPECT_EQ(std::find(dumps[0]["achievements"].begin(), dumps[0]["achievements"].end(), "season_2"),
+            dumps[0]["achievements"].end());
   EXPECT_EQ(dumps[3]["scene"], "Game");
   EXPECT_EQ(dumps[3]["levels"], json(std::vector<int>(14, 0))) << "nothing built";
   EXPECT_EQ(dumps[3]["windows"], json::array()) << "no tutorial again";
