@@ -5,6 +5,7 @@
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/saving.h"
 
 namespace core {
 
@@ -53,6 +54,8 @@ void SaveStore::save(const std::string& name) {
 }
 
 bool SaveStore::saveTogether(const std::vector<std::string>& names) {
+  // Marked under a hold: outside one, each mark would be a commit of its own.
+  const engine::WriteHold hold(files_.saving());
   bool sound = true;
   for (const std::string& name : names) {
     StoredRecord* record = find(name);

@@ -8,6 +8,7 @@
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
 #include "core/numbers.h"
+#include "core/save_store.h"
 #include "core/tally.h"
 #include "engine/clock.h"
 
@@ -111,8 +112,8 @@ void Season::StartNext(int achievementsEarned, const engine::DateTime& today) {
   BeginEveryZoo();
   Tally::season = Statistics{};
   Tally::season.iGameBegan = {today.year, today.month, today.day};
-  Defines::SaveData();
-  Defines::SaveGameData();
-  Defines::SaveStatistics();
-  Defines::SaveSeason();
+  // One commit: a kill at any moment leaves the whole old season or the whole new one.
+  if (core::SaveStore* saves = Defines::Saves())
+    saves->saveTogether({core::kGameDataFile, core::kLevelDataFile, core::kStatisticsFile,
+                         core::kSeasonStatisticsFile, core::kSeasonFile});
 }

@@ -46,7 +46,8 @@ struct Season {
   // After the finale: the next season begins with the stars of this one added, every zoo as on
   // a new install (the first open, 500 in money, nothing built or researched) and this season's
   // statistics from `today`; the settings, the tutorials done, the statistics of all seasons
-  // and the achievements stay. Does nothing before the finale.
+  // and the achievements stay. Does nothing before the finale. The records are written as one
+  // commit.
   static void StartNext(int achievementsEarned, const engine::DateTime& today);
 
   static constexpr float kStarValue = 0.05f;  // each star adds this to the multiplier
