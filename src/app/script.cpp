@@ -45,8 +45,25 @@ const std::map<std::string, Grammar, std::less<>>& grammar() {
       {"clock", {Kind::Clock, 1, 1}},   {"scene", {Kind::Scene, 1, 1}},
       {"dump", {Kind::Dump, 0, 0}},     {"screenshot", {Kind::Screenshot, 1, 1}},
       {"quit", {Kind::Quit, 0, 0}},     {"play", {Kind::Play, 0, 0}},
+      {"key", {Kind::Key, 1, 1}},
   };
   return g;
+}
+
+// The keys a script can press: those that move or press the focus, and the back keys.
+bool parseKey(const std::string& name, Command& c) {
+  using engine::NavKey;
+  static const std::map<std::string, NavKey, std::less<>> keys{
+      {"tab", NavKey::Next},    {"shift+tab", NavKey::Previous}, {"up", NavKey::Up},
+      {"down", NavKey::Down},   {"left", NavKey::Left},          {"right", NavKey::Right},
+      {"enter", NavKey::Press}, {"space", NavKey::Press},
+  };
+  c.flag = name == "escape" || name == "backspace";
+  if (c.flag) return true;
+  const auto it = keys.find(name);
+  if (it == keys.end()) return false;
+  c.key = it->second;
+  return true;
 }
 
 // Fills the command's arguments; returns an error message or "".
@@ -66,6 +83,11 @@ std::string parseArgs(Command& c, const std::vector<std::string>& a) {
       return "";
     case Kind::Tap:
       if (!parseNumber(a[1], c.x) || !parseNumber(a[2], c.y)) return "bad point";
+      return "";
+    case Kind::Key:
+      if (!parseKey(a[1], c))
+        return "unknown key '" + a[1] +
+               "' (tab, shift+tab, up, down, left, right, enter, space, escape, backspace)";
       return "";
     case Kind::Focus:
       if (a[1] != "lost" && a[1] != "gained") return "focus takes 'lost' or 'gained'";

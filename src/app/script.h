@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input.h"
+
 namespace app {
 
 // One line of a play script.
@@ -15,6 +17,7 @@ struct Command {
     Where,       // where PATH: print the canvas point a click on PATH would tap
     Tap,         // tap X Y: tap a canvas point
     Back,        // back: press the back key
+    Key,         // key NAME: press a key (tab, shift+tab, the arrows, enter, space, escape...)
     Focus,       // focus lost|gained
     Pause,       // pause on|off
     Clock,       // clock S: move the wall clock by S seconds (may be negative)
@@ -30,6 +33,7 @@ struct Command {
   double seconds = 0;
   double x = 0, y = 0;
   bool flag = false;
+  engine::NavKey key = engine::NavKey::Press;
   std::string text;
 };
 

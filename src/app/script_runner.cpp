@@ -71,6 +71,13 @@ class Runner {
         e_.input().pressBack();
         frame(kStep);
         return true;
+      case Kind::Key:
+        if (c.flag)
+          e_.input().pressBack();
+        else
+          e_.input().pressKey(c.key);
+        frame(kStep);
+        return true;
       case Kind::Focus:
         e_.setFocus(c.flag);
         frame(kStep);

@@ -81,6 +81,8 @@ std::string DumpState(const engine::Engine& e) {
   j["season"] = Season::Number();
   j["stars"] = Season::Stars();
   j["achievements"] = Achievements::EarnedIds();
+  const engine::Object* focused = e.focus().current();
+  j["focus"] = focused ? focused->path() : "";
   return j.dump();
 }
 

@@ -61,6 +61,12 @@ void ScrollView::update(float dt) {
   if (std::fabs(velocity_) < kStopSpeed && std::fabs(y - std::clamp(y, minY, maxY)) < 1) stop();
 }
 
+bool CatchesPointer(const Object& o) {
+  if (o.get<Button>() || o.get<TouchArea>()) return true;
+  const Image* img = o.get<Image>();
+  return img && img->catchesPointer;
+}
+
 void ScrollIntoView(Object& o) {
   for (Object* view = o.parent(); view; view = view->parent()) {
     auto* scroll = view->get<ScrollView>();

@@ -109,6 +109,9 @@ class ScrollView : public Behaviour {
   bool dragging_ = false, movedThisFrame_ = false, gliding_ = false;
 };
 
+// Whether the object takes pointer presses: a button, a touch area or an image that catches.
+bool CatchesPointer(const Object& o);
+
 // Scrolls the nearest scroll view above o so that o lies wholly in its sight, as a player
 // would before tapping it. Nothing moves when o is in sight already or under no scroll view.
 void ScrollIntoView(Object& o);

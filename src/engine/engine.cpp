@@ -28,12 +28,6 @@ void walkActive(Object& o, F&& visit) {
   for (size_t i = 0; i < o.childCount(); ++i) walkActive(o.child(i), visit);
 }
 
-bool catchesPointer(const Object& o) {
-  if (o.get<Button>() || o.get<TouchArea>()) return true;
-  const Image* img = o.get<Image>();
-  return img && img->catchesPointer;
-}
-
 // Whether at falls on a part of o's picture opaque enough to take touches (the picture fills
 // the object's size, y up in the world and down in the picture).
 bool opaqueAt(const Object& o, Vec2 at, const SpriteBank& sprites) {
@@ -55,7 +49,7 @@ void hitWalk(Object& o, Vec2 at, const Bounds& screen, const SpriteBank& sprites
   if (!o.activeSelf()) return;
   const bool inside = CoveredBounds(o, screen).contains(at);
   if (o.get<ScrollView>() && !inside) return;
-  if (catchesPointer(o) && inside && opaqueAt(o, at, sprites)) hit = &o;
+  if (CatchesPointer(o) && inside && opaqueAt(o, at, sprites)) hit = &o;
   for (size_t i = 0; i < o.childCount(); ++i) hitWalk(o.child(i), at, screen, sprites, hit);
 }
 
@@ -68,6 +62,7 @@ Engine::Engine(Clock& clock, Files& files, Prefs& prefs, Log& log, Audio& audio,
       log_(log),
       audio_(audio),
       info_(std::move(info)),
+      focus_(*this),
       strictReferences_(kStrictReferences) {
   sceneRoot_ = std::make_unique<Object>(*this, "");
   persistentRoot_ = std::make_unique<Object>(*this, "");
@@ -199,6 +194,7 @@ ScrollView* Engine::scrollViewAt(Vec2 at) const {
 void Engine::dispatchPointer() {
   // A press on a gliding view stops the glide; its tap is no tap on what lies below.
   if (input_.pressed_) {
+    focus_.hideRing();
     ScrollView* view = scrollViewAt(input_.pressAt_);
     pressStoppedGlide_ = view && view->gliding();
     if (pressStoppedGlide_) view->stop();
@@ -210,6 +206,7 @@ void Engine::dispatchPointer() {
     }
     click(tap.at);
   }
+  for (NavKey key : input_.keys_) focus_.key(key);
   if (input_.frameScroll_ != 0) {
     if (ScrollView* view = scrollViewAt(input_.scrollAt_)) {
       if (input_.frameDrag_ != 0)
@@ -247,6 +244,7 @@ void Engine::frame(float dt) {
   purgeDestroyed();
   inFrame_ = false;
   if (!pendingScene_.empty()) switchScene();
+  focus_.follow();
 }
 
 std::vector<std::string> Engine::unsetReferences() const {
@@ -299,6 +297,7 @@ void Engine::purgeDestroyed() {
 }
 
 void Engine::objectDestroyed(Object& object) {
+  focus_.forget(object);
   tweens_.forget(object);
   routines_.forget(object);
 }
@@ -310,6 +309,7 @@ void Engine::switchScene() {
   pendingScene_.clear();
   active_.clear();
   sceneRoot_ = std::make_unique<Object>(*this, "");
+  focus_.clear();
   hierarchyChanged();
   sceneName_ = name;
   builders_[name](*sceneRoot_);

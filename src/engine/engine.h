@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/clipboard.h"
+#include "engine/focus.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/routines.h"
@@ -43,12 +44,14 @@ struct AppInfo {
 //
 // One frame, in a fixed order:
 //   1. Behaviours new since the last frame are awoken; the set of behaviours active in the
-//      hierarchy is taken. Focus, pause and quit events, then taps and scrolls, are handed out.
+//      hierarchy is taken. Focus, pause and quit events, then taps, keys and scrolls, are handed
+//      out.
 //   2. start() for behaviours of that set not started yet, then update(dt) for each of them in
 //      hierarchy order (skipping any deactivated or destroyed meanwhile).
 //   3. Tweens advance; their update and completion callbacks run.
 //   4. Routines whose wait is over run.
-//   5. Destroyed objects are freed; a pending scene load happens.
+//   5. Destroyed objects are freed; a pending scene load happens; the keyboard's focus follows
+//      the front layer.
 // The backend draws after frame() returns: the scene, then the persistent objects, each
 // object before its children (later drawn on top).
 class Engine {
@@ -65,6 +68,8 @@ class Engine {
   AppInfo& info() { return info_; }
   Random& random() { return random_; }
   Input& input() { return input_; }
+  Focus& focus() { return focus_; }
+  const Focus& focus() const { return focus_; }
   Tweens& tweens() { return tweens_; }
   Routines& routines() { return routines_; }
   SpriteBank& sprites() { return sprites_; }
@@ -143,6 +148,7 @@ class Engine {
   Random random_;
   Input input_;
   Bounds screen_;
+  Focus focus_;
   // The last press stopped a glide, so its tap clicks nothing.
   bool pressStoppedGlide_ = false;
   Tweens tweens_;

@@ -35,6 +35,8 @@ void Input::beginFrame() {
   pendingBack_ = false;
   taps_.swap(pendingTaps_);
   pendingTaps_.clear();
+  keys_.swap(pendingKeys_);
+  pendingKeys_.clear();
   // One wheel notch scrolls like a short drag.
   constexpr float kWheelStep = 120;
   if (pendingWheel_ != 0) scrollAt_ = pointer_;

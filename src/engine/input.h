@@ -5,6 +5,10 @@
 
 namespace engine {
 
+// The keys that move the focus over the controls (Tab, Shift+Tab, the arrows) and press the
+// focused one (Enter, Space).
+enum class NavKey { Next, Previous, Up, Down, Left, Right, Press };
+
 // What the player did since the last frame, in canvas pixels (y up, origin bottom left).
 // The backend (or a script) feeds it; the engine hands it out during the frame.
 class Input {
@@ -15,14 +19,18 @@ class Input {
   void pointerUp(Vec2 at);
   void wheel(float dy) { pendingWheel_ += dy; }
   void pressBack() { pendingBack_ = true; }
+  void pressKey(NavKey key) { pendingKeys_.push_back(key); }
 
   // Reading side, stable for the whole frame.
   Vec2 pointer() const { return pointer_; }
   bool pointerHeld() const { return held_; }
   bool backPressed() const { return back_; }
+  const std::vector<NavKey>& keys() const { return keys_; }
   // Whether the player is at the screen this frame: holding the pointer, tapping, scrolling or
-  // pressing the back key.
-  bool touched() const { return held_ || back_ || !taps_.empty() || frameScroll_ != 0; }
+  // pressing a key.
+  bool touched() const {
+    return held_ || back_ || !taps_.empty() || !keys_.empty() || frameScroll_ != 0;
+  }
 
   // A move farther than this from the press point makes the gesture a drag, not a tap.
   static constexpr float kDragThreshold = 24;
@@ -49,6 +57,7 @@ class Input {
   float frameScroll_ = 0;
   Vec2 scrollAt_;
   std::vector<Tap> pendingTaps_, taps_;
+  std::vector<NavKey> pendingKeys_, keys_;
 };
 
 }  // namespace engine

@@ -40,6 +40,10 @@ inline uint32_t FloatBits(float value) {
   return bits;
 }
 
+// The design canvas: portrait, in canvas pixels with y up and the origin at the bottom left.
+inline constexpr float kCanvasWidth = 1080;
+inline constexpr float kCanvasHeight = 1920;
+
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 

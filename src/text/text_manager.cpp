@@ -2,6 +2,7 @@
 
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
+#include "engine/engine.h"
 #include "engine/object.h"
 #include "text/localization_manager.h"
 
@@ -29,6 +30,10 @@ void TextManager::awake() {
     if (texts.RightToLeft()) return;
   }
   Defines::iSelectedLanguage = texts.getIndexOfSelected();
+}
+
+void TextManager::update(float) {
+  if (instance == this) engine().focus().setMirrored(LocalizationManager::i().RightToLeft());
 }
 
 void TextManager::onDestroy() {

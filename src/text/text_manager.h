@@ -15,6 +15,8 @@ class TextManager : public engine::Behaviour {
   static void ResetForTests();
 
   void awake() override;
+  // The keyboard's focus reads rows in the language's direction.
+  void update(float dt) override;
   void onDestroy() override;
 
   // The text of key in the current language ("" when missing, logged once).

@@ -183,6 +183,24 @@ TEST_F(EndToEnd, ASeasonPlayedToItsFinaleLeadsIntoTheNextWithItsStars) {
   EXPECT_EQ(dumps[4]["tap_gain"], "1");
 }
 
+TEST_F(EndToEnd, AFirstStartPlaysByKeysAloneThroughTheTutorialToTheFirstPurchase) {
+  const std::vector<json> d = play("keys_only.txt");
+  ASSERT_EQ(d.size(), 10u);
+  EXPECT_TRUE(hasWindow(d[0], "UpgradeWindow"));
+  EXPECT_EQ(d[1]["focus"], "Canvas/Celebration/Continue");
+  EXPECT_EQ(d[1]["levels"][5], 1);
+  EXPECT_EQ(d[2]["focus"], "Canvas/MainBuilding/Panel/Close");
+  EXPECT_EQ(d[2]["research"][0], 1);
+  EXPECT_EQ(d[3]["windows"], json::array());
+  EXPECT_EQ(d[4]["focus"], "Canvas/Zoo/Board/Tile05");
+  EXPECT_EQ(d[5]["focus"], "Canvas/UpgradeWindow/Panel/Close") << "a window takes the focus";
+  EXPECT_EQ(d[6]["focus"], "Canvas/UpgradeWindow/Panel/Upgrade/Buy");
+  EXPECT_EQ(d[7]["levels"][5], 2) << "Space bought a level";
+  EXPECT_EQ(d[8]["windows"], json::array());
+  EXPECT_EQ(d[8]["focus"], "Canvas/Zoo/Board/Tile05") << "closing gives the focus back";
+  EXPECT_TRUE(hasWindow(d[9], "Pause")) << "Escape stays the back key";
+}
+
 TEST_F(EndToEnd, AGameExportedAsACodeImportsIntoAFreshInstallAsItWas) {
   play("fresh_install.txt");
   withSaves([](engine::Headless&) { Defines::data.fMoneyPerZoo[0] = {50, 9}; });

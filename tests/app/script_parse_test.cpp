@@ -16,10 +16,10 @@ TEST(ScriptParse, ReadsEveryCommandWithItsArguments) {
       "# a comment\n"
       "frames 10 0.5\nframes 3\nwait 2.5\nclick Board/Tile05\ntap 100 200\nback\n"
       "focus lost\nfocus gained\npause on\nclock -86400\nscene MainMenu\ndump\n"
-      "screenshot out.png\n\n   quit  \nplay\n",
+      "screenshot out.png\n\n   quit  \nplay\nkey shift+tab\nkey space\nkey backspace\n",
       error);
   ASSERT_TRUE(s) << error.line << ": " << error.message;
-  ASSERT_EQ(s->commands.size(), 15u);
+  ASSERT_EQ(s->commands.size(), 18u);
   const auto& c = s->commands;
   EXPECT_EQ(c[0].kind, Command::Kind::Frames);
   EXPECT_EQ(c[0].count, 10);
@@ -34,6 +34,11 @@ TEST(ScriptParse, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(c[13].kind, Command::Kind::Quit);
   EXPECT_EQ(c[13].line, 16);
   EXPECT_EQ(c[14].kind, Command::Kind::Play);
+  EXPECT_EQ(c[15].kind, Command::Kind::Key);
+  EXPECT_EQ(c[15].key, engine::NavKey::Previous);
+  EXPECT_EQ(c[16].key, engine::NavKey::Press);
+  EXPECT_FALSE(c[16].flag);
+  EXPECT_TRUE(c[17].flag) << "backspace is the back key";
 }
 
 struct BadLine {
@@ -63,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptParseErrors,
                                            BadLine{"click\n", 1, "wrong number of arguments"},
                                            BadLine{"back now\n", 1, "wrong number of arguments"},
                                            BadLine{"focus away\n", 1, "'lost' or 'gained'"},
-                                           BadLine{"pause maybe\n", 1, "'on' or 'off'"}),
+                                           BadLine{"pause maybe\n", 1, "'on' or 'off'"},
+                                           BadLine{"key f1\n", 1, "unknown key 'f1' (tab,"}),
                          [](const ::testing::TestParamInfo<BadLine>& info) {
                            std::string name;
                            for (const char* c = info.param.script; *c; ++c)

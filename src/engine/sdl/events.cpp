@@ -1,6 +1,7 @@
 #include "engine/sdl/events.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/engine.h"
 
@@ -13,6 +14,29 @@ Vec2 fromPoints(int x, int y, const ViewGeometry& g) {
 
 bool isBackKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+}
+
+// The key that moves or presses the focus, if it is one; holding an arrow or Tab repeats it.
+std::optional<NavKey> navKey(const SDL_KeyboardEvent& key) {
+  switch (key.keysym.sym) {
+    case SDLK_TAB:
+      return key.keysym.mod & KMOD_SHIFT ? NavKey::Previous : NavKey::Next;
+    case SDLK_UP:
+      return NavKey::Up;
+    case SDLK_DOWN:
+      return NavKey::Down;
+    case SDLK_LEFT:
+      return NavKey::Left;
+    case SDLK_RIGHT:
+      return NavKey::Right;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      if (key.repeat) return std::nullopt;
+      return NavKey::Press;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -47,6 +71,7 @@ void EventRouter::handle(const SDL_Event& event, Engine& engine, const ViewGeome
       break;
     case SDL_KEYDOWN:
       if (!event.key.repeat && isBackKey(event.key.keysym.sym)) input.pressBack();
+      if (const auto key = navKey(event.key)) input.pressKey(*key);
       break;
     case SDL_WINDOWEVENT:
       handleWindow(event.window, engine);

@@ -3,10 +3,6 @@
 
 namespace engine::sdl {
 
-// The design canvas: portrait, in canvas pixels with y up and the origin at the bottom left.
-inline constexpr float kCanvasWidth = 1080;
-inline constexpr float kCanvasHeight = 1920;
-
 // A rectangle in output pixels (y down, origin at the top left).
 struct PixelRect {
   float x = 0, y = 0, w = 0, h = 0;

@@ -149,6 +149,7 @@ void SceneDrawer::draw(const Engine& engine, const Letterbox& view, const Vec2* 
   setClip(output);
   drawTree(engine.sceneRoot(), 1, output);
   drawTree(engine.persistentRoot(), 1, output);
+  if (engine.focus().ringShown()) drawFocusRing(*engine.focus().current());
   list_.clip(nullptr);
   list_.finish();
   labels_.dropUnused(frame_);
@@ -314,6 +315,24 @@ void SceneDrawer::drawImage(const Image& image, const Object& object, const Plac
     list_.copy(copy);
   }
   ++objectsDrawn_;
+}
+
+void SceneDrawer::drawFocusRing(const Object& control) {
+  // A dark band outside a bright one: one of the two stands out on any ground.
+  constexpr float kGap = 6, kBand = 7;
+  constexpr SDL_Color kOuter{20, 24, 48, 255}, kInner{255, 214, 10, 255};
+  const float k = view_.scale();
+  const SDL_FRect box = Placement(control, view_).rect();
+  auto ring = [&](float outset, float band, SDL_Color color) {
+    const float x = box.x - outset * k, y = box.y - outset * k;
+    const float w = box.w + 2 * outset * k, h = box.h + 2 * outset * k, t = band * k;
+    for (const SDL_FRect& edge :
+         {SDL_FRect{x, y, w, t}, SDL_FRect{x, y + h - t, w, t}, SDL_FRect{x, y + t, t, h - 2 * t},
+          SDL_FRect{x + w - t, y + t, t, h - 2 * t}})
+      list_.fill(edge, color, SDL_BLENDMODE_NONE);
+  };
+  ring(kGap + 2 * kBand, kBand, kOuter);
+  ring(kGap + kBand, kBand, kInner);
 }
 
 void SceneDrawer::fillBox(const SDL_FRect& box, const Color& color, float alpha) {

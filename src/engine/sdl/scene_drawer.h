@@ -70,6 +70,8 @@ class SceneDrawer {
   bool pick(const Image& image, const Object& object, const Placement& at, bool rest,
             SpriteCache::Paint paint, SDL_FRect& dst, std::optional<SpriteCache::Picture>& picture);
   void drawLabel(const Label& label, const Object& object, const Placement& at, float alpha);
+  // The keyboard focus's ring around a control.
+  void drawFocusRing(const Object& control);
   void fillBox(const SDL_FRect& box, const Color& color, float alpha);
   void setClip(const PixelRect& clip);
 
