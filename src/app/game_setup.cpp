@@ -4,6 +4,7 @@
 #include "core/defines_saves.h"
 #include "core/numbers.h"
 #include "engine/engine.h"
+#include "menus/display_prefs.h"
 #include "scenes/art/art.h"
 #include "scenes/scenes.h"
 
@@ -14,6 +15,7 @@ void StartGame(engine::Engine& engine) {
   Defines::UseStorage(&engine.files(), &engine.prefs(), &engine.log());
   Defines::UseClock(&engine.clock());
   Achievements::UseClock(&engine.clock());
+  display_prefs::Apply(engine);
   RegisterArt(engine.sprites());
   RegisterScenes(engine);
   engine.loadScene("Splash");

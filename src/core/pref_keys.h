@@ -18,6 +18,12 @@ struct PrefKeys {
   static constexpr const char* BATTERY_SAVER = "batterySaver";
   static constexpr int BATTERY_SAVER_DEFAULT = 0;
 
+  // Text size in percent: 100, 125 or 150; absent: the platform's (the browser's font size).
+  static constexpr const char* TEXT_SIZE = "textSize";
+  // Reduced motion: 1 = moves and scales jump to their ends, the wheel spins briefly; absent:
+  // the platform's (the browser's prefers-reduced-motion).
+  static constexpr const char* REDUCED_MOTION = "reducedMotion";
+
   // Start of the last lucky-wheel bonus; "bwY" absent (MISSING_YEAR) means never won.
   static constexpr const char* BONUS_WHEEL_YEAR = "bwY";
   static constexpr const char* BONUS_WHEEL_MONTH = "bwM";

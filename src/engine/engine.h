@@ -35,6 +35,10 @@ struct AppInfo {
   char decimalSeparator = '.';
   // Folder of the shipped data (localized_texts/text.xml ...).
   std::string assetDir = "assets";
+  // The platform's own wishes, until the player chooses: its text size in percent and whether
+  // it asks for less motion.
+  int textSizePercent = 100;
+  bool reducedMotion = false;
   // The data folder is read-only and the program plays on it without the folder lock: nothing
   // is written there.
   bool readOnlyData = false;
@@ -112,6 +116,9 @@ class Engine {
   // Called during a frame by a behaviour that animates in its update (a spinning wheel).
   void keepLively() { livelyAsked_ = true; }
   float deltaTime() const { return dt_; }
+  // Every label is drawn this many times its own font size (then fitted to its box).
+  float textScale() const { return textScale_; }
+  void setTextScale(float scale) { textScale_ = scale; }
   uint64_t frameCount() const { return frameCount_; }
 
   // The topmost active object under a canvas point that catches the pointer, or null.
@@ -175,6 +182,7 @@ class Engine {
   bool inFrame_ = false;
   bool livelyAsked_ = false;
   float dt_ = 0;
+  float textScale_ = 1;
   uint64_t frameCount_ = 0;
 };
 

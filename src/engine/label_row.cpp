@@ -44,21 +44,23 @@ bool LabelRow::changedSinceMeasured() const {
   return false;
 }
 
-int LabelRow::fontSize(TextMetrics& metrics, float scale) {
+int LabelRow::fontSize(TextMetrics& metrics, float scale, float textScale) {
   // Asked for every label drawn, every frame: compared in place, measured only after a change.
-  if (&metrics != measuredWith_ || scale != measuredScale_ || changedSinceMeasured()) {
+  if (&metrics != measuredWith_ || scale != measuredScale_ || textScale != measuredTextScale_ ||
+      changedSinceMeasured()) {
     measured_.clear();
     for (const Label* label : labels_) measured_.push_back({label->text, BoxOf(*label)});
     measuredWith_ = &metrics;
     measuredScale_ = scale;
-    size_ = measureSize(metrics, scale);
+    measuredTextScale_ = textScale;
+    size_ = measureSize(metrics, scale, textScale);
   }
   return size_;
 }
 
-int LabelRow::measureSize(TextMetrics& metrics, float scale) const {
+int LabelRow::measureSize(TextMetrics& metrics, float scale, float textScale) const {
   float aimed = 0;
-  for (const Label* label : labels_) aimed = std::max(aimed, label->fontSize);
+  for (const Label* label : labels_) aimed = std::max(aimed, label->fontSize * textScale);
   const int largest = int(std::lround(aimed));
   const int smallest = std::max(1, int(std::ceil(aimed * kSmallestShare)));
   const int readable = int(std::ceil(aimed * kReadableShare));

@@ -40,8 +40,8 @@ class LabelRow : public Component {
   const std::vector<Label*>& labels() const { return labels_; }
   // The one font size of the row, in canvas units, for text drawn at scale pixels per canvas
   // unit (small text is set relatively wider, so the fit is measured as it is drawn); measured
-  // again when a text, a box or the scale changed.
-  int fontSize(TextMetrics& metrics, float scale = 1);
+  // again when a text, a box or the scale changed. The labels' own sizes count textScale times.
+  int fontSize(TextMetrics& metrics, float scale = 1, float textScale = 1);
 
  private:
   struct Measured {
@@ -49,12 +49,12 @@ class LabelRow : public Component {
     Vec2 box;
   };
   bool changedSinceMeasured() const;
-  int measureSize(TextMetrics& metrics, float scale) const;
+  int measureSize(TextMetrics& metrics, float scale, float textScale) const;
 
   std::vector<Label*> labels_;
   std::vector<Measured> measured_;
   const TextMetrics* measuredWith_ = nullptr;
-  float measuredScale_ = 0;
+  float measuredScale_ = 0, measuredTextScale_ = 0;
   int size_ = 0;
 };
 

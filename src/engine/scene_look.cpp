@@ -71,6 +71,7 @@ uint64_t SceneLook(const Engine& engine) {
   Fingerprint f;
   addTree(f, engine.sceneRoot());
   addTree(f, engine.persistentRoot());
+  f.add(engine.textScale());
   const Focus& focus = engine.focus();
   f.add(uint64_t(focus.ringShown() ? reinterpret_cast<uintptr_t>(focus.current()) : 0));
   return f.value();

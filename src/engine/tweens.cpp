@@ -40,6 +40,7 @@ void Tween::captureStart() {
 }
 
 void Tween::apply(float progress) {
+  progress_ = progress;
   const float eased = applyEase(ease_, progress, overshoot_, period_);
   const Vec3 v = lerp(from_, to_, eased);
   Vec3& p = target_->localPosition;
@@ -62,11 +63,15 @@ void Tween::apply(float progress) {
   if (onUpdate_) onUpdate_(v.x);
 }
 
-bool Tween::step(double dt) {
+bool Tween::step(double dt, bool reducedMotion) {
   elapsed_ += dt;
   const double t = elapsed_ - delay_;
   if (t < 0) return false;
   captureStart();
+  if (reducedMotion && kind_ != Kind::Value) {
+    apply(pingPong_ ? 0 : 1);
+    return !pingPong_ && t + kEpsilon >= duration_;
+  }
   if (duration_ <= 0) {
     apply(1);
     return !pingPong_;
@@ -141,7 +146,10 @@ void Tweens::advance(float dt) {
   const size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
     Tween& t = *tweens_[i];
-    if (t.dead_ || !t.step(dt) || t.dead_) continue;
+    if (t.dead_) continue;
+    const bool ended = t.step(dt, reducedMotion_);
+    if (t.kind_ != Tween::Kind::Value && t.progress_ > 0 && t.progress_ < 1) ++partwayMoves_;
+    if (!ended || t.dead_) continue;
     t.dead_ = true;
     if (t.onComplete_) {
       auto done = std::move(t.onComplete_);

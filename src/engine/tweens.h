@@ -58,7 +58,9 @@ class Tween {
  private:
   friend class Tweens;
   // Advances by dt; returns true when the tween has ended.
-  bool step(double dt);
+  // Under reduced motion a move or a scale shows its end at once (a loop rests at its start)
+  // and still ends after its time.
+  bool step(double dt, bool reducedMotion);
   void apply(float progress);
   void captureStart();
 
@@ -67,6 +69,8 @@ class Tween {
   Kind kind_ = Kind::Value;
   Vec3 from_, to_;
   bool fromKnown_ = false;
+  // The last progress applied, between 0 and 1.
+  float progress_ = 0;
   double elapsed_ = 0;
   float duration_ = 0, delay_ = 0;
   Ease ease_ = Ease::Linear;
@@ -95,6 +99,12 @@ class Tweens {
   // active in the hierarchy): a window opening or closing, a celebration, a bounce.
   bool lively() const;
 
+  // Reduced motion: moves and scales jump to their ends instead of moving (see Tween::step).
+  void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
+  bool reducedMotion() const { return reducedMotion_; }
+  // How many times a move or a scale showed a place between its start and its end.
+  uint64_t partwayMoves() const { return partwayMoves_; }
+
   // Advances every tween that existed when the call began; removes ended ones.
   void advance(float dt);
   // Called by objects as they are destroyed.
@@ -104,6 +114,8 @@ class Tweens {
   Tween& start(Object& target, Tween::Kind kind, Vec3 to, float seconds);
   std::vector<std::unique_ptr<Tween>> tweens_;
   uint64_t nextId_ = 1;
+  bool reducedMotion_ = false;
+  uint64_t partwayMoves_ = 0;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
+#include "menus/display_prefs.h"
 #include "menus/reset_dialog.h"
 #include "menus/statistics_window.h"
 #include "text/button_text.h"
@@ -43,6 +44,16 @@ void PlayerSettings::SwitchEffects() {
 void PlayerSettings::SwitchBatterySaver() {
   engine::Prefs& prefs = engine().prefs();
   prefs.setInt(PrefKeys::BATTERY_SAVER, BatterySaverOn(prefs) ? 0 : 1);
+  Refresh();
+}
+
+void PlayerSettings::NextTextSize() {
+  display_prefs::NextTextSize(engine());
+  Refresh();
+}
+
+void PlayerSettings::SwitchReducedMotion() {
+  display_prefs::SwitchReducedMotion(engine());
   Refresh();
 }
 
@@ -164,6 +175,10 @@ void PlayerSettings::Refresh() {
   if (imgEffects) imgEffects->sprite = Defines::bEffects ? sprSwitch[0] : sprSwitch[1];
   if (imgBattery)
     imgBattery->sprite = BatterySaverOn(engine().prefs()) ? sprSwitch[0] : sprSwitch[1];
+  if (imgMotion)
+    imgMotion->sprite = display_prefs::ReducedMotion(engine()) ? sprSwitch[0] : sprSwitch[1];
+  if (txtTextSize)
+    txtTextSize->text = std::to_string(display_prefs::TextSizePercent(engine())) + " %";
   if (txtNotation) txtNotation->text = SampleAmount();
   if (txtLanguage)
     txtLanguage->text = LocalizationManager::NativeName(LocalizationManager::i().currentLanguage());

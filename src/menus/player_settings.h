@@ -23,8 +23,11 @@ class PlayerSettings : public engine::Behaviour {
   // Effects switch: [0] while the effects are on, [1] while they are off.
   std::array<engine::Sprite, 2> sprSwitch;
   engine::Image* imgEffects = nullptr;
-  // Battery saver switch, with the same two pictures.
+  // Battery saver and reduced motion switches, with the same two pictures.
   engine::Image* imgBattery = nullptr;
+  engine::Image* imgMotion = nullptr;
+  // Shows the text size in percent.
+  engine::Label* txtTextSize = nullptr;
   // Show a sample amount in the chosen notation, and the language's own name.
   engine::Label* txtNotation = nullptr;
   engine::Label* txtLanguage = nullptr;
@@ -42,6 +45,9 @@ class PlayerSettings : public engine::Behaviour {
   void SwitchEffects();
   // The battery saver holds the window at 30 frames a second at most.
   void SwitchBatterySaver();
+  // The text size steps 100, 125, 150 %; reduced motion turns moves into jumps.
+  void NextTextSize();
+  void SwitchReducedMotion();
   // Steps to the next notation or language, round the list.
   void NextNotation();
   void NextLanguage();

@@ -17,8 +17,8 @@ constexpr float kCaptionX = -170;
 constexpr engine::Vec2 kCaptionSize{460, 90};
 constexpr float kControlX = 220;
 constexpr engine::Vec2 kSwitchSize{160, 80};
-constexpr engine::Vec2 kChoiceSize{300, 96};
-constexpr engine::Vec2 kTransferSize{380, 110};
+constexpr engine::Vec2 kChoiceSize{300, 84};
+constexpr engine::Vec2 kTransferSize{380, 100};
 constexpr float kTransferX = 200;
 
 void AddCaption(engine::Object& panel, const PanelRows& rows, const std::string& name,
@@ -75,10 +75,16 @@ PlayerSettings& AddPlayerSettings(engine::Object& panel, const PanelRows& rows, 
   settings.imgBattery =
       &AddSwitchRow(panel, rows, "Battery", LString::BATTERY_SAVER, top - 3 * kRowStep,
                     [&settings] { settings.SwitchBatterySaver(); });
+  settings.txtTextSize =
+      &AddChoiceRow(panel, rows, "TextSize", LString::TEXT_SIZE, top - 4 * kRowStep,
+                    [&settings] { settings.NextTextSize(); });
+  settings.imgMotion =
+      &AddSwitchRow(panel, rows, "Motion", LString::REDUCED_MOTION, top - 5 * kRowStep,
+                    [&settings] { settings.SwitchReducedMotion(); });
   rows.buttons->add(CaptionOf(AddCaptionButton(
-      panel, "Statistics", "ui/button_green", LString::STATISTICS, {0, top - 4 * kRowStep - 10, 0},
-      WithSound([&settings] { settings.OpenStatistics(); }), kGreen, {540, 120})));
-  const float transferY = top - 5 * kRowStep - 20;
+      panel, "Statistics", "ui/button_green", LString::STATISTICS, {0, top - 6 * kRowStep - 14, 0},
+      WithSound([&settings] { settings.OpenStatistics(); }), kGreen, {540, 110})));
+  const float transferY = top - 7 * kRowStep - 34;
   engine::Button& exportButton = AddCaptionButton(
       panel, "Export", "ui/button_blue", LString::EXPORT_SAVE, {-kTransferX, transferY, 0},
       WithSound([&settings] { settings.Export(); }), kBlue, kTransferSize);
@@ -89,7 +95,7 @@ PlayerSettings& AddPlayerSettings(engine::Object& panel, const PanelRows& rows, 
     button->object().add<ReadingOrder>();
     rows.buttons->add(CaptionOf(*button));
   }
-  settings.txtMessage = &AddLabel(panel, "Message", {0, transferY - 90, 0}, {780, 70}, 32);
+  settings.txtMessage = &AddLabel(panel, "Message", {0, transferY - 78, 0}, {780, 56}, 30);
   settings._swScript = &BuildStatisticsWindow(canvas);
   settings._rdImport = &BuildConfirmationDialog(canvas, "ImportDialog", LString::IMPORT_Q);
   // Shown from the first frame the panel is, before the component starts.

@@ -11,7 +11,7 @@
 // The rows of a settings panel: a caption on the left, its control on the right.
 namespace settings_rows {
 
-inline constexpr float kRowStep = 110;
+inline constexpr float kRowStep = 90;
 // The y of the first row (the music switch) on a settings panel.
 inline constexpr float kFirstRow = 450;
 

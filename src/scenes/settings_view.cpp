@@ -32,11 +32,11 @@ void BuildPanel(engine::Object& panel, Submenu& menu, engine::Object& canvas) {
   menu._psScript = &settings_rows::AddPlayerSettings(
       panel, rows, settings_rows::kFirstRow - settings_rows::kRowStep, canvas);
 
-  AddTextLabel(panel, "VersionCaption", LString::VERSION_CODE, false, {0, -410, 0}, {600, 60}, 40);
-  menu.txtVersion = &AddLabel(panel, "Version", {0, -465, 0}, {600, 60}, 44);
+  AddTextLabel(panel, "VersionCaption", LString::VERSION_CODE, false, {0, -448, 0}, {600, 56}, 38);
+  menu.txtVersion = &AddLabel(panel, "Version", {0, -500, 0}, {600, 56}, 42);
   menu.txtVersion->plain = true;
   rows.buttons->add(
-      CaptionOf(AddCaptionButton(panel, "Quit", "ui/button_grey", LString::QUIT, {0, -580, 0},
+      CaptionOf(AddCaptionButton(panel, "Quit", "ui/button_grey", LString::QUIT, {0, -600, 0},
                                  WithSound([&menu] { menu.QuitGame(); }), kGrey)));
 }
 

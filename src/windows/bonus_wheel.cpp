@@ -144,7 +144,9 @@ void BonusWheel::Spin() {
   if (auto* button = imgButton->object().get<engine::Button>()) button->enabled = false;
   const int r = engine().random().between(1, 3);
   iSelectedBonus = -1;
-  increment = ClearIncrement(_fWheelAngle, 4 + 0.5f * r);
+  // With reduced motion the wheel turns a short while, as far as a clear result needs.
+  const float share = engine().tweens().reducedMotion() ? kReducedSpinShare : 1;
+  increment = ClearIncrement(_fWheelAngle, (4 + 0.5f * r) * share);
   stepTime = 0;
   bSpin = true;
 }

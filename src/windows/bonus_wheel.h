@@ -44,6 +44,8 @@ class BonusWheel : public engine::Behaviour {
   // one per second of turning, so the wheel turns and slows the same at any frame rate.
   float increment = 0;
   static constexpr float kStepSeconds = 1.0f / 60;
+  // The share of a spin's speed, and so about of its time, left with reduced motion.
+  static constexpr float kReducedSpinShare = 0.3f;
   // Time not yet turned, below one step.
   float stepTime = 0;
   // How long the result stays announced before the window closes by itself.

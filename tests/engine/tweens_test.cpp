@@ -83,6 +83,29 @@ TEST_F(EngineTest, DelaysDoNotDriftOverAThousandChainedPasses) {
   EXPECT_EQ(passes, 1000);
 }
 
+// Moves and scales show their ends at once and still end after their time; a loop rests where
+// it started; a value tween (a fade) runs as ever.
+TEST_F(EngineTest, ReducedMotionJumpsMovesToTheirEndsAndKeepsTheirTimes) {
+  e.tweens().setReducedMotion(true);
+  Object& o = make("o");
+  Object& bob = make("bob");
+  int done = 0;
+  float faded = 1;
+  e.tweens().moveLocal(o, 1, 100, 0.5f).setDelay(0.2f).setOnComplete([&] { ++done; });
+  e.tweens().scale(bob, {2, 2, 1}, 0.3f).setLoopPingPong();
+  e.tweens().value(o, 1, 0, 0.4f).setOnUpdate([&](float v) { faded = v; });
+  e.frame(0.1f);
+  EXPECT_EQ(o.localPosition.y, 0) << "still waiting for its delay";
+  e.frame(0.2f);
+  EXPECT_EQ(o.localPosition.y, 100);
+  EXPECT_EQ(done, 0);
+  EXPECT_NEAR(faded, 0.25f, 1e-5);
+  for (int i = 0; i < 5; ++i) e.frame(0.1f);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(bob.localScale, (engine::Vec3{1, 1, 1}));
+  EXPECT_EQ(e.tweens().partwayMoves(), 0u);
+}
+
 TEST_F(EngineTest, TweensDieWithTheirObject) {
   Object& o = make("o");
   int updates = 0;

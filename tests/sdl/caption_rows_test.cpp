@@ -1,14 +1,16 @@
 // Captions that belong together (a row of buttons, the names of the research items) are drawn
 // at one size in every language: each is painted at its row's size, inside its button (or its
-// own box) with room to spare, and nothing of it spills elsewhere.
+// own box) with room to spare, and nothing of it spills elsewhere; at each text size offered.
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "core/defines_state.h"
 #include "core/numbers.h"
 #include "engine/label_row.h"
 #include "engine/sdl/fonts.h"
+#include "menus/display_prefs.h"
 #include "menus/pause.h"
 #include "menus/reset_dialog.h"
 #include "sdl/sdl_fixture.h"
@@ -16,13 +18,19 @@
 
 namespace {
 
-class CaptionRowsTest : public SdlTest, public ::testing::WithParamInterface<std::string_view> {
+// A language, and a text size in percent.
+using Case = std::tuple<std::string_view, int>;
+
+class CaptionRowsTest : public SdlTest, public ::testing::WithParamInterface<Case> {
  protected:
   // The share of its button's width (and height) that a caption keeps free on each side; a
   // label on no button stays inside its own box.
   static constexpr float kMargin = 0.03f;
 
-  CaptionRowsTest() { Defines::strLanguage = std::string(GetParam()); }
+  CaptionRowsTest() {
+    Defines::strLanguage = std::string(std::get<0>(GetParam()));
+    e.setTextScale(float(std::get<1>(GetParam())) / 100);
+  }
   ~CaptionRowsTest() override { Numbers::SetDisplay(Numbers::CurrentNotation(), '.'); }
 
   // Every row of labels under the object, with the members that are shown.
@@ -56,8 +64,9 @@ class CaptionRowsTest : public SdlTest, public ::testing::WithParamInterface<std
     for (engine::LabelRow* row : rows)
       for (engine::Label* label : row->labels())
         if (label->object().activeInHierarchy() && !label->text.empty())
-          members.push_back(
-              {label, row->fontSize(metrics, window.geometry().view.scale()), frameOf(*label)});
+          members.push_back({label,
+                             row->fontSize(metrics, window.geometry().view.scale(), e.textScale()),
+                             frameOf(*label)});
     ASSERT_FALSE(members.empty());
 
     const Shot with = shoot("rows", false);
@@ -156,12 +165,16 @@ TEST_P(CaptionRowsTest, TheResearchTabsNamesAreSetAtAReadableSize) {
   for (const engine::Label* name : research().txtTabNames) {
     SCOPED_TRACE(name->text);
     ASSERT_NE(name->row, nullptr);
-    EXPECT_GE(name->row->fontSize(metrics, scale), kReadable);
+    EXPECT_GE(name->row->fontSize(metrics, scale, e.textScale()), kReadable);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionRowsTest,
-                         ::testing::ValuesIn(LocalizationManager::languages),
-                         [](const auto& info) { return std::string(info.param); });
+                         ::testing::Combine(::testing::ValuesIn(LocalizationManager::languages),
+                                            ::testing::ValuesIn(display_prefs::kTextSizes)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param)) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace

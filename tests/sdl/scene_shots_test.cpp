@@ -75,6 +75,17 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     zooEarly(t);
     t.openHabitat(kPenguin);
   }
+  // The keys' focus ring, moved by Tab onto the first control of the habitat window.
+  static void focusRing(SceneShotTest& t) {
+    upgrade(t);
+    t.e.input().pressKey(engine::NavKey::Next);
+    t.runFor(0.1f);
+  }
+  // The habitat window with the text at 150 %.
+  static void largeText(SceneShotTest& t) {
+    t.e.setTextScale(1.5f);
+    upgrade(t);
+  }
   static void research(SceneShotTest& t) {
     zooEarly(t);
     t.openResearch();
@@ -321,6 +332,8 @@ const ShotCase kCases[] = {
     {"zoo_early", &SceneShotTest::zooEarly, {"Canvas/Header/Coin", "Canvas/Header/Settings"}},
     {"zoo_late", &SceneShotTest::zooLate, {"Canvas/Header/Money"}},
     {"upgrade", &SceneShotTest::upgrade, {"Canvas/UpgradeWindow/Panel"}},
+    {"focus_ring", &SceneShotTest::focusRing, {"Canvas/UpgradeWindow/Panel/Upgrade/X1"}},
+    {"large_text", &SceneShotTest::largeText, {"Canvas/UpgradeWindow/Panel"}},
     {"research", &SceneShotTest::research, {"Canvas/MainBuilding/Panel"}},
     {"research_arabic", &SceneShotTest::researchArabic, {"Canvas/MainBuilding/Panel"}},
     {"celebration", &SceneShotTest::celebration, {"Canvas/Celebration/Continue"}},

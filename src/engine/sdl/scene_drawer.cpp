@@ -346,8 +346,9 @@ void SceneDrawer::drawLabel(const Label& label, const Object& object, const Plac
                             float alpha) {
   if (label.text.empty() || label.visibleCharacters == 0) return;
   const float painted = view_.scale() * paintedScale(at.scale.y);
-  const float fontSize =
-      label.row ? float(label.row->fontSize(metrics_, view_.scale())) : label.fontSize;
+  const float textScale = engine_->textScale();
+  const float fontSize = label.row ? float(label.row->fontSize(metrics_, view_.scale(), textScale))
+                                   : label.fontSize * textScale;
   const LabelLook look{label.text,
                        int(std::lround(fontSize * painted)),
                        int(std::lround(std::max(0.0f, object.size.x) * painted)),
