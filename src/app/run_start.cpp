@@ -122,6 +122,8 @@ std::variant<Run, int> StartRun(Options options, const SystemFacts& system, std:
         << ", so nothing will be saved; going on without the folder lock\n";
   if (const std::string unreadable = UnreadableSaveMessage(run.dataDir); !unreadable.empty())
     return refuseToStart(run, system, unreadable, err);
+  if (const std::string newer = NewerSaveMessage(run.dataDir); !newer.empty())
+    return refuseToStart(run, system, newer, err);
 
   run.info = appInfo(o, system);
   run.info.readOnlyData = !run.lock->held();

@@ -1,5 +1,6 @@
 #include "app/saved_files_check.h"
 
+#include "core/record_codec.h"
 #include "core/save_store.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -18,6 +19,22 @@ std::string UnreadableSaveMessage(const std::filesystem::path& dataDir) {
            ").\nNothing was changed, so the progress it holds is not lost.\nMake the file "
            "readable for your user again (or restore what its link leads to) and start the game "
            "again;\nto begin a new game instead, move the file elsewhere.";
+  }
+  return {};
+}
+
+std::string NewerSaveMessage(const std::filesystem::path& dataDir) {
+  engine::Log log;
+  log.setEcho(false);
+  engine::Files files(dataDir, log);
+  for (const char* name : core::kRecordFiles) {
+    const auto text = files.read(name, core::kMaxSaveBytes);
+    const int version = text ? core::RecordVersionOf(*text) : 0;
+    if (version <= core::kRecordVersion) continue;
+    return "The saved game was made by a newer version of the game: " +
+           files.pathOf(name).string() + " (record version " + std::to_string(version) +
+           ").\nNothing was changed, so the progress it holds is not lost.\nPlay it with that "
+           "version; to begin a new game with this one instead, move the saved game elsewhere.";
   }
   return {};
 }

@@ -234,11 +234,36 @@ bool readValue(const json& j, float& out) {
   return true;
 }
 
+// A fixed group of numbers that never grows: an amount pair, a date, a time stamp.
+template <typename T>
+constexpr bool kTuple = false;
+template <>
+constexpr bool kTuple<AmountPair> = true;
+template <>
+constexpr bool kTuple<std::array<int, 3>> = true;
+template <>
+constexpr bool kTuple<std::array<int, kTimeStampColumns>> = true;
+
 template <typename T, std::size_t N>
-bool readValue(const json& j, std::array<T, N>& out) {
-  if (!j.is_array() || j.size() != N) return false;
-  for (std::size_t i = 0; i < N; ++i)
-    if (!readValue(j[i], out[i])) return false;
+bool readValue(const json& j, std::array<T, N>& out, bool grows = true);
+
+template <typename T>
+bool readElement(const json& j, T& out) {
+  if constexpr (std::is_arithmetic_v<T>)
+    return readValue(j, out);
+  else
+    return readValue(j, out, !kTuple<T>);
+}
+
+// The arrays hold one element per zoo, habitat, research item ..., and later versions only add
+// elements at their ends: an array shorter than today's is from before an addition and grows
+// with the elements `out` holds (the record's initial values). A longer one, or a tuple of
+// another length, has the wrong shape.
+template <typename T, std::size_t N>
+bool readValue(const json& j, std::array<T, N>& out, bool grows) {
+  if (!j.is_array() || j.size() > N || (!grows && j.size() != N)) return false;
+  for (std::size_t i = 0; i < j.size(); ++i)
+    if (!readElement(j[i], out[i])) return false;
   return true;
 }
 
@@ -250,7 +275,7 @@ class Reader {
     if (!problem_.empty()) return;
     const auto found = object_.find(name);
     if (found == object_.end()) return;
-    T decoded;
+    T decoded = member;
     if (!readValue(*found, decoded)) {
       problem_ = std::string(name) + " has the wrong shape";
     } else if (!accept(decoded)) {
@@ -313,23 +338,43 @@ int encode(const Record& record, std::string& out) {
 }
 
 template <typename Record>
-std::string decode(std::string_view text, Record& record) {
+std::string decode(std::string_view text, Record& record, const RecordVersions& versions) {
   if (text.empty()) return "it is empty";
   std::string problem;
-  const auto read = engine::ReadJson(text, problem);
+  auto read = engine::ReadJson(text, problem);
   if (!read) return problem;
-  const json& j = *read;
+  json& j = *read;
   if (!j.is_object()) return "it is not a JSON object";
   const auto version = j.find("version");
   int v = 0;
   if (version == j.end() || !readValue(*version, v)) return "it has no version number";
-  if (v < 1 || v > kRecordVersion) return "its version " + std::to_string(v) + " is unknown";
+  if (v > versions.today) return "it was made by a newer version (" + std::to_string(v) + ")";
+  if (v < 1) return "its version " + std::to_string(v) + " is unknown";
+  for (const RecordMigration& step : versions.steps)
+    if (v < step.toVersion) step.apply(j);
   Reader reader(j);
   visitMembers(record, reader);
   return reader.problem();
 }
 
 }  // namespace
+
+void RenameMember(nlohmann::json& record, const char* before, const char* now) {
+  const auto found = record.find(before);
+  if (found == record.end()) return;
+  json value = std::move(*found);
+  record.erase(before);
+  record[now] = std::move(value);
+}
+
+int RecordVersionOf(std::string_view text) {
+  std::string problem;
+  const auto read = engine::ReadJson(text, problem);
+  if (!read || !read->is_object()) return 0;
+  const auto version = read->find("version");
+  int v = 0;
+  return version != read->end() && readValue(*version, v) ? v : 0;
+}
 
 int encodeRecord(const GameData& record, std::string& out) {
   return encode(record, out);
@@ -347,20 +392,23 @@ int encodeRecord(const SeasonRecord& record, std::string& out) {
   return encode(record, out);
 }
 
-std::string decodeRecord(std::string_view text, GameData& record) {
-  return decode(text, record);
+std::string decodeRecord(std::string_view text, GameData& record, const RecordVersions& versions) {
+  return decode(text, record, versions);
 }
-std::string decodeRecord(std::string_view text, LevelData& record) {
-  return decode(text, record);
+std::string decodeRecord(std::string_view text, LevelData& record, const RecordVersions& versions) {
+  return decode(text, record, versions);
 }
-std::string decodeRecord(std::string_view text, Statistics& record) {
-  return decode(text, record);
+std::string decodeRecord(std::string_view text, Statistics& record,
+                         const RecordVersions& versions) {
+  return decode(text, record, versions);
 }
-std::string decodeRecord(std::string_view text, EarnedAchievements& record) {
-  return decode(text, record);
+std::string decodeRecord(std::string_view text, EarnedAchievements& record,
+                         const RecordVersions& versions) {
+  return decode(text, record, versions);
 }
-std::string decodeRecord(std::string_view text, SeasonRecord& record) {
-  return decode(text, record);
+std::string decodeRecord(std::string_view text, SeasonRecord& record,
+                         const RecordVersions& versions) {
+  return decode(text, record, versions);
 }
 
 std::string recordProblem(const GameData& record) {

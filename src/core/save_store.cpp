@@ -130,6 +130,15 @@ void StoredRecord::load() {
     }
     return;
   }
+  if (const int version = RecordVersionOf(*text); version > kRecordVersion) {
+    // Made by a newer version of the game: never read nor saved over, so that version finds it
+    // as it left it.
+    leftInPlace_ = leftLogged_ = true;
+    if (name_ == kGameDataFile) store_.unreadGame_ = name_;
+    store_.warn("not using " + files.shownName(name_) + ": it was made by a newer version (" +
+                std::to_string(version) + ") of the game; it is kept as it is");
+    return;
+  }
   const std::string problem = decodeFresh(*text, true);
   if (!problem.empty()) {
     store_.setAside(*this, "it is damaged: " + problem);

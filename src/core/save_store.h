@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,10 @@ inline constexpr const char* kStatisticsFile = "/stats.gd";
 inline constexpr const char* kAchievementsFile = "/achievements.gd";
 inline constexpr const char* kSeasonFile = "/season.gd";
 inline constexpr const char* kSeasonStatisticsFile = "/season-stats.gd";
+// Every file core::AddGameRecords keeps a record in.
+inline constexpr std::array<const char*, 6> kRecordFiles = {
+    kGameDataFile, kLevelDataFile,        kStatisticsFile,
+    kSeasonFile,   kSeasonStatisticsFile, kAchievementsFile};
 // Records take a few KB; anything far larger is not one of ours and is not read into memory.
 inline constexpr std::size_t kMaxSaveBytes = 1 << 20;
 

@@ -229,7 +229,7 @@ TEST_F(AchievementsTest, TheRecordKeepsItsOwnFileByIdAndADamagedOneIsSetAside) {
   StartMap();
   const GameData game = Defines::data;
   for (const char* text : {"[]", R"({"version":1,"wheel_1":[2026,2,30]})",
-                           R"({"version":1,"wheel_1":"yes"})", R"({"version":9})"}) {
+                           R"({"version":1,"wheel_1":"yes"})", R"({"version":0})"}) {
     SCOPED_TRACE(text);
     std::filesystem::remove(PathOf(std::string(kAchievementsFile) + ".damaged"));
     WriteText(kAchievementsFile, text);

@@ -99,6 +99,40 @@ TEST_F(SavesTest, VersionOneFilesStillLoad) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+// A later version that renames a member reads the older records through its step.
+TEST_F(SavesTest, AnOlderRecordReadsThroughTheStepsOfLaterVersions) {
+  const core::RecordMigration steps[] = {
+      {2, [](nlohmann::json& j) { core::RenameMember(j, "iLevels", "iZooData2"); }},
+  };
+  const core::RecordVersions later{2, steps};
+  GameData read{};
+  EXPECT_EQ(core::decodeRecord(R"({"version":1,"iLevels":[[0,0,0,0,0,9]]})", read, later), "");
+  EXPECT_EQ(read.iZooData2[0][5], 9);
+  EXPECT_EQ(read.iZooData2[0][6], 0) << "grown with its initial values";
+  read = {};
+  EXPECT_EQ(core::decodeRecord(R"({"version":2,"iLevels":[[0,0,0,0,0,9]]})", read, later), "");
+  EXPECT_EQ(read.iZooData2[0][5], 0) << "a record of the version itself takes no step";
+}
+
+// A record made by a newer version of the game is neither read nor written over, and no other
+// record is saved beside it.
+TEST_F(SavesTest, ARecordOfANewerVersionIsNeverWrittenOver) {
+  const std::string newer = TextWith<GameData>("/version", core::kRecordVersion + 1);
+  WriteText(kGameDataFile, newer);
+  Defines::data.iZooData2[0][5] = 4;
+
+  StartMap();
+  const std::string levels = ReadText(kLevelDataFile);
+  Defines::lvlData.fEarningsPerOutlet[5] = {33, 0};
+  Defines::SaveGameData();
+  Defines::SaveTotalCoins();
+
+  EXPECT_EQ(ReadText(kGameDataFile), newer);
+  EXPECT_EQ(ReadText(kLevelDataFile), levels);
+  EXPECT_FALSE(Exists(std::string(kGameDataFile) + ".damaged"));
+  EXPECT_TRUE(log.contains("made by a newer version (2)"));
+}
+
 TEST_F(SavesTest, NonFiniteAmountsAreSavedAsZeroAndTheFileStaysUsable) {
   Defines::data.fMoneyPerZoo[2] = {std::nanf(""), 3};
   Defines::data.fUpgrades[30] = {INFINITY, 0};

@@ -109,8 +109,9 @@ TEST_F(SavesTest, AGameFromBeforeSeasonsPlaysItsFirstSeasonWithItsWholeHistory) 
 }
 
 TEST_F(SavesTest, ADamagedSeasonRecordIsSetAsideAndTheGameGoesOn) {
-  for (const char* text : {R"({"version":1,"iSeason":0})", R"({"version":1,"iStars":-1})",
-                           R"({"version":1,"iFinales":[[1,2]]})", "{\"version\":1,"}) {
+  for (const char* text :
+       {R"({"version":1,"iSeason":0})", R"({"version":1,"iStars":-1})",
+        R"({"version":1,"iFinales":[[1,2,3,4,5,6,7,8,9]]})", "{\"version\":1,"}) {
     SCOPED_TRACE(text);
     Restart();
     Season::record.iSeason = 3;
