@@ -20,6 +20,8 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_clipboard.h"
 #include "engine/sdl/window.h"
+#include "text/lstring.h"
+#include "text/text_manager.h"
 
 namespace app {
 namespace {
@@ -43,6 +45,7 @@ struct WindowGame {
   // the game has ended.
   std::optional<double> turn() {
     window.pumpEvents(engine);
+    tellOfLostStore();
     const double now = seconds();
     // A focus, pause or quit event is handed out at once: a browser tab going to the background
     // gets no later turn to save in.
@@ -78,6 +81,15 @@ struct WindowGame {
     engine::sdl::StoreWrites();
   }
 
+  // Once: the browser is not keeping the zoo, so the player should export it.
+  void tellOfLostStore() {
+    if (toldOfLostStore || !TextManager::instance || !engine::sdl::TakeLostStore()) return;
+    toldOfLostStore = true;
+    log.warning("the browser is not keeping the saves; the player is told to export the game");
+    engine::sdl::ShowPageNotice(TextManager::instance->GetString(LString::SAVES_NOT_KEPT),
+                                TextManager::instance->GetString(LString::OK));
+  }
+
   static double seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -95,6 +107,7 @@ struct WindowGame {
   engine::sdl::PacedDrawing drawing{window};
   double started = seconds();
   int storedChanges = 0;
+  bool toldOfLostStore = false;
 };
 
 // Hands the window to the player until they quit. The loop holds the game: in the browser it

@@ -260,6 +260,64 @@ const readSave = (page, path = '/libsdl/zoo/save.gd') => page.evaluate(file => {
 const gameStarted = page => page.waitForFunction(() => document.getElementById('notice').hidden,
                                                  {timeout: 30000});
 
+// The game's files as they are in the page's file system now.
+const filesInPage = page => page.evaluate(() => Object.fromEntries(
+    ['save.gd', 'save2.gd'].map(name => [name, window.FS.readFile('/libsdl/zoo/' + name, {encoding: 'utf8'})])));
+// Deletes the page's database while the game runs, as a site's own script or the browser
+// clearing its data does; resolves once it is gone, or after 3 s while the game still holds it.
+const clearStorage = page => page.evaluate(() => new Promise(done => {
+  const request = indexedDB.deleteDatabase('/libsdl');
+  request.onsuccess = () => done(true);
+  setTimeout(() => done(false), 3000);
+}));
+// The tab goes to the background (or comes back): hidden, the game saves at once, without
+// another animation frame. Returns the time of the game record's last write as the tab sees it.
+const hideTab = (page, hidden = true) => page.evaluate(hidden => {
+  for (const [name, value] of [['visibilityState', hidden ? 'hidden' : 'visible'], ['hidden', hidden]])
+    Object.defineProperty(document, name, {value, configurable: true});
+  document.dispatchEvent(new Event('visibilitychange', {bubbles: true}));
+  return window.FS.stat('/libsdl/zoo/save.gd').mtime.getTime();
+}, hidden);
+
+// Resolves once what the game wrote until now is stored in IndexedDB (true), or could not be.
+const storedInPage = page => page.evaluate(() => new Promise(done => Module.zooStore(done)));
+
+// The database deleted while the game runs in a zoo, which plays on and is left again: what the
+// game's files hold then, for the reload to find.
+async function playOnAfterAClear(page) {
+  const before = await filesInPage(page);
+  const cleared = await clearStorage(page);
+  await hideTab(page, false);
+  await sleep(2);
+  await hideTab(page);
+  await storedInPage(page);
+  const saved = await filesInPage(page);
+  return {cleared, saved, changed: saved['save2.gd'] !== before['save2.gd']};
+}
+
+// A browser that keeps nothing (its storage refused): the player is told once, in the game's
+// language, that the zoo is not kept and how to export it.
+async function checkRefusedStorage() {
+  const page = await openGame({args: ['--lang', 'German']});
+  await gameStarted(page);
+  await sleep(2);
+  await page.evaluate(() => {
+    indexedDB.open = () => { throw new Error('refused by the test'); };
+  });
+  await clearStorage(page);
+  const stored = await storedInPage(page);
+  await sleep(0.5);
+  const told = await page.evaluate(() => !document.getElementById('notice').hidden &&
+                                          document.getElementById('notice-text').textContent);
+  check(!stored && told && /Dieser Browser speichert deinen Zoo nicht/.test(told) && /Exportieren/.test(told),
+        'a browser that keeps nothing tells the player once, in their language, to export the zoo', told);
+  await page.click('#notice-button');
+  await storedInPage(page);
+  await sleep(0.5);
+  check(await page.evaluate(() => document.getElementById('notice').hidden), 'the notice comes only once');
+  await page.browserContext().close();
+}
+
 async function checkPlayAndKeep() {
   const script = readFileSync(join(source, 'tests/web/tap_through.txt'), 'utf8');
   for (const input of ['mouse', 'touch']) {
@@ -281,17 +339,18 @@ async function checkPlayAndKeep() {
     const savedAt = () => page.evaluate(() => window.FS.stat('/libsdl/zoo/save.gd').mtime.getTime());
     const before = await savedAt();
     await sleep(0.1);
-    const after = await page.evaluate(() => {
-      for (const [name, value] of [['visibilityState', 'hidden'], ['hidden', true]])
-        Object.defineProperty(document, name, {value, configurable: true});
-      document.dispatchEvent(new Event('visibilitychange', {bubbles: true}));
-      return window.FS.stat('/libsdl/zoo/save.gd').mtime.getTime();
-    });
+    const after = await hideTab(page);
     check(after > before, 'a tab going to the background saves at once');
+    const progress = await playOnAfterAClear(page);
     await page.reload();
     await gameStarted(page);
     const kept = await readSave(page);
     check(kept && kept.iZooData2[0][5] === 1, 'a reload keeps the purchase');
+    const found = await filesInPage(page).catch(() => ({}));
+    check(progress.cleared && progress.changed && found['save.gd'] === progress.saved['save.gd'] &&
+          found['save2.gd'] === progress.saved['save2.gd'],
+          'after its database is deleted during play, a reload finds the progress made after it',
+          progress.cleared ? '' : 'the game kept the database from being deleted');
 
     const second = await context.newPage();
     await second.goto(origin);
@@ -469,6 +528,7 @@ try {
   await checkLooks();
   await checkFilledPages();
   await checkPlayAndKeep();
+  await checkRefusedStorage();
   await measure(richSaves);
 } catch (error) {
   check(false, 'the browser test ran to its end', error.stack);

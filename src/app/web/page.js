@@ -4,13 +4,13 @@
 'use strict';
 
 const texts = {
-  en: {loading: 'Opening the zoo…', otherTab: 'The zoo is already open in another tab. Play there, or close that tab and the game starts here.', ended: 'Your zoo is saved. You can close this tab.', again: 'Play again', failed: 'The game could not start in this browser.'},
-  de: {loading: 'Der Zoo öffnet…', otherTab: 'Der Zoo ist schon in einem anderen Tab geöffnet. Spiel dort weiter oder schließe den anderen Tab, dann startet das Spiel hier.', ended: 'Dein Zoo ist gespeichert. Du kannst diesen Tab schließen.', again: 'Weiterspielen', failed: 'Das Spiel kann in diesem Browser nicht starten.'},
-  fr: {loading: 'Ouverture du zoo…', otherTab: 'Le zoo est déjà ouvert dans un autre onglet. Jouez-y, ou fermez cet onglet et le jeu démarre ici.', ended: 'Votre zoo est sauvegardé. Vous pouvez fermer cet onglet.', again: 'Rejouer', failed: 'Le jeu ne peut pas démarrer dans ce navigateur.'},
-  es: {loading: 'Abriendo el zoo…', otherTab: 'El zoo ya está abierto en otra pestaña. Juega allí o cierra esa pestaña y el juego empezará aquí.', ended: 'Tu zoo está guardado. Puedes cerrar esta pestaña.', again: 'Volver a jugar', failed: 'El juego no puede iniciarse en este navegador.'},
-  pt: {loading: 'A abrir o zoo…', otherTab: 'O zoo já está aberto noutro separador. Joga lá, ou fecha esse separador e o jogo começa aqui.', ended: 'O teu zoo está guardado. Podes fechar este separador.', again: 'Jogar outra vez', failed: 'O jogo não consegue arrancar neste navegador.'},
-  it: {loading: 'Apertura dello zoo…', otherTab: 'Lo zoo è già aperto in un’altra scheda. Gioca lì, oppure chiudi quella scheda e il gioco parte qui.', ended: 'Il tuo zoo è salvato. Puoi chiudere questa scheda.', again: 'Gioca ancora', failed: 'Il gioco non può partire in questo browser.'},
-  ru: {loading: 'Зоопарк открывается…', otherTab: 'Зоопарк уже открыт в другой вкладке. Играйте там или закройте ту вкладку, и игра начнётся здесь.', ended: 'Ваш зоопарк сохранён. Эту вкладку можно закрыть.', again: 'Играть снова', failed: 'Игра не может запуститься в этом браузере.'},
+  en: {loading: 'Opening the zoo…', otherTab: 'The zoo is already open in another tab. Play there, or close that tab and the game starts here.', ended: 'Your zoo is saved. You can close this tab.', again: 'Play again', failed: 'The game could not start in this browser.', notKept: 'This browser did not keep your zoo. Play again and export it in the settings to keep a copy.'},
+  de: {loading: 'Der Zoo öffnet…', otherTab: 'Der Zoo ist schon in einem anderen Tab geöffnet. Spiel dort weiter oder schließe den anderen Tab, dann startet das Spiel hier.', ended: 'Dein Zoo ist gespeichert. Du kannst diesen Tab schließen.', again: 'Weiterspielen', failed: 'Das Spiel kann in diesem Browser nicht starten.', notKept: 'Dieser Browser hat deinen Zoo nicht gespeichert. Spiel weiter und exportiere ihn in den Einstellungen, um eine Kopie zu behalten.'},
+  fr: {loading: 'Ouverture du zoo…', otherTab: 'Le zoo est déjà ouvert dans un autre onglet. Jouez-y, ou fermez cet onglet et le jeu démarre ici.', ended: 'Votre zoo est sauvegardé. Vous pouvez fermer cet onglet.', again: 'Rejouer', failed: 'Le jeu ne peut pas démarrer dans ce navigateur.', notKept: 'Ce navigateur n’a pas conservé votre zoo. Rejouez et exportez-le dans les réglages pour en garder une copie.'},
+  es: {loading: 'Abriendo el zoo…', otherTab: 'El zoo ya está abierto en otra pestaña. Juega allí o cierra esa pestaña y el juego empezará aquí.', ended: 'Tu zoo está guardado. Puedes cerrar esta pestaña.', again: 'Volver a jugar', failed: 'El juego no puede iniciarse en este navegador.', notKept: 'Este navegador no ha guardado tu zoo. Vuelve a jugar y expórtalo en los ajustes para guardar una copia.'},
+  pt: {loading: 'A abrir o zoo…', otherTab: 'O zoo já está aberto noutro separador. Joga lá, ou fecha esse separador e o jogo começa aqui.', ended: 'O teu zoo está guardado. Podes fechar este separador.', again: 'Jogar outra vez', failed: 'O jogo não consegue arrancar neste navegador.', notKept: 'Este navegador não guardou o teu zoo. Joga outra vez e exporta-o nas definições para guardar uma cópia.'},
+  it: {loading: 'Apertura dello zoo…', otherTab: 'Lo zoo è già aperto in un’altra scheda. Gioca lì, oppure chiudi quella scheda e il gioco parte qui.', ended: 'Il tuo zoo è salvato. Puoi chiudere questa scheda.', again: 'Gioca ancora', failed: 'Il gioco non può partire in questo browser.', notKept: 'Questo browser non ha conservato il tuo zoo. Gioca ancora ed esportalo nelle impostazioni per tenerne una copia.'},
+  ru: {loading: 'Зоопарк открывается…', otherTab: 'Зоопарк уже открыт в другой вкладке. Играйте там или закройте ту вкладку, и игра начнётся здесь.', ended: 'Ваш зоопарк сохранён. Эту вкладку можно закрыть.', again: 'Играть снова', failed: 'Игра не может запуститься в этом браузере.', notKept: 'Этот браузер не сохранил ваш зоопарк. Играйте снова и экспортируйте его в настройках, чтобы сохранить копию.'},
 };
 const language = (navigator.languages || [navigator.language || 'en'])
     .map(l => String(l).slice(0, 2).toLowerCase()).find(l => texts[l]) || 'en';
@@ -43,9 +43,16 @@ function startGame() {
       window.zooFirstFrameMs = performance.now();
       notice.hidden = true;
     },
-    // The quit: once the last saves are stored, the page says so and offers to play on.
+    // The quit: once the last saves are stored, the page says so and offers to play on. Saves
+    // the browser did not keep are not called saved.
     onGameEnded() {
-      Module.zooStore(() => showNotice(say.ended, {text: say.again, onClick: () => location.reload()}));
+      Module.zooStore(stored => showNotice(stored ? say.ended : Module.zooNotKept || say.notKept,
+                                           {text: say.again, onClick: () => location.reload()}));
+    },
+    // The game's own notice, in the player's language, over the game until its button is pressed.
+    zooShowNotice(text, button) {
+      Module.zooNotKept = text;
+      showNotice(text, {text: button, onClick: () => { notice.hidden = true; }});
     },
     onAbort() { showNotice(say.failed); },
   };

@@ -52,6 +52,22 @@ void StoreWrites() {
   });
 }
 
+namespace {
+bool storeLost = false;
+}  // namespace
+
+bool TakeLostStore() {
+  return std::exchange(storeLost, false);
+}
+
+void ShowPageNotice(const std::string& text, const std::string& button) {
+  EM_ASM(
+      {
+        if (Module.zooShowNotice) Module.zooShowNotice(UTF8ToString($0), UTF8ToString($1));
+      },
+      text.c_str(), button.c_str());
+}
+
 // Called by the page.
 extern "C" {
 
@@ -59,6 +75,11 @@ extern "C" {
 // the game sees the pause and saves.
 EMSCRIPTEN_KEEPALIVE void zoo_run_frame_now() {
   if (runningTurn) browserFrame(nullptr);
+}
+
+// A store of the data folder in IndexedDB failed, twice.
+EMSCRIPTEN_KEEPALIVE void zoo_store_lost() {
+  storeLost = true;
 }
 
 // The browser's back gesture.
@@ -106,6 +127,12 @@ void RunMainLoop(LoopTurn turn) {
 }
 
 void StoreWrites() {}
+
+bool TakeLostStore() {
+  return false;
+}
+
+void ShowPageNotice(const std::string&, const std::string&) {}
 
 #endif
 

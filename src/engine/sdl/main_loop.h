@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace engine::sdl {
 
@@ -27,5 +28,13 @@ constexpr bool kHasThreads =
 // folder in IndexedDB, and this starts storing the changes there. Nothing to do on the desktop,
 // where every write goes to the disk.
 void StoreWrites();
+
+// Whether the browser failed to keep the data folder since the last call: a store failed, and
+// failed again when it was made once more with the database opened anew. Never on the desktop.
+bool TakeLostStore();
+
+// Tells the player something over the whole page, with a button that closes the notice (the
+// browser; nothing to do on the desktop, whose windows have their own).
+void ShowPageNotice(const std::string& text, const std::string& button);
 
 }  // namespace engine::sdl
