@@ -2,10 +2,13 @@
 
 #include "core/achievements.h"
 #include "core/defines_state.h"
+#include "core/season.h"
 #include "core/tally.h"
 #include "engine/components.h"
 #include "engine/object.h"
 #include "menus/shown_values.h"
+#include "text/button_text.h"
+#include "text/lstring.h"
 
 using namespace shown;
 
@@ -20,8 +23,21 @@ std::vector<std::string> StatisticsWindow::Values(const Statistics& s) {
   return values;
 }
 
+void StatisticsWindow::ToggleSeason() {
+  bThisSeason = !bThisSeason;
+  OpenWindow();
+}
+
 void StatisticsWindow::OpenWindow() {
-  const std::vector<std::string> values = Values(Tally::record);
+  const bool seasons = Season::Number() > 1;
+  if (!seasons) bThisSeason = false;
+  if (goWhich) goWhich->setActive(seasons);
+  // The caption's own text component keeps it in the language chosen.
+  if (auto* caption = txtWhich ? txtWhich->object().get<ButtonText>() : nullptr) {
+    caption->strId = bThisSeason ? LString::THIS_SEASON : LString::ALL_SEASONS;
+    caption->apply();
+  }
+  const std::vector<std::string> values = Values(bThisSeason ? Tally::season : Tally::record);
   for (size_t i = 0; i < values.size() && i < txtValues.size(); ++i)
     if (txtValues[i]) txtValues[i]->text = values[i];
   if (txtAchievements)

@@ -21,6 +21,11 @@ class StatisticsWindow : public engine::Behaviour {
   std::vector<engine::Label*> txtValues;
   // The last row: the achievements earned of all there are.
   engine::Label* txtAchievements = nullptr;
+  // From the second season on: the button that shows this season's statistics or all seasons',
+  // its caption naming the ones shown.
+  engine::Object* goWhich = nullptr;
+  engine::Label* txtWhich = nullptr;
+  bool bThisSeason = false;
 
   // The rows' values from a record: time played, then per zoo, money earned, taps, levels,
   // research, habitats, zoos completed, wheel spins, best prize, longest away, most paid for
@@ -29,6 +34,7 @@ class StatisticsWindow : public engine::Behaviour {
   static constexpr int kRows = 18;
 
   void OpenWindow();
+  void ToggleSeason();
   void CloseWindow();
   bool IsActive() const;
 };

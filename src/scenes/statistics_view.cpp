@@ -71,6 +71,12 @@ StatisticsWindow& BuildStatisticsWindow(engine::Object& canvas) {
   window.txtAchievements = &AddRow(panel, StatisticsWindow::kRows, LString::ACHIEVEMENTS, "");
   AddCaptionButton(panel, "Back", "ui/button_green", LString::OK, {0, -790, 0},
                    WithSound([&window] { window.CloseWindow(); }));
+  engine::Button& which =
+      AddCaptionButton(panel, "Which", "ui/button_grey", LString::ALL_SEASONS, {310, -790, 0},
+                       WithSound([&window] { window.ToggleSeason(); }), kGrey, {250, 110});
+  window.goWhich = &which.object();
+  window.txtWhich = &CaptionOf(which);
+  which.object().setActive(false);
   window.goShadow->setActive(false);
   panel.setActive(false);
   return window;

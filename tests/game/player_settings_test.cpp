@@ -6,12 +6,17 @@
 #include "core/numbers.h"
 #include "core/pref_keys.h"
 #include "core/save_code.h"
+#include "core/season.h"
+#include "core/tally.h"
 #include "engine/files.h"
 #include "engine/prefs.h"
 #include "game/headless_game_fixture.h"
 #include "menus/player_settings.h"
 #include "menus/statistics_window.h"
 #include "text/localization_manager.h"
+#include "text/lstring.h"
+#include "text/text_manager.h"
+#include "text/upper_case.h"
 
 namespace {
 
@@ -133,6 +138,31 @@ TEST_F(PlayerSettingsTest, ArabicReadsRightToLeftWithItsRowsMirroredAndStaysChos
   click("Language");
   EXPECT_EQ(at(std::string(kPanel) + "LanguageCaption").localPosition.x, captionX);
   EXPECT_EQ(statCaption()->align, engine::Label::Align::Left);
+}
+
+// From the second season on the statistics show this season's or all seasons'; a first season
+// has only the one page, as before seasons.
+TEST_F(PlayerSettingsTest, TheStatisticsShowThisSeasonOrAllSeasonsFromTheSecondOn) {
+  const auto taps = [this] {
+    return at("Canvas/Statistics/Panel/Row08/Value").get<engine::Label>()->text;
+  };
+  Tally::record.iTaps = 900;
+  Tally::season.iTaps = 40;
+  click("Statistics");
+  EXPECT_EQ(taps(), "900");
+  EXPECT_FALSE(at("Canvas/Statistics/Panel/Which").activeSelf()) << "a first season";
+  tap("Canvas/Statistics/Panel/Back");
+
+  Season::record.iSeason = 2;
+  click("Statistics");
+  EXPECT_EQ(taps(), "900");
+  engine::Label& which = *at("Canvas/Statistics/Panel/Which/Caption").get<engine::Label>();
+  EXPECT_EQ(which.text, ToUpper(TextManager::instance->GetString(LString::ALL_SEASONS)));
+  tap("Canvas/Statistics/Panel/Which");
+  EXPECT_EQ(taps(), "40");
+  EXPECT_EQ(which.text, ToUpper(TextManager::instance->GetString(LString::THIS_SEASON)));
+  tap("Canvas/Statistics/Panel/Which");
+  EXPECT_EQ(taps(), "900");
 }
 
 TEST_F(PlayerSettingsTest, AnImportChecksTheCodeAsksAndKeepsTheGameInPlace) {
