@@ -6,8 +6,10 @@
 #include "core/achievements.h"
 #include "core/defines.h"
 #include "core/defines_state.h"
+#include "core/season.h"
 #include "core/tally.h"
 #include "menus/achievements_window.h"
+#include "menus/finale.h"
 #include "menus/main_menu.h"
 #include "menus/pause.h"
 #include "menus/player_settings.h"
@@ -37,6 +39,29 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
   static void map(SceneShotTest& t) {
     t.h.prefs.setInt(PrefKeys::MAP_TUTORIAL, 1);
     t.startScene("MainMenu", 1);
+  }
+  // The first season ended in the last zoo, as the greedy player of the simulator ends it.
+  static void finishSeason() {
+    Defines::data.iUnlockedZoo.fill(2);
+    Defines::data.iZooData2[5].fill(250);
+    Tally::season = {
+        .iSecondsPlayed = 20593, .fMoneyEarned = {1.59f, 21}, .iTaps = 1200, .iWheelSpins = 9};
+    Season::Finish(31);
+  }
+  static void finale(SceneShotTest& t) {
+    finishSeason();
+    t.startScene("Finale", 1.6f);
+  }
+  static void finaleSummary(SceneShotTest& t) {
+    finishSeason();
+    t.startScene("Finale", Finale::kCelebrationSeconds + 0.4f);
+  }
+  // The map of a second season begun with the first one's 41 stars, its first zoo growing.
+  static void secondSeasonMap(SceneShotTest& t) {
+    Season::record.iSeason = 2;
+    Season::record.iStars = 41;
+    Defines::data.iZooData[0][kPenguin] = 2;
+    map(t);
   }
   static void settings(SceneShotTest& t) {
     map(t);
@@ -322,6 +347,9 @@ const ShotCase kCases[] = {
     {"splash_picture", &SceneShotTest::splashPicture, {"Canvas/Splash/Picture/Logo"}},
     {"map", &SceneShotTest::map, {"Canvas/Map/Zoo0", "Canvas/Map/Zoo5/Button", "Canvas/Settings"}},
     {"settings", &SceneShotTest::settings, {"Canvas/SettingsWindow/Panel"}},
+    {"finale", &SceneShotTest::finale, {"Canvas/Celebration/Title", "Canvas/Celebration/Burst"}},
+    {"finale_summary", &SceneShotTest::finaleSummary, {"Canvas/Summary/Panel/NextSeason"}},
+    {"second_season_map", &SceneShotTest::secondSeasonMap, {"Canvas/Season", "Canvas/Map/Zoo0"}},
     {"statistics", &SceneShotTest::statistics, {"Canvas/Statistics/Panel"}},
     {"statistics_arabic", &SceneShotTest::statisticsArabic, {"Canvas/Statistics/Panel"}},
     {"settings_arabic", &SceneShotTest::settingsArabic, {"Canvas/SettingsWindow/Panel"}},
