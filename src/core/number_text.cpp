@@ -111,6 +111,14 @@ void appendFixedPoint(std::string& out, int64_t scaled, int decimals, char separ
   appendPadded(out, fraction, width);
 }
 
+void appendFactor(std::string& out, float factor, char separator) {
+  const int64_t tenths = std::llround(double(factor) * 10);
+  out += 'x';
+  appendInt(out, tenths / 10);
+  out += separator;
+  appendInt(out, tenths % 10);
+}
+
 void appendGeneral(std::string& out, double value, int digits, char separator) {
   char text[kFloatTextSize];
   char* const end = FormatGeneral(text, value, digits);

@@ -24,6 +24,10 @@ void appendFixedPoint(std::string& out, int64_t scaled, int decimals, char separ
 // %g does), with the given decimal separator.
 void appendGeneral(std::string& out, double value, int digits, char separator);
 
+// Appends a multiplier as the game writes it everywhere, to one decimal: 1.1 -> "x1.1", 2 ->
+// "x2.0".
+void appendFactor(std::string& out, float factor, char separator);
+
 // Appends the suffix of a power of ten: "" for 0, "K" for 3 ... "d" for 33. Exponents outside
 // 0..35 have no suffix letter; they are written in scientific form instead ("e36", "e-3"), so the
 // text still states the amount.

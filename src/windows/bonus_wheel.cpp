@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/defines_state.h"
+#include "core/number_text.h"
 #include "core/numbers.h"
 #include "core/pref_keys.h"
 #include "core/tally.h"
@@ -23,6 +24,13 @@
 namespace {
 
 constexpr int kBonusSeconds = 300;
+
+// The factor in the form the wheel's segments show it, on the badge as in the result.
+std::string FactorText(float factor) {
+  std::string text;
+  core::appendFactor(text, factor, Numbers::DecimalSeparator());
+  return text;
+}
 constexpr int kSegments = 20;
 constexpr float kSegmentDegrees = 18;
 constexpr float kDotRadius = 335;
@@ -163,7 +171,7 @@ void BonusWheel::CloseWindow() {
 
 void BonusWheel::ApplyResult(int k) {
   Defines::strBonusWheelPerc = std::to_string(iPerc[k]) + " %";
-  txtPercent->text = Defines::strBonusWheelPerc;
+  txtPercent->text = FactorText(fPerc[k]);
   txtPercent->object().setActive(true);
   SetButton(*imgWheelButton, colInactive, false);
   SetTime(kBonusSeconds);
@@ -248,10 +256,7 @@ void BonusWheel::AnnounceResult() {
   AudioManager::Play(engine::synth::kRightPlace);
   resultTime = kResultSeconds;
   if (!txtResult) return;
-  const int tenths = static_cast<int>(std::lround(fPerc[iSelectedBonus] * 10));
-  std::string factor = "x" + std::to_string(tenths / 10);
-  factor += Numbers::DecimalSeparator();
-  factor += std::to_string(tenths % 10);
+  const std::string factor = FactorText(fPerc[iSelectedBonus]);
   const std::string lasts = std::to_string(kBonusSeconds / 60) + ":00";
   txtResult->text = WindowUpperText(LString::EARNINGS) + " " + factor + " \u00B7 " + lasts;
   txtResult->object().setActive(true);
@@ -293,7 +298,7 @@ void BonusWheel::InitButton() {
   const bool running = BonusRunning();
   txtPercent->object().setActive(running);
   txtTimer->object().setActive(running);
-  txtPercent->text = Defines::strBonusWheelPerc;
+  txtPercent->text = FactorText(Defines::fWheelBonusMultiplicator);
   if (running) SetButton(*imgWheelButton, colInactive, false);
   CreateText();
 }

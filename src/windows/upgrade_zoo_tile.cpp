@@ -166,7 +166,9 @@ void UpgradeZooTile::UpdateZooEarningText() {
 void UpgradeZooTile::UpdateEarningText() {
   if (!_ztSelf) return;
   if (_ztSelf->GetTileLevel() <= 1) _ztSelf->UpgradeEarnings(0, 1);
-  SetText(txtHabitatEarning, _ztSelf->_GainAmount.GetNbAsString() + WindowText(LString::PER_MIN));
+  // What the habitat pays with research, the wheel and the stars, as the header sums it.
+  SetText(txtHabitatEarning,
+          _ztSelf->_nbGainPerMinute.GetNbAsString() + WindowText(LString::PER_MIN));
 }
 
 void UpgradeZooTile::UpdateNameText() {

@@ -19,6 +19,7 @@
 #include "text/text_manager.h"
 #include "windows/main_building_window.h"
 #include "windows/welcome_back.h"
+#include "zoo/board_opening.h"
 #include "zoo/number_copy.h"
 #include "zoo/zoo_tile.h"
 
@@ -114,8 +115,17 @@ void Game::CreateZoo() {
   }
   CalculateBonuses();
   UpdateZooEarning();
-  if (_tContent) _tContent->localPosition = {0, 700, 0};
+  OpenBoardAtTheHabitats();
   if (_mbScript) _mbScript->CreateBonusCost();
+}
+
+void Game::OpenBoardAtTheHabitats() {
+  if (!_tContent || !_tContent->parent()) return;
+  const auto* scroll = _tContent->parent()->get<engine::ScrollView>();
+  if (!scroll) return;
+  const float y =
+      OpeningContentY(_ztAllTiles, _tContent->parent()->size.y, scroll->minY, scroll->maxY);
+  _tContent->localPosition = {0, y, 0};
 }
 
 void Game::LoadNewZoo() {

@@ -89,6 +89,8 @@ class Game : public engine::Behaviour {
   // Zoo build and earnings.
   void CreateZoo();
   void LoadNewZoo();
+  // Scrolls the board to the player's habitats, as a zoo is entered.
+  void OpenBoardAtTheHabitats();
   void CalculateBonuses();
   void UpdateZooEarning();
   void UpdateEarningValuesByBonuses();

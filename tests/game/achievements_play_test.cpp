@@ -146,6 +146,7 @@ TEST_F(AchievementsPlayTest, TheToastGoesBelowAButtonAtTheTopAndWaitsWhileBothPl
     o.add<engine::Button>();
     return o;
   };
+  scrollBoardToTheRoad();
   addButton("AtTheTop", AchievementToast::kTop);
   earnOne();
   runFor(0.1f);

@@ -3,6 +3,7 @@
 
 #include "core/defines.h"
 #include "core/defines_state.h"
+#include "engine/components.h"
 #include "game/headless_game_fixture.h"
 #include "zoo/game.h"
 #include "zoo/zoo_tile.h"
@@ -25,6 +26,12 @@ class GameTest : public HeadlessGameTest {
     Defines::iTileType = Defines::ZooLayout(zoo);
     e.loadScene("Game");
     e.frame(0);
+  }
+
+  // Scrolls the board down to its road and entrance, where no tile lies.
+  void scrollBoardToTheRoad() {
+    const auto& scroll = *game()._tContent->parent()->get<engine::ScrollView>();
+    game()._tContent->localPosition.y = scroll.maxY;
   }
 
   Game& game() { return *Game::instance; }

@@ -209,7 +209,7 @@ TEST_F(WheelTest, ClosingAfterTheStopAppliesTheSegmentForThreeHundredSeconds) {
   EXPECT_FALSE(wheel().IsActive());
   EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.3f);
   EXPECT_NEAR(income(), before * 1.3, 1e-3 * before);
-  EXPECT_EQ(label(kPercent).text, "30 %");
+  EXPECT_EQ(label(kPercent).text, "x1.3") << "in the form of the wheel's own segments";
   EXPECT_TRUE(shown(kPercent));
   EXPECT_TRUE(shown(kTimer));
   EXPECT_FALSE(wheelButtonReady());
@@ -256,7 +256,7 @@ TEST_F(WheelTest, ARunningBonusComesBackWithTheZoo) {
   EXPECT_FLOAT_EQ(Defines::fWheelBonusMultiplicator, 1.1f);
   EXPECT_FALSE(wheelButtonReady());
   EXPECT_TRUE(shown(kPercent));
-  EXPECT_EQ(label(kPercent).text, "10 %");
+  EXPECT_EQ(label(kPercent).text, "x1.1");
   e.frame(kFrame);
   EXPECT_EQ(label(kTimer).text, "00:03:20");
 }

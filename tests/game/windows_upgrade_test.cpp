@@ -4,6 +4,7 @@
 #include "core/defines_state.h"
 #include "text/lstring.h"
 #include "windows_fixture.h"
+#include "zoo/number_copy.h"
 
 namespace {
 
@@ -170,6 +171,29 @@ TEST_F(UpgradeWindowTest, EveryChoiceShowsWhatItAddsAndMaxHowManyLevelsItBuys) {
     const std::string gain = text("Canvas/UpgradeWindow/Panel/Upgrade/BuyGain");
     EXPECT_EQ(gain, *c.gain ? c.gain + textOf(LString::PER_MIN) : "");
   }
+}
+
+// With research and a wheel bonus raising the earnings, a zoo whose only habitat is the penguins'
+// shows the header's income in the habitat's window, and a level adds what its preview says.
+TEST_F(UpgradeWindowTest, TheHabitatShowsWhatItEarnsWithResearchAndTheWheel) {
+  setMoney(0, 500, 0);
+  Defines::data.iBonusLevels[0][0] = 20;
+  loadFirstZoo(5);
+  Defines::fWheelBonusMultiplicator = 1.5f;
+  game().UpdateZooEarning();
+  frames(1);
+  openHabitat(kPenguin);
+  EXPECT_EQ(upgrade().txtHabitatEarning->text, text("Canvas/Header/Income"));
+  const std::string preview = text("Canvas/UpgradeWindow/Panel/Upgrade/BuyGain");
+  Numbers before;
+  CopyNumber(Defines::nbGainPerMinute, before, 2);
+  tapUpgrade(kBuy);
+  Numbers added;
+  CopyNumber(Defines::nbGainPerMinute, added, 2);
+  added.Sub(before);
+  EXPECT_EQ(preview, "+" + added.GetNbAsString() + textOf(LString::PER_MIN));
+  EXPECT_EQ(upgrade().txtHabitatEarning->text,
+            Defines::nbGainPerMinute.GetNbAsString() + textOf(LString::PER_MIN));
 }
 
 TEST_F(UpgradeWindowTest, BuildingShowsTheFirstLevelsEarnings) {

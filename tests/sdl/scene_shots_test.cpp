@@ -69,7 +69,8 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     t.runFor(0.3f);
   }
   // The first zoo with habitats at three stages, bought level by level. The zoo is entered
-  // again once the penguins are in, as the first tutorial shows until then.
+  // again once the penguins are in, as the first tutorial shows until then, and once more at
+  // the end, to open where its habitats are.
   static void zooEarly(SceneShotTest& t) {
     setMoney(0, 25, 3);
     t.loadZoo(0);
@@ -77,6 +78,7 @@ class SceneShotTest : public SdlTest, public ::testing::WithParamInterface<ShotC
     t.loadZoo(0);
     t.buyLevels(kZebra, 12);
     t.buyLevels(kGazelle, 30);
+    t.loadZoo(0);
     t.runFor(1);
   }
   // The sixth zoo with every habitat at its last level, every stand open, a full crowd.
@@ -305,6 +307,7 @@ TEST_P(SceneShotTest, IsDrawnWithItsKeyObjectsInPlace) {
 TEST_F(SdlTest, TheZooShowsItsPicturesInTheirOwnColours) {
   ASSERT_TRUE(opened);
   loadFirstZoo();
+  scrollBoardToTheRoad();
   runFor(0.5f);
   const Shot shot = shoot("road", false);
   const engine::sdl::PixelRect road = screenBox("Canvas/Zoo/Board/Road");

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "core/number_text.h"
 #include "engine/sprites.h"
 #include "scenes/art/families.h"
 #include "scenes/art/scenery.h"
@@ -29,8 +30,9 @@ float segmentCentre(int k) {
 // The multiplier that segment k awards: 1.1 to 2.0, then the same ten again, written with the
 // language's decimal separator.
 std::string segmentLabel(int k, char separator) {
-  const int tenths = 11 + k % 10;
-  return "x" + std::to_string(tenths / 10) + separator + std::to_string(tenths % 10);
+  std::string label;
+  core::appendFactor(label, float(11 + k % 10) / 10, separator);
+  return label;
 }
 
 Color segmentColour(int k) {
