@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, test and run; skips what is already there.
 # With --web also what the browser version needs: emscripten, fontTools, node and npm, and
-# Chromium for its tests.
+# Chromium for its tests; with --windows what the Windows version needs: the MinGW-w64 compilers,
+# fontTools, zip, and Wine to run it; --all takes both.
 set -euo pipefail
 
 packages=(
@@ -12,10 +13,15 @@ packages=(
   fonts-noto-color-emoji fonts-comfortaa fonts-dejavu-core
   xvfb xauth xdotool time dpkg-dev desktop-file-utils
 )
-if [ "${1:-}" = "--web" ]; then
+if [ "${1:-}" = "--web" ] || [ "${1:-}" = "--all" ]; then
   packages+=(emscripten python3-fonttools chromium nodejs)
   # A node from elsewhere may bring its own npm.
   command -v npm >/dev/null || packages+=(npm)
+fi
+if [ "${1:-}" = "--windows" ] || [ "${1:-}" = "--all" ]; then
+  # The posix flavour of the compilers: its C++ library has std::thread and std::mutex.
+  packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix python3-fonttools zip wine
+    wine64)
 fi
 
 missing=()

@@ -2,16 +2,19 @@
 # Sets everything up, then builds and runs the whole suite twice: a normal build and an
 # AddressSanitizer + UndefinedBehaviorSanitizer build; then checks the desktop install and its
 # Debian package (scripts/package_check.sh), builds the browser version and plays it in headless
-# Chromium (scripts/web/test.sh). Any failure fails the script.
+# Chromium (scripts/web/test.sh), and builds the Windows version and plays it under Wine
+# (scripts/windows/test.sh). Any failure fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh --web
+bash scripts/setup.sh --all
 
-# The browser's libraries build (once, into their cache) while the native suites run: most of
-# that time is single-threaded configure steps.
+# The browser's and Windows' libraries build (once, into their caches) while the native suites
+# run: most of that time is single-threaded configure steps.
 mkdir -p build
-bash scripts/web/deps.sh >build/web-deps.log 2>&1 &
+bash scripts/deps.sh web >build/web-deps.log 2>&1 &
 deps=$!
+bash scripts/deps.sh windows >build/windows-deps.log 2>&1 &
+windows_deps=$!
 
 jobs=$(nproc)
 for preset in debug asan-ubsan; do
@@ -27,3 +30,7 @@ bash scripts/package_check.sh build/debug
 echo "== browser =="
 wait "$deps" || { cat build/web-deps.log; exit 1; }
 bash scripts/web/test.sh build/debug/zoo
+
+echo "== windows =="
+wait "$windows_deps" || { cat build/windows-deps.log; exit 1; }
+bash scripts/windows/test.sh build/debug/zoo

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --web
 
-deps=$(bash scripts/web/deps.sh)
+deps=$(bash scripts/deps.sh web)
 export NODE_PATH=/usr/share/nodejs  # emcc's optimiser needs Debian's node modules
 emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOO_TESTS=OFF \
   -DZOO_BENCH=OFF -DZOO_WERROR=ON -DZOO_WEB_DEPS="$deps" >/dev/null

@@ -16,8 +16,7 @@ std::filesystem::path dataFolder() {
 
 // A headless run asks the environment what the window program asks SDL, and gets the same
 // answers; it has no message box to show.
-constexpr SystemFacts kEnvironment{dataFolder, engine::LanguageOfEnvironment,
-                                   [](const std::string&) {}};
+constexpr SystemFacts kEnvironment{dataFolder, engine::LanguageOfSystem, [](const std::string&) {}};
 
 }  // namespace
 

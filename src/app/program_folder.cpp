@@ -1,6 +1,10 @@
 #include "app/program_folder.h"
 
+#include <filesystem>
 #include <system_error>
+
+#include "engine/program_folder.h"
+#include "engine/utf8_path.h"
 
 namespace app {
 namespace {
@@ -12,18 +16,12 @@ bool holdsAssets(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::filesystem::path ProgramFolder() {
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : self.parent_path();
-}
-
-std::filesystem::path ShippedAssetFolder() {
-  const std::filesystem::path program = ProgramFolder();
+std::string ShippedAssetFolder() {
+  const std::filesystem::path program = engine::os::ProgramFolder();
   if (!program.empty()) {
     for (const std::filesystem::path& folder :
          {program / "assets", program.parent_path() / "share" / "zoo" / "assets"})
-      if (holdsAssets(folder)) return folder;
+      if (holdsAssets(folder)) return engine::Utf8Of(folder);
   }
   return ZOO_ASSET_DIR;
 }

@@ -1,14 +1,11 @@
 #pragma once
-#include <filesystem>
+#include <string>
 
 namespace app {
 
-// The folder the running program's file is in; empty where the system does not say.
-std::filesystem::path ProgramFolder();
-
-// The folder of the shipped data (the texts): beside the program ("assets", as in an unpacked
-// archive), else where an install puts it ("../share/zoo/assets" from the program's folder),
-// else the build's own source folder.
-std::filesystem::path ShippedAssetFolder();
+// The folder of the shipped data (the texts), as UTF-8 text: beside the program ("assets", as in
+// an unpacked archive), else where an install puts it ("../share/zoo/assets" from the program's
+// folder), else the build's own source folder.
+std::string ShippedAssetFolder();
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/saved_files_check.h"
 #include "engine/files.h"
 #include "engine/system_language.h"
+#include "engine/utf8_path.h"
 
 namespace app {
 namespace {
@@ -17,8 +18,9 @@ constexpr std::uintmax_t kMaxScriptBytes = 16 << 20;
 
 bool loadScript(const std::string& path, Script& script, std::ostream& err) {
   std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  std::ifstream in(path, std::ios::binary);
+  const auto file = engine::PathFromUtf8(path);
+  const auto size = std::filesystem::file_size(file, ec);
+  std::ifstream in(file, std::ios::binary);
   if (ec || !in || size > kMaxScriptBytes) {
     err << path << ": cannot read the script\n";
     return false;
@@ -46,7 +48,7 @@ int refuseToStart(const Run& run, const SystemFacts& system, const std::string& 
 
 std::string assetDir(const Options& o) {
   if (!o.assetDir.empty()) return o.assetDir;
-  return ShippedAssetFolder().string();
+  return ShippedAssetFolder();
 }
 
 engine::AppInfo appInfo(const Options& o, const SystemFacts& system) {
@@ -64,9 +66,11 @@ std::string DataFolderProblem(const std::filesystem::path& dir) {
   const std::string hint = "; give another with --data-dir DIR";
   std::error_code ec;
   if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))
-    return "cannot use the data folder " + dir.string() + ": it is a file, not a folder" + hint;
+    return "cannot use the data folder " + engine::Utf8Of(dir) + ": it is a file, not a folder" +
+           hint;
   std::filesystem::create_directories(dir, ec);
-  if (ec) return "cannot create the data folder " + dir.string() + ": " + ec.message() + hint;
+  if (ec)
+    return "cannot create the data folder " + engine::Utf8Of(dir) + ": " + ec.message() + hint;
   return "";
 }
 
@@ -91,7 +95,7 @@ std::variant<Run, int> StartRun(Options options, const SystemFacts& system, std:
   const Options& o = run.options;
   if (!o.script.empty() && !loadScript(o.script, run.script, err)) return 2;
 
-  run.dataDir = o.dataDir.empty() ? system.dataFolder() : std::filesystem::path(o.dataDir);
+  run.dataDir = o.dataDir.empty() ? system.dataFolder() : engine::PathFromUtf8(o.dataDir);
   if (const std::string problem = DataFolderProblem(run.dataDir); !problem.empty()) {
     err << "zoo: " << problem << "\n";
     return 1;
@@ -102,7 +106,7 @@ std::variant<Run, int> StartRun(Options options, const SystemFacts& system, std:
   if (run.lock->heldElsewhere())
     return refuseToStart(run, system,
                          "The game is already running with the data folder " +
-                             run.dataDir.string() +
+                             engine::Utf8Of(run.dataDir) +
                              ".\nClose the other copy first, or give this one another folder "
                              "with --data-dir.",
                          err);

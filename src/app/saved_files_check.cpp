@@ -4,6 +4,7 @@
 #include "core/save_store.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/utf8_path.h"
 
 namespace app {
 
@@ -14,7 +15,7 @@ std::string UnreadableSaveMessage(const std::filesystem::path& dataDir) {
   for (const char* name : {core::kGameDataFile, core::kLevelDataFile, "/prefs.json"}) {
     if (files.read(name, core::kMaxSaveBytes) || !engine::IsFailedRead(files.lastReadFailure()))
       continue;
-    return "The saved game cannot be read: " + files.pathOf(name).string() + " (" +
+    return "The saved game cannot be read: " + engine::Utf8Of(files.pathOf(name)) + " (" +
            files.lastReadProblem() +
            ").\nNothing was changed, so the progress it holds is not lost.\nMake the file "
            "readable for your user again (or restore what its link leads to) and start the game "

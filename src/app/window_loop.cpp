@@ -20,6 +20,7 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_clipboard.h"
 #include "engine/sdl/window.h"
+#include "engine/utf8_path.h"
 #include "text/lstring.h"
 #include "text/text_manager.h"
 
@@ -141,7 +142,8 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir,
   // Every picture is registered by now; a name asked for later is a missing picture.
   engine.sprites().reportMissingTo(&game->log);
   if (!options.iconFile.empty())
-    return game->window.writePicture(engine.sprites(), kIcon, options.iconSize, options.iconFile)
+    return game->window.writePicture(engine.sprites(), kIcon, options.iconSize,
+                                     engine::PathFromUtf8(options.iconFile))
                ? 0
                : 1;
   game->window.setIcon(engine.sprites(), kIcon);
@@ -149,12 +151,13 @@ int RunWindow(const Options& options, const std::filesystem::path& dataDir,
     Play(game);
     return 0;
   }
-  ScriptHost host{engine,
-                  out,
-                  [&](double s) { game->clock.shift(static_cast<int64_t>(std::llround(s))); },
-                  [&](double) { game->window.draw(engine); },
-                  [&](const std::string& png) { return game->window.screenshot(png); },
-                  [&] { Play(game); }};
+  ScriptHost host{
+      engine,
+      out,
+      [&](double s) { game->clock.shift(static_cast<int64_t>(std::llround(s))); },
+      [&](double) { game->window.draw(engine); },
+      [&](const std::string& png) { return game->window.screenshot(engine::PathFromUtf8(png)); },
+      [&] { Play(game); }};
   ScriptError error;
   if (!RunScript(*script, host, error)) {
     err << options.script << ":" << error.line << ": " << error.message << "\n";

@@ -38,6 +38,9 @@ void civilFromDays(int64_t z, int& y, int& m, int& d) {
   y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
+// The start of the system's time, which counts seconds without leap seconds from there.
+constexpr DateTime kUnixEpoch{1970, 1, 1};
+
 }  // namespace
 
 bool DateTime::isValid() const {
@@ -91,14 +94,8 @@ void ManualClock::passFrame(double seconds) {
 
 DateTime SystemClock::now() const {
   using namespace std::chrono;
-  const auto now = system_clock::now();
-  const std::time_t t = system_clock::to_time_t(time_point_cast<seconds>(now));
-  std::tm utc{};
-  gmtime_r(&t, &utc);
-  const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  return {utc.tm_year + 1900,  utc.tm_mon + 1, utc.tm_mday,
-          utc.tm_hour,         utc.tm_min,     utc.tm_sec > 59 ? 59 : utc.tm_sec,
-          static_cast<int>(ms)};
+  const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+  return kUnixEpoch.plusMilliseconds(sinceEpoch.count());
 }
 
 DateTime SystemClock::utcOfLocal(const DateTime& local) const {
@@ -111,10 +108,10 @@ DateTime SystemClock::utcOfLocal(const DateTime& local) const {
   fields.tm_sec = local.second;
   fields.tm_isdst = -1;  // whether daylight saving time applied on that date, the zone says
   const std::time_t t = std::mktime(&fields);
-  std::tm utc{};
-  if (t == static_cast<std::time_t>(-1) || !gmtime_r(&t, &utc)) return local;
-  return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,      utc.tm_hour,
-          utc.tm_min,         utc.tm_sec,     local.millisecond};
+  if (t == static_cast<std::time_t>(-1)) return local;
+  DateTime utc = kUnixEpoch.plusSeconds(static_cast<int64_t>(t));
+  utc.millisecond = local.millisecond;
+  return utc;
 }
 
 }  // namespace engine

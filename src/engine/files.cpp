@@ -8,11 +8,9 @@
 #include <string_view>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "engine/log.h"
+#include "engine/os_files.h"
+#include "engine/utf8_path.h"
 
 namespace engine {
 namespace {
@@ -32,16 +30,16 @@ class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
   ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) os::Close(fd_);
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
-  // Closes now; false (errno set) when the close reports a failed write.
+  // Closes now (if still open); false (errno set) when the close reports a failed write.
   bool close() {
     const int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    return fd < 0 || os::Close(fd);
   }
 
  private:
@@ -72,7 +70,7 @@ bool isLink(const std::filesystem::path& p) {
 
 std::string danglingLinkText(const std::filesystem::path& link) {
   std::error_code ignored;
-  return "it is a link to " + std::filesystem::read_symlink(link, ignored).string() +
+  return "it is a link to " + Utf8Of(std::filesystem::read_symlink(link, ignored)) +
          ", which does not exist";
 }
 
@@ -100,7 +98,7 @@ std::filesystem::path Files::pathOf(const std::string& name) const {
 
 std::string Files::shownName(const std::string& name) const {
   const auto p = pathOf(name);
-  return p.empty() ? name : p.string();
+  return p.empty() ? name : Utf8Of(p);
 }
 
 std::filesystem::path Files::resolve(const std::string& name, const char* action) const {
@@ -132,7 +130,7 @@ std::optional<std::string> Files::read(const std::string& name, std::size_t maxB
     return std::nullopt;
   }
   // Non-blocking, so a pipe planted under the name cannot stall the game. A link is followed.
-  Descriptor fd(openFile(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  Descriptor fd(openForReading(p));
   if (fd.get() < 0) {
     const int error = errno;
     // A link that leads nowhere is not a missing file: what it led to may come back.
@@ -140,14 +138,13 @@ std::optional<std::string> Files::read(const std::string& name, std::size_t maxB
     return fail(error == ENOENT || error == ENOTDIR ? ReadFailure::Missing : ReadFailure::Error,
                 errorText(error));
   }
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+  std::uintmax_t size = 0;
+  if (!os::RegularFileSize(fd.get(), size))
     return fail(ReadFailure::NotAFile, "not a regular file");
   const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
-  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
-    return fail(ReadFailure::TooLarge, tooLarge);
+  if (size > maxBytes) return fail(ReadFailure::TooLarge, tooLarge);
   std::string content;
-  content.reserve(static_cast<size_t>(info.st_size));
+  content.reserve(static_cast<size_t>(size));
   if (!readUpTo(fd.get(), maxBytes, content)) return fail(ReadFailure::Error, errorText(errno));
   if (content.size() > maxBytes) return fail(ReadFailure::TooLarge, tooLarge);
   return content;
@@ -161,8 +158,8 @@ std::optional<Files::Staged> Files::stage(const std::string& name, const std::st
   const bool through = atLink == AtLink::WriteThrough && isLink(named);
   const auto p = through ? std::filesystem::canonical(named, linkError) : named;
   // Written through, p is the file the link leads to; replaced, a link is what goes.
-  struct stat before {};
-  const bool hadFile = !linkError && ::lstat(p.c_str(), &before) == 0;
+  const os::Entry before = linkError ? os::Entry{} : os::EntryAt(p);
+  const bool hadFile = before.present;
   const auto refuse = [&](const std::string& why) {
     report(name, "cannot save " + shownName(name) + ": " + why +
                      (hadFile ? "; the previous file is kept" : ""));
@@ -173,30 +170,31 @@ std::optional<Files::Staged> Files::stage(const std::string& name, const std::st
     return refuse(linkError.value() == ENOENT ? danglingLinkText(named) : linkError.message());
   std::error_code ignored;
   std::filesystem::create_directories(p.parent_path(), ignored);
-  Staged staged{name, {}, p.native()};
+  Staged staged{name, {}, Utf8Of(p)};
   Descriptor fd(openTemporary(staged.target, staged.temp));
   if (fd.get() < 0) return refuse(errorText(errno));
   // Best effort: a file the player made private stays so, but the content matters more.
-  if (hadFile && S_ISREG(before.st_mode)) (void)::fchmod(fd.get(), before.st_mode & 07777);
+  if (before.regularFile) (void)os::SetMode(fd.get(), before.mode);
   if (!writeAll(fd.get(), content) || (durable_ && !sync(fd.get())) || !fd.close()) {
     const int error = errno;
-    ::unlink(staged.temp.c_str());
+    fd.close();  // an open file cannot be removed everywhere
+    os::RemoveFile(PathFromUtf8(staged.temp));
     return refuse(errorText(error));
   }
   return staged;
 }
 
 bool Files::place(const Staged& staged) {
-  if (!renameFile(staged.temp.c_str(), staged.target.c_str())) return false;
+  if (!renameFile(PathFromUtf8(staged.temp), PathFromUtf8(staged.target))) return false;
   lastFailure_.erase(staged.name);
-  if (durable_ && !syncFolder(std::filesystem::path(staged.target).parent_path()))
+  if (durable_ && !syncFolder(PathFromUtf8(staged.target).parent_path()))
     report(staged.name, "saved " + shownName(staged.name) +
                             " but could not flush its folder: " + errorText(errno));
   return true;
 }
 
 void Files::discard(const std::vector<Staged>& staged) {
-  for (const Staged& s : staged) ::unlink(s.temp.c_str());
+  for (const Staged& s : staged) os::RemoveFile(PathFromUtf8(s.temp));
 }
 
 bool Files::write(const std::string& name, const std::string& content, AtLink atLink) {
@@ -215,7 +213,7 @@ bool Files::write(const std::string& name, const std::string& content, AtLink at
 
 bool Files::removeFile(const std::string& name) {
   const auto p = resolve(name, "remove");
-  return !p.empty() && (::unlink(p.c_str()) == 0 || errno == ENOENT);
+  return !p.empty() && (os::RemoveFile(p) || errno == ENOENT);
 }
 
 bool Files::isTemporaryOf(const std::string& temp, const std::string& target) {
@@ -228,7 +226,7 @@ int Files::removeLeftoverTemporaries(const std::filesystem::path& folder) {
   int removed = 0;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().native();
+    const std::string name = Utf8Of(entry.path().filename());
     const auto mark = name.rfind(kTemporaryMark);
     if (mark == std::string::npos || mark == 0 ||
         name.size() - mark != std::strlen(kTemporaryMark) + kTemporaryLetters)
@@ -248,9 +246,9 @@ bool Files::keepAside(const std::string& name, const std::string& reason) {
     return false;
   }
   for (int copy = 1; copy <= kMaxAsideCopies; ++copy) {
-    const std::string target = asideName(p.native(), copy);
+    const auto target = PathFromUtf8(asideName(Utf8Of(p), copy));
     if (isPresent(target)) continue;
-    if (!renameFile(p.c_str(), target.c_str())) {
+    if (!renameFile(p, target)) {
       log_.error("cannot move " + shownName(name) + " aside: " + errorText(errno) + " (" + reason +
                  ")");
       return false;
@@ -317,18 +315,15 @@ bool Files::strikes(Call call) const {
   return true;
 }
 
-int Files::openFile(const char* path, int flags, mode_t mode) const {
-  const bool forWriting = (flags & O_ACCMODE) != O_RDONLY;
-  if (strikes(forWriting ? Call::OpenForWrite : Call::Open)) return -1;
-  return ::open(path, flags, mode);
+int Files::openForReading(const std::filesystem::path& path) const {
+  if (strikes(Call::Open)) return -1;
+  return os::OpenForReading(path);
 }
 
 int Files::openTemporary(const std::string& target, std::string& temp) const {
-  // O_EXCL makes the name ours alone; O_NOFOLLOW refuses a link even then.
   for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
     temp = temporaryName(target);
-    const int fd =
-        openFile(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = strikes(Call::OpenForWrite) ? -1 : os::CreateNew(PathFromUtf8(temp));
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -336,7 +331,7 @@ int Files::openTemporary(const std::string& target, std::string& temp) const {
 
 ssize_t Files::readSome(int fd, char* into, std::size_t size) const {
   if (strikes(Call::Read)) return -1;
-  return ::read(fd, into, size);
+  return os::ReadSome(fd, into, size);
 }
 
 ssize_t Files::writeSome(int fd, const char* from, std::size_t size) {
@@ -345,11 +340,11 @@ ssize_t Files::writeSome(int fd, const char* from, std::size_t size) {
     errno = ENOSPC;
     return -1;
   }
-  if (!strikes(Call::Write)) return ::write(fd, from, size);
+  if (!strikes(Call::Write)) return os::WriteSome(fd, from, size);
   if (fault_->kind == FileFault::WriteFails) return -1;
   // A short write takes part of the bytes; a filling disk then refuses the rest.
   fault_->failNextWrite = fault_->kind == FileFault::DiskFull;
-  return ::write(fd, from, std::max<std::size_t>(1, size / 2));
+  return os::WriteSome(fd, from, std::max<std::size_t>(1, size / 2));
 }
 
 bool Files::writeAll(int fd, const std::string& content) {
@@ -383,16 +378,15 @@ bool Files::readUpTo(int fd, std::size_t maxBytes, std::string& content) const {
 }
 
 bool Files::sync(int fd) {
-  return !strikes(Call::Sync) && ::fsync(fd) == 0;
+  return !strikes(Call::Sync) && os::Flush(fd);
 }
 
 bool Files::syncFolder(const std::filesystem::path& folder) {
-  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return fd.get() >= 0 && sync(fd.get());
+  return !strikes(Call::Sync) && os::FlushFolder(folder);
 }
 
-bool Files::renameFile(const char* from, const char* to) {
-  return !strikes(Call::Rename) && ::rename(from, to) == 0;
+bool Files::renameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return !strikes(Call::Rename) && os::Replace(from, to);
 }
 
 }  // namespace engine

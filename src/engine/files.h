@@ -159,7 +159,7 @@ class Files {
   // Whether the fault strikes this call; sets errno to the simulated error when the call fails.
   bool strikes(Call call) const;
   bool counts(Call call) const;
-  int openFile(const char* path, int flags, mode_t mode = 0) const;
+  int openForReading(const std::filesystem::path& path) const;
   // The content in a new temporary file beside the file (logged when that fails).
   std::optional<Staged> stage(const std::string& name, const std::string& content, AtLink atLink);
   // Renames a staged file over its target; false (errno set) when that fails.
@@ -179,7 +179,7 @@ class Files {
   bool readUpTo(int fd, std::size_t maxBytes, std::string& content) const;
   bool sync(int fd);
   bool syncFolder(const std::filesystem::path& folder);
-  bool renameFile(const char* from, const char* to);
+  bool renameFile(const std::filesystem::path& from, const std::filesystem::path& to);
   // Logs a failure unless it is the one last logged for that name.
   void report(const std::string& name, const std::string& line) const;
 

@@ -5,6 +5,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/utf8_path.h"
 
 // The commit of several files through an intent journal. The journal is a JSON array of
 // [name, temporary file, file] triples, written atomically once every temporary file holds its
@@ -16,7 +17,7 @@ using nlohmann::json;
 
 bool Present(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+  return std::filesystem::exists(std::filesystem::symlink_status(PathFromUtf8(path), ignored));
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ std::string LanguageNameForCode(std::string_view locale);
 // The decimal separator written in a language, by its English name: ',' or '.'.
 char DecimalSeparatorFor(const std::string& languageName);
 
-// The English name of the player's language from the environment: from LANG, else from the
-// first entry of LANGUAGE that names a language; "English" when none does.
-std::string LanguageOfEnvironment();
+// The English name of the player's language as the system gives it: on POSIX from LANG, else
+// from the first entry of LANGUAGE that names a language; on Windows the first of the user's
+// display languages. "English" when none does.
+std::string LanguageOfSystem();
 
 }  // namespace engine

@@ -6,9 +6,9 @@
 // Where a desktop keeps a program's saves and preferences for its user.
 namespace engine {
 
-// The per-user data folder of an application, "$XDG_DATA_HOME/APP/" or else
-// "$HOME/.local/share/APP/", with the folders that were missing made, open to the user alone.
-// Nothing when neither variable is set or the folder cannot be made.
+// The per-user data folder of an application, with the folders that were missing made. On
+// POSIX "$XDG_DATA_HOME/APP/" or else "$HOME/.local/share/APP/", open to the user alone (nothing
+// when neither variable is set); on Windows "%APPDATA%\APP\". Nothing when it cannot be made.
 std::optional<std::filesystem::path> UserDataFolder(std::string_view app);
 
 // The folder kept when the system offers none: "zoo-data" in the current directory (made if

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/utf8_path.h"
 #include "text/xml_localized_string.h"
 
 std::unique_ptr<LocalizationManager> LocalizationManager::instance;
@@ -51,7 +52,7 @@ bool LocalizationManager::init(engine::Engine& engine, const std::string& curren
   log_ = &engine.log();
   localizedContent.clear();
   reportedIds_.clear();
-  const auto resource = std::filesystem::path(engine.info().assetDir) / kResourceName;
+  const auto resource = engine::PathFromUtf8(engine.info().assetDir) / kResourceName;
   _currentLanguage = "en";
   if (!initStrings(resource)) return false;
   for (const auto& [name, code] : languageNames)
@@ -67,7 +68,8 @@ bool LocalizationManager::initStrings(const std::filesystem::path& resource) {
   if (bytes) container = ReadLocalizedStrings(*bytes, languages, report);
   if (!container) {
     if (error.empty()) error = report.error;
-    if (log_) log_->error("Text resource " + resource.string() + " " + error + "; no texts loaded");
+    if (log_)
+      log_->error("Text resource " + engine::Utf8Of(resource) + " " + error + "; no texts loaded");
     return false;
   }
   if (log_ && report.entriesWithoutId > 0)

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "app/run_start.h"
+#include "engine/utf8_path.h"
+#include "portable.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ TEST_F(DataFolderChoice, SaysWhatIsWrongWithTheFolder) {
   EXPECT_EQ(app::DataFolderProblem(root), "");
 
   const std::string file = app::DataFolderProblem(root / "afile");
-  EXPECT_NE(file.find((root / "afile").string() + ": it is a file, not a folder"),
+  EXPECT_NE(file.find(engine::Utf8Of(root / "afile") + ": it is a file, not a folder"),
             std::string::npos)
       << file;
   EXPECT_NE(file.find("--data-dir"), std::string::npos) << file;
@@ -47,7 +49,7 @@ TEST_F(DataFolderChoice, SaysWhatIsWrongWithTheFolder) {
 }
 
 TEST_F(DataFolderChoice, SaysWhenItMayNotBeCreated) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may create folders anywhere";
+  if (*portable::ModesIgnoredBecause()) GTEST_SKIP() << portable::ModesIgnoredBecause();
   fs::create_directories(root / "locked");
   fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec,
                   fs::perm_options::replace);

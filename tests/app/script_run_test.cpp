@@ -22,6 +22,8 @@
 #include "engine/as_player.h"
 #include "engine/folder_lock.h"
 #include "engine/headless.h"
+#include "engine/utf8_path.h"
+#include "portable.h"
 
 namespace {
 
@@ -52,9 +54,10 @@ class ScriptRun : public ::testing::Test {
     std::ofstream(file) << script;
     Defines::ResetToFirstUse();
     std::ostringstream out, err;
-    const int status = app::RunApp({"--headless", "--script", file.string(), "--data-dir",
-                                    data.path().string(), "--assets", ZOO_SOURCE_DIR "/assets"},
-                                   out, err);
+    const int status =
+        app::RunApp({"--headless", "--script", engine::Utf8Of(file), "--data-dir",
+                     engine::Utf8Of(data.path()), "--assets", ZOO_SOURCE_DIR "/assets"},
+                    out, err);
     Defines::UseStorage(nullptr, nullptr, nullptr);
     return {status, out.str(), err.str()};
   }
@@ -73,7 +76,7 @@ class ScriptRun : public ::testing::Test {
     bytes << in.rdbuf();
     return bytes.str();
   }
-  std::string scriptPath() const { return (scratch.path() / "play.txt").string(); }
+  std::string scriptPath() const { return engine::Utf8Of(scratch.path() / "play.txt"); }
 
   engine::TempDir data, scratch;
 };
@@ -134,7 +137,7 @@ TEST_F(ScriptRun, ASecondCopyOnTheSameFolderRefusesToStartAndWritesNothing) {
     ASSERT_TRUE(otherCopy.held());
     const Result r = play(std::string(kFirstHabitat) + "quit\n");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("already running with the data folder " + data.path().string()),
+    EXPECT_NE(r.err.find("already running with the data folder " + engine::Utf8Of(data.path())),
               std::string::npos)
         << r.err;
     EXPECT_FALSE(saved("save.gd") || saved("save2.gd") || saved("prefs.json"));
@@ -149,7 +152,7 @@ std::map<std::string, std::string> FolderContent(const fs::path& folder) {
   std::map<std::string, std::string> content;
   for (const auto& entry : fs::directory_iterator(folder)) {
     std::ifstream in(entry.path(), std::ios::binary);
-    content[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    content[engine::Utf8Of(entry.path().filename())] = {std::istreambuf_iterator<char>(in), {}};
   }
   return content;
 }
@@ -158,6 +161,9 @@ std::map<std::string, std::string> FolderContent(const fs::path& folder) {
 // is written there (a temporary file a killed copy left stays too); a lock file that cannot be
 // used where it cannot be replaced stops the start, saying what to do.
 TEST_F(ScriptRun, AReadOnlyFolderIsPlayedWritingNothingAndAnUnusableLockThereStopsTheStart) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows keeps no POSIX modes on folders";
+#endif
   ASSERT_EQ(play(std::string(kFirstHabitat) + "quit\n").status, 0);
   fs::remove(data.path() / engine::FolderLock::kFileName);
   std::ofstream(data.path() / "save.gd.tmp-abcdefgh") << "a killed copy's";
@@ -215,7 +221,8 @@ TEST_F(ScriptRun, AnUnreadableSaveStopsTheStartAndChangesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (std::string(c.reason) == "Permission denied" && geteuid() == 0) continue;  // root reads
+    const bool byMode = std::string(c.reason) == "Permission denied";
+    if (*(byMode ? portable::ModesIgnoredBecause() : portable::LinksMissingBecause())) continue;
     fs::remove_all(data.path());
     fs::create_directories(data.path());
     c.make(data.path() / c.file);
@@ -224,14 +231,14 @@ TEST_F(ScriptRun, AnUnreadableSaveStopsTheStartAndChangesNothing) {
     const Result r = play(std::string(kFirstHabitat) + "quit\n");
 
     EXPECT_EQ(r.status, 1);
-    const std::string path = (data.path() / c.file).string();
+    const std::string path = engine::Utf8Of(data.path() / c.file);
     EXPECT_NE(r.err.find("The saved game cannot be read: " + path + " ("), std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
     EXPECT_EQ(saved("prefs.json"), R"({"tutorial":1})");
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(data.path()))
-      left.insert(entry.path().filename().string());
+      left.insert(engine::Utf8Of(entry.path().filename()));
     EXPECT_EQ(left, (std::set<std::string>{c.file, "prefs.json", "zoo.lock"}));
   }
 }

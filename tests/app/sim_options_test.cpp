@@ -8,6 +8,7 @@
 #include "app/sim/sim_command.h"
 #include "app/sim/sim_options.h"
 #include "engine/headless.h"
+#include "engine/utf8_path.h"
 
 namespace {
 
@@ -103,12 +104,13 @@ TEST(SimCommand, PrintsTheMilestoneTableAndTheSpeed) {
 
 TEST(SimCommand, WritesTheMilestonesAsCsvAndTheChartAsSvg) {
   engine::TempDir dir;
-  const std::string csv = (dir.path() / "m.csv").string(), svg = (dir.path() / "c.svg").string();
+  const std::string csv = engine::Utf8Of(dir.path() / "m.csv"),
+                    svg = engine::Utf8Of(dir.path() / "c.svg");
   std::ostringstream out, err;
   ASSERT_EQ(sim::RunSim({"--until", "z1.zebra.stage1", "--csv", csv, "--chart", svg}, out, err), 0)
       << err.str();
   auto read = [](const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(engine::PathFromUtf8(path));
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
   const std::string table = read(csv);

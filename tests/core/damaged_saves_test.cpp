@@ -4,6 +4,8 @@
 #include "core/defines_saves.h"
 #include "core/defines_state.h"
 #include "core/saves_fixture.h"
+#include "engine/utf8_path.h"
+#include "portable.h"
 
 namespace {
 
@@ -93,8 +95,7 @@ TEST_F(SavesTest, DamagedFilesAreKeptAsideAndTheRecordInMemoryStays) {
     const std::string aside = std::string(c.file) + ".damaged";
     ASSERT_TRUE(Exists(aside));
     EXPECT_EQ(ReadText(aside), c.text);
-    const std::string folder = dir.path().string();
-    EXPECT_TRUE(log.contains("kept " + folder + c.file + " aside as " + folder + aside))
+    EXPECT_TRUE(log.contains("kept " + Shown(c.file) + " aside as " + Shown(aside)))
         << log.lines().back();
     EXPECT_EQ(Defines::data, lastGame);
     EXPECT_EQ(Defines::lvlData, lastLevels);
@@ -164,6 +165,7 @@ TEST_F(SavesTest, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
 // A game record that is there but cannot be read (a link to a drive that is not mounted)
 // leaves a new game in memory: neither file is written over with it, and the link stays.
 TEST_F(SavesTest, AnUnreadableGameRecordKeepsBothFilesAsTheyWere) {
+  if (*portable::LinksMissingBecause()) GTEST_SKIP() << portable::LinksMissingBecause();
   Defines::lvlData.iTimeSave[0] = {2026, 1, 2, 3, 4, 5, 0};
   Defines::lvlData.fEarningsPerOutlet[5] = {412, 0};
   Defines::SaveGameData();
@@ -191,7 +193,7 @@ TEST_F(SavesTest, AFailedWriteKeepsThePreviousFile) {
   Defines::SaveData();
 
   EXPECT_EQ(ReadText(kGameDataFile), before);
-  EXPECT_TRUE(log.contains("cannot save " + dir.path().string() + "/save.gd: "));
+  EXPECT_TRUE(log.contains("cannot save " + Shown("/save.gd") + ": "));
   EXPECT_EQ(Defines::data.iZooData2[0][5], 4);
 }
 
@@ -207,22 +209,22 @@ TEST_F(SavesTest, ADataDirectoryThatIsAFileOnlyCostsLogLines) {
   Defines::SaveTotalCoins();
 
   EXPECT_EQ(Defines::data, inMemory);
-  EXPECT_TRUE(log.contains("cannot save " + notAFolder.string() + "/save.gd: "));
-  EXPECT_TRUE(log.contains("cannot save " + notAFolder.string() + "/save2.gd: "));
+  EXPECT_TRUE(log.contains("cannot save " + engine::Utf8Of(broken.pathOf("/save.gd")) + ": "));
+  EXPECT_TRUE(log.contains("cannot save " + engine::Utf8Of(broken.pathOf("/save2.gd")) + ": "));
 }
 
 TEST_F(SavesTest, AReadOnlyFolderKeepsThePreviousFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  if (*portable::ModesIgnoredBecause()) GTEST_SKIP() << portable::ModesIgnoredBecause();
   Defines::SaveData();
   const std::string before = ReadText(kGameDataFile);
-  ::chmod(dir.path().c_str(), 0500);
+  ::chmod(dir.path().string().c_str(), 0500);
 
   Defines::data.iZooData2[0][5] = 4;
   Defines::SaveData();
-  ::chmod(dir.path().c_str(), 0700);
+  ::chmod(dir.path().string().c_str(), 0700);
 
   EXPECT_EQ(ReadText(kGameDataFile), before);
-  EXPECT_TRUE(log.contains("cannot save " + dir.path().string() + "/save.gd: "));
+  EXPECT_TRUE(log.contains("cannot save " + Shown("/save.gd") + ": "));
 }
 
 }  // namespace

@@ -79,8 +79,7 @@ TEST_F(BackupsTest, ADamagedRecordIsRestoredFromTheNewestGoodBackupAndThePlayerI
     Defines::UseClock(&clock);
     StartMap();
     EXPECT_EQ(Defines::data.iZooData2[0][5], c.level) << "the newest backup that loads";
-    EXPECT_TRUE(
-        log.contains("restored " + dir.path().string() + "/save.gd from its backup of " + c.kept));
+    EXPECT_TRUE(log.contains("restored " + Shown("/save.gd") + " from its backup of " + c.kept));
     EXPECT_EQ(Defines::TakeRestoredBackupAge(), std::optional<int64_t>(c.age));
     EXPECT_EQ(Defines::TakeRestoredBackupAge(), std::nullopt) << "told once";
     EXPECT_EQ(LevelIn(kGameDataFile), c.level) << "the restored record is saved in place";

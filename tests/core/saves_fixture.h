@@ -16,6 +16,7 @@
 #include "engine/headless.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "engine/utf8_path.h"
 
 // Defines bound to files and preferences in a fresh data directory.
 class SavesTest : public ::testing::Test {
@@ -53,6 +54,8 @@ class SavesTest : public ::testing::Test {
   }
 
   std::filesystem::path PathOf(const std::string& name) const { return files.pathOf(name); }
+  // A file's path as the log lines name it.
+  std::string Shown(const std::string& name) const { return engine::Utf8Of(PathOf(name)); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
 
   std::string ReadText(const std::string& name) const {

@@ -162,7 +162,7 @@ TEST_F(SavesTest, MoneyBelowZeroIsSavedAndLoadsBack) {
 
 TEST_F(SavesTest, ARecordItsLoadWouldRefuseIsNotSavedUntilItIsSoundAgain) {
   const auto refusals = [this] {
-    const std::string refusal = "not saving " + dir.path().string() + "/save.gd for now: iZooData2";
+    const std::string refusal = "not saving " + Shown("/save.gd") + " for now: iZooData2";
     return std::count_if(log.lines().begin(), log.lines().end(), [&](const std::string& line) {
       return line.find(refusal) != std::string::npos;
     });

@@ -2,8 +2,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/types.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +18,9 @@
 // first, handing the given folders (and what they hold) over to it. The child's failures are
 // written out for the death test's message. Use as
 //   EXPECT_EXIT(RunAsPlayer({folders}, [&] { ... }), ::testing::ExitedWithCode(0), "");
-inline void RunAsPlayer(std::initializer_list<std::filesystem::path> handedOver,
+inline void RunAsPlayer([[maybe_unused]] std::initializer_list<std::filesystem::path> handedOver,
                         const std::function<void()>& body) {
+#ifndef _WIN32
   constexpr uid_t kPlayer = 65534;
   if (::geteuid() == 0) {
     for (const auto& folder : handedOver) {
@@ -27,6 +30,7 @@ inline void RunAsPlayer(std::initializer_list<std::filesystem::path> handedOver,
     }
     if (::setgid(kPlayer) != 0 || ::setuid(kPlayer) != 0) std::exit(2);
   }
+#endif
   ::testing::TestPartResultArray failures;
   {
     const ::testing::ScopedFakeTestPartResultReporter reporter(

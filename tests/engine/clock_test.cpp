@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/clock.h"
+#include "portable.h"
 
 namespace {
 
@@ -54,22 +55,21 @@ TEST(ManualClockTest, FramesCarryTheirFractionsOfAMillisecond) {
 TEST(SystemClockTest, ReadsUtcAndConvertsLocalTimesOfTheZone) {
   const char* before = std::getenv("TZ");
   const std::string kept = before ? before : "";
-  ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  portable::SetVariable("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
   ::tzset();
   const engine::SystemClock clock;
   EXPECT_EQ(clock.utcOfLocal({2026, 7, 1, 14, 0, 0}), (DateTime{2026, 7, 1, 12, 0, 0}));
   EXPECT_EQ(clock.utcOfLocal({2026, 1, 1, 0, 30, 0}), (DateTime{2025, 12, 31, 23, 30, 0}));
   const std::time_t t = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&t, &utc);
+  const std::tm utc = portable::UtcOf(t);
   const DateTime now = clock.now();
   EXPECT_LE(std::abs(now.secondsSince({utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
                                        utc.tm_min, utc.tm_sec})),
             2.0);
   if (before)
-    ::setenv("TZ", kept.c_str(), 1);
+    portable::SetVariable("TZ", kept);
   else
-    ::unsetenv("TZ");
+    portable::UnsetVariable("TZ");
   ::tzset();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/files.h"
 #include "engine/headless.h"
 #include "engine/log.h"
+#include "engine/utf8_path.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class RefusedName : public DataFolderTest, public ::testing::WithParamInterface<
 TEST_P(RefusedName, NeverReachesOutsideTheDataFolder) {
   std::string name = GetParam();
   if (const auto at = name.find("{outside}"); at != std::string::npos)
-    name.replace(at, 9, outside.string());
+    name.replace(at, 9, engine::Utf8Of(outside));
   EXPECT_TRUE(files.pathOf(name).empty());
   EXPECT_FALSE(files.write(name, "overwritten"));
   EXPECT_FALSE(files.read(name).has_value());
@@ -52,8 +53,8 @@ TEST_P(RefusedName, NeverReachesOutsideTheDataFolder) {
   EXPECT_FALSE(files.keepAside(name));
 
   EXPECT_EQ(Content(outside), "outside");
-  EXPECT_FALSE(fs::exists(outside.string() + ".damaged"));
-  EXPECT_FALSE(fs::exists(outside.string() + ".tmp"));
+  EXPECT_FALSE(fs::exists(engine::Utf8Of(outside) + ".damaged"));
+  EXPECT_FALSE(fs::exists(engine::Utf8Of(outside) + ".tmp"));
   EXPECT_TRUE(log.contains("not a name inside the data directory"));
 }
 
@@ -100,7 +101,7 @@ TEST_P(DurableWrite, AFailedFlushOfTheFileKeepsThePreviousOne) {
   EXPECT_TRUE(files.faultStruck());
   EXPECT_EQ(Content(data / "save.gd"), c.written ? "new" : "old");
   EXPECT_FALSE(fs::exists(data / "save.gd.tmp"));
-  const std::string logged = c.loggedBefore + (data / "save.gd").string() + c.loggedAfter;
+  const std::string logged = c.loggedBefore + engine::Utf8Of(data / "save.gd") + c.loggedAfter;
   EXPECT_TRUE(log.contains(logged)) << logged;
 }
 

@@ -10,6 +10,8 @@
 #include "engine/files.h"
 #include "engine/headless.h"
 #include "engine/log.h"
+#include "engine/utf8_path.h"
+#include "portable.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ class FilesTest : public ::testing::Test {
   std::set<std::string> names() const {
     std::set<std::string> all;
     for (const auto& entry : fs::directory_iterator(dir.path()))
-      all.insert(entry.path().filename().string());
+      all.insert(engine::Utf8Of(entry.path().filename()));
     return all;
   }
 };
@@ -43,6 +45,7 @@ class FilesTest : public ::testing::Test {
 // A link planted where a write once put its temporary file is never followed: what it points
 // to stays as it was, and the write leaves no temporary file of its own behind.
 TEST_F(FilesTest, AWriteOpensNoPlantedLinkAndLeavesNoTemporaryBehind) {
+  if (*portable::LinksMissingBecause()) GTEST_SKIP() << portable::LinksMissingBecause();
   put("victim", "precious");
   fs::create_symlink(at("victim"), at("save.gd.tmp"));
 
@@ -82,6 +85,7 @@ TEST_F(FilesTest, LeftoverTemporariesAreRemovedAndNothingElse) {
 
 // A save file that is a link stays one: the file it leads to is replaced, in its own folder.
 TEST_F(FilesTest, AWriteThroughALinkReplacesTheFileItLeadsTo) {
+  if (*portable::LinksMissingBecause()) GTEST_SKIP() << portable::LinksMissingBecause();
   engine::TempDir elsewhere;
   const fs::path real = elsewhere.path() / "real.gd";
   std::ofstream(real) << "old";
@@ -99,6 +103,7 @@ TEST_F(FilesTest, AWriteThroughALinkReplacesTheFileItLeadsTo) {
 // A link that leads nowhere or into a loop is an unreadable file, not a missing one, and is
 // never written through or replaced: what it led to may come back.
 TEST_F(FilesTest, ABrokenLinkIsUnreadableAndNeverReplaced) {
+  if (*portable::LinksMissingBecause()) GTEST_SKIP() << portable::LinksMissingBecause();
   struct Case {
     const char* what;
     std::function<void()> make;
@@ -137,7 +142,8 @@ TEST_F(FilesTest, AFailedWriteNamesTheFileAndAPreviousOneOnlyWhenThereWasOne) {
     EXPECT_FALSE(files.write("/save.gd", "after"));
     ASSERT_EQ(log.lines().size(), 1u);
     const std::string& line = log.lines().front();
-    EXPECT_NE(line.find("cannot save " + at("save.gd").string() + ": "), std::string::npos) << line;
+    EXPECT_NE(line.find("cannot save " + engine::Utf8Of(at("save.gd")) + ": "), std::string::npos)
+        << line;
     EXPECT_EQ(line.find("the previous file is kept") != std::string::npos, hadFile) << line;
   }
 }

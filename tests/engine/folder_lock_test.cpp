@@ -10,6 +10,7 @@
 #include "engine/as_player.h"
 #include "engine/folder_lock.h"
 #include "engine/headless.h"
+#include "engine/utf8_path.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void ExpectOutcome(const Plant& plant, bool readOnly) {
     EXPECT_FALSE(lock.heldElsewhere());
     EXPECT_EQ(lock.problem().find("No such file"), std::string::npos) << lock.problem();
     if (expected == Outcome::Refused) {
-      EXPECT_NE(lock.problem().find(file.string()), std::string::npos) << lock.problem();
+      EXPECT_NE(lock.problem().find(engine::Utf8Of(file)), std::string::npos) << lock.problem();
       EXPECT_NE(lock.problem().find("--data-dir"), std::string::npos) << "says what to do";
       EXPECT_EQ(TypeAt(file), before) << "nothing changed";
     }

@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/sdl/sdl_audio.h"
 #include "game/windows_fixture.h"
+#include "portable.h"
 #include "scenes/audio_view.h"
 
 namespace {
@@ -23,7 +24,7 @@ constexpr int kAudible = 1000;
 class HeardEffectsTest : public WindowsTest {
  protected:
   HeardEffectsTest() {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    portable::SetVariable("SDL_AUDIODRIVER", "dummy", false);
     deviceLog.setEcho(false);
     device = std::make_unique<engine::sdl::SdlAudio>(deviceLog);
   }

@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "engine/sdl/paced_drawing.h"
 #include "engine/sdl/window.h"
+#include "portable.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using Ahead = engine::sdl::SceneDrawer::Ahead;
 class PaintAheadTest : public ::testing::Test {
  protected:
   PaintAheadTest() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    portable::SetVariable("SDL_VIDEODRIVER", "offscreen", false);
     engine::PaintOp rect;
     rect.w = 200;
     rect.h = 120;

@@ -6,6 +6,7 @@
 
 #include "engine/headless.h"
 #include "engine/sdl/window.h"
+#include "portable.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(RendererChoice, TellsCpuOpenGlFromHardware) {
 }
 
 TEST(RendererChoice, OffscreenWindowDrawsInSoftware) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  portable::SetVariable("SDL_VIDEODRIVER", "offscreen", false);
   engine::TempDir dir;
   engine::Headless h(dir.path());
   engine::sdl::WindowOptions options;

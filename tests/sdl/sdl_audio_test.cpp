@@ -10,12 +10,13 @@
 #include "engine/log.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/synth.h"
+#include "portable.h"
 
 namespace {
 
 class SdlAudioTest : public ::testing::Test {
  protected:
-  SdlAudioTest() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+  SdlAudioTest() { portable::SetVariable("SDL_AUDIODRIVER", "dummy", false); }
   engine::Log log;
 };
 

@@ -9,7 +9,9 @@
 #include <SDL_image.h>
 
 #include "engine/sdl/window.h"
+#include "engine/utf8_path.h"
 #include "game/windows_fixture.h"
+#include "portable.h"
 
 // The real game scenes drawn by the SDL backend into an offscreen window of the size players
 // get by default (540 x 960, half the canvas). Screenshots go to the test's own temporary folder,
@@ -27,7 +29,7 @@ class SdlTest : public WindowsTest {
   };
 
   SdlTest() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    portable::SetVariable("SDL_VIDEODRIVER", "offscreen", false);
     opened = openWindow(kWidth, kHeight);
   }
 
@@ -56,7 +58,7 @@ class SdlTest : public WindowsTest {
       ADD_FAILURE() << "no screenshot " << file;
       return shot;
     }
-    engine::sdl::SurfaceHandle loaded(IMG_Load(file.c_str()));
+    engine::sdl::SurfaceHandle loaded(IMG_Load(engine::Utf8Of(file).c_str()));
     if (!loaded) {
       ADD_FAILURE() << "cannot read " << file << ": " << IMG_GetError();
       return shot;

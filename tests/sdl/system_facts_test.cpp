@@ -11,6 +11,8 @@
 #include "engine/sdl/platform.h"
 #include "engine/system_language.h"
 #include "engine/user_folder.h"
+#include "engine/utf8_path.h"
+#include "portable.h"
 
 // The program without a window finds the data folder and the language from the environment,
 // the window program asks SDL: both must give the same answers, or a script would play on other
@@ -33,9 +35,9 @@ class Variable {
  private:
   void set(const std::optional<std::string>& value) {
     if (value)
-      ::setenv(name_, value->c_str(), 1);
+      portable::SetVariable(name_, *value);
     else
-      ::unsetenv(name_);
+      portable::UnsetVariable(name_);
   }
   const char* name_;
   std::optional<std::string> kept_;
@@ -59,7 +61,7 @@ class SameDataFolder : public ::testing::TestWithParam<FolderCase> {
     const engine::TempDir scratch;
     const auto below = [&](const char* p) -> std::optional<std::string> {
       if (!p) return std::nullopt;
-      return scratch.path().string() + "/" + p;
+      return engine::Utf8Of(scratch.path()) + "/" + p;
     };
     const Variable home("HOME", below(GetParam().home));
     const Variable dataHome("XDG_DATA_HOME", below(GetParam().dataHome));
@@ -68,16 +70,16 @@ class SameDataFolder : public ::testing::TestWithParam<FolderCase> {
     const std::string path = asking();
     fs::current_path(before);
     Answer answer{path, fs::status(path).permissions()};
-    answer.path.replace(0, scratch.path().string().size(), "~");
+    answer.path.replace(0, engine::Utf8Of(scratch.path()).size(), "~");
     return answer;
   }
 };
 
 TEST_P(SameDataFolder, AsSdlFindsIt) {
-  const Answer sdl = ask([] { return engine::sdl::PreferencePath().string(); });
+  const Answer sdl = ask([] { return engine::Utf8Of(engine::sdl::PreferencePath()); });
   const Answer ours = ask([] {
     const auto folder = engine::UserDataFolder("zoo");
-    return (folder ? *folder : engine::CurrentDirectoryDataFolder()).string();
+    return engine::Utf8Of(folder ? *folder : engine::CurrentDirectoryDataFolder());
   });
   EXPECT_EQ(ours.path, sdl.path);
   EXPECT_EQ(ours.made, sdl.made);
@@ -107,7 +109,7 @@ TEST_P(SameLanguage, AsSdlFindsIt) {
   const Variable language("LANGUAGE", value(GetParam().language));
   const Variable all("LC_ALL", std::nullopt);
   const Variable messages("LC_MESSAGES", std::nullopt);
-  EXPECT_EQ(engine::LanguageOfEnvironment(), engine::sdl::PreferredLanguageName());
+  EXPECT_EQ(engine::LanguageOfSystem(), engine::sdl::PreferredLanguageName());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/defines_state.h"
+#include "engine/utf8_path.h"
 #include "text/localization_manager.h"
 #include "text/lstring.h"
 #include "text_fixture.h"
@@ -35,7 +36,7 @@ class UnusableResource : public TextTest, public ::testing::WithParamInterface<B
 TEST_P(UnusableResource, LoadsNoTableAndEveryLookupIsEmpty) {
   const BadResource& c = GetParam();
   const std::string assets =
-      c.content.empty() ? assetDir.path().string() : writeResource(c.content);
+      c.content.empty() ? engine::Utf8Of(assetDir.path()) : writeResource(c.content);
   startService("German", assets);
   EXPECT_EQ(logLinesContaining(c.logged), 1);
   EXPECT_EQ(LocalizationManager::i().table("en"), nullptr);

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/headless.h"
 #include "engine/object.h"
+#include "engine/utf8_path.h"
 #include "test_names.h"
 #include "text/text_manager.h"
 
@@ -38,10 +40,8 @@ class TextTest : public ::testing::Test {
   std::string writeResource(const std::string& content) {
     const auto folder = assetDir.path() / "localized_texts";
     std::filesystem::create_directories(folder);
-    std::FILE* file = std::fopen((folder / "text.xml").c_str(), "wb");
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::fclose(file);
-    return assetDir.path().string();
+    std::ofstream(folder / "text.xml", std::ios::binary) << content;
+    return engine::Utf8Of(assetDir.path());
   }
 
   std::string text(std::string_view id) const { return TextManager::instance->GetString(id); }

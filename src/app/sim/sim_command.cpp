@@ -10,6 +10,7 @@
 #include "app/sim/sim_options.h"
 #include "app/sim/sim_report.h"
 #include "app/sim/simulation.h"
+#include "engine/utf8_path.h"
 
 namespace sim {
 namespace {
@@ -30,7 +31,7 @@ bool KnownMilestone(const std::string& id, int seasons) {
 class Output {
  public:
   explicit Output(const std::string& path) : path_(path) {
-    if (!path.empty()) file_.open(path, std::ios::binary | std::ios::trunc);
+    if (!path.empty()) file_.open(engine::PathFromUtf8(path), std::ios::binary | std::ios::trunc);
   }
   bool wanted() const { return !path_.empty(); }
   bool usable(std::ostream& err) const {

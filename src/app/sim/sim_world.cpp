@@ -14,7 +14,7 @@ constexpr int kZooOpen = 1;
 
 engine::AppInfo Info() {
   engine::AppInfo info;
-  info.assetDir = app::ShippedAssetFolder().string();
+  info.assetDir = app::ShippedAssetFolder();
   return info;
 }
 

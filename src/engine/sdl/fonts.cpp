@@ -4,15 +4,23 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/program_folder.h"
 #include "engine/sdl/bidi_lines.h"
 #include "engine/sdl/utf8.h"
+#include "engine/utf8_path.h"
 
 namespace engine::sdl {
 namespace {
 
-// Where Debian (and a few other systems) keep the font files, in order of preference.
+// A font bundled in the "fonts" folder beside the program (the Windows version's), else where
+// Debian (and a few other systems) keep the font files, in order of preference.
 std::filesystem::path findFile(std::initializer_list<const char*> candidates) {
   std::error_code ignored;
+  const std::filesystem::path bundled = os::ProgramFolder() / "fonts";
+  for (const char* c : candidates) {
+    const auto beside = bundled / std::filesystem::path(c).filename();
+    if (std::filesystem::is_regular_file(beside, ignored)) return beside;
+  }
   for (const char* c : candidates)
     if (std::filesystem::is_regular_file(c, ignored)) return c;
   return {};
@@ -53,9 +61,10 @@ TTF_Font* Fonts::open(Face face, int pixels, int outline) {
   if (!has(face) || pixels <= 0) return nullptr;
   const std::array<int, 3> key{int(face), pixels, outline};
   if (auto it = open_.find(key); it != open_.end()) return it->second.get();
-  FontHandle font(TTF_OpenFont(paths_[size_t(face)].c_str(), pixels));
+  const std::string path = Utf8Of(paths_[size_t(face)]);
+  FontHandle font(TTF_OpenFont(path.c_str(), pixels));
   if (!font) {
-    log_.warning("cannot open font " + paths_[size_t(face)].string() + ": " + TTF_GetError());
+    log_.warning("cannot open font " + path + ": " + TTF_GetError());
     paths_[size_t(face)].clear();
     return nullptr;
   }

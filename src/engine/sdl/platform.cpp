@@ -7,12 +7,13 @@
 
 #include "engine/system_language.h"
 #include "engine/user_folder.h"
+#include "engine/utf8_path.h"
 
 namespace engine::sdl {
 
 std::filesystem::path PreferencePath() {
   std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "zoo"), SDL_free);
-  if (path) return std::filesystem::path(path.get());
+  if (path) return PathFromUtf8(path.get());
   return CurrentDirectoryDataFolder();
 }
 
@@ -20,7 +21,7 @@ std::string PreferredLanguageName() {
   std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
   if (locales && locales.get()[0].language && *locales.get()[0].language)
     return LanguageNameForCode(locales.get()[0].language);
-  return LanguageOfEnvironment();
+  return LanguageOfSystem();
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {

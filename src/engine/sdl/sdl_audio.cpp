@@ -6,12 +6,10 @@
 #include <cstring>
 #include <optional>
 
-#include <pthread.h>
-#include <signal.h>
-
 #include "engine/log.h"
 #include "engine/sdl/main_loop.h"
 #include "engine/sdl/quiet_sound_library.h"
+#include "engine/worker_thread.h"
 
 namespace engine::sdl {
 namespace {
@@ -58,14 +56,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::work() {
-  // Signals go to the main thread, whose sleep they cut short (SDL's threads block them too).
-  sigset_t all;
-  sigfillset(&all);
-  pthread_sigmask(SIG_BLOCK, &all, nullptr);
-#ifdef __linux__
-  // Named, so that a profile or a count of the process's threads tells it from the others.
-  pthread_setname_np(pthread_self(), "zoo-sound");
-#endif
+  os::BecomeWorkerThread("zoo-sound");
   while (!stopping_ && renderNextEffect()) {
   }
   while (music_.waitForWork()) music_.renderStep();

@@ -12,6 +12,7 @@
 #include "engine/sdl/sprite_painter.h"
 #include "engine/sdl/surfaces.h"
 #include "engine/sprites.h"
+#include "engine/utf8_path.h"
 
 namespace engine::sdl {
 
@@ -202,8 +203,8 @@ bool Window::writePicture(const SpriteBank& bank, const std::string& name, int s
                           const std::filesystem::path& png) {
   SurfaceHandle painted = picture(bank, name, size);
   if (!painted) return false;
-  if (IMG_SavePNG(painted.get(), png.c_str()) != 0) {
-    log_->error("cannot write " + png.string() + ": " + SDL_GetError());
+  if (IMG_SavePNG(painted.get(), Utf8Of(png).c_str()) != 0) {
+    log_->error("cannot write " + Utf8Of(png) + ": " + SDL_GetError());
     return false;
   }
   return true;
@@ -221,8 +222,8 @@ bool Window::screenshot(const std::filesystem::path& png) {
   if (!shot ||
       SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                            shot->pitch) != 0 ||
-      IMG_SavePNG(shot.get(), png.c_str()) != 0) {
-    log_->error("cannot save a screenshot to " + png.string() + ": " + SDL_GetError());
+      IMG_SavePNG(shot.get(), Utf8Of(png).c_str()) != 0) {
+    log_->error("cannot save a screenshot to " + Utf8Of(png) + ": " + SDL_GetError());
     return false;
   }
   return true;

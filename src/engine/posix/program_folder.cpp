@@ -1,0 +1,13 @@
+#include "engine/program_folder.h"
+
+#include <system_error>
+
+namespace engine::os {
+
+std::filesystem::path ProgramFolder() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : self.parent_path();
+}
+
+}  // namespace engine::os
