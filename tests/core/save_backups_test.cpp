@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/defines_saves.h"
@@ -119,6 +120,45 @@ TEST_F(BackupsTest, WithoutABackupTheRecordInMemoryStaysAsBefore) {
   Defines::LoadGameData();
   EXPECT_EQ(Defines::lvlData, kept);
   EXPECT_EQ(Defines::TakeRestoredBackupAge(), std::nullopt);
+}
+
+// Each generation, as the only one that still reads, is the one taken; with all of them good the
+// newest by the moment it was kept wins, whichever its name.
+TEST_F(BackupsTest, EachGenerationAloneGoodIsTheOneTaken) {
+  const std::string name = kGameDataFile;
+  SaveBackups backups(files);
+  backups.keepStart(name, "{\"v\":0}", {2026, 1, 1, 8, 0, 0});
+  for (int day = 1; day <= 3; ++day)
+    backups.keep(name, "{\"v\":" + std::to_string(day) + "}", {2026, 1, day, 9, 0, 0});
+  backups.keep(name, "{\"v\":4}", {2026, 1, 3, 9, 20, 0});
+  const struct {
+    std::string generation;
+    int v;
+    engine::DateTime kept;
+  } cases[] = {
+      {SaveBackups::StartName(name), 0, {2026, 1, 1, 8, 0, 0}},
+      {SaveBackups::SlotName(name, 3), 1, {2026, 1, 1, 9, 0, 0}},
+      {SaveBackups::SlotName(name, 2), 2, {2026, 1, 2, 9, 0, 0}},
+      {SaveBackups::SlotName(name, 1), 3, {2026, 1, 3, 9, 0, 0}},
+      {SaveBackups::RecentName(name), 4, {2026, 1, 3, 9, 20, 0}},
+  };
+  std::vector<std::string> texts;
+  for (const auto& c : cases) texts.push_back(ReadText(c.generation));
+  const auto usable = [](std::string_view text) { return text.find("\"v\":") != text.npos; };
+  const auto v = [](const std::string& text) { return text.substr(text.find("\"v\":") + 4, 1); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.generation);
+    for (size_t i = 0; i < std::size(cases); ++i)
+      WriteText(cases[i].generation, cases[i].generation == c.generation ? texts[i] : "damaged");
+    const auto found = backups.newest(name, usable);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(v(found->text), std::to_string(c.v));
+    EXPECT_EQ(found->at, c.kept.toSeconds());
+  }
+  for (size_t i = 0; i < std::size(cases); ++i) WriteText(cases[i].generation, texts[i]);
+  const auto found = backups.newest(name, usable);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(v(found->text), "4");
 }
 
 }  // namespace

@@ -330,6 +330,24 @@ TEST_F(UpgradeWindowTest, ArrowsSkipUnbuiltTiles) {
   EXPECT_EQ(upgrade()._ztSelf->_iTileIndex, 12);
 }
 
+// With three habitats the two arrows go opposite ways round, each wrapping past its end.
+TEST_F(UpgradeWindowTest, EachArrowCirclesTheBuiltHabitatsInItsOwnDirection) {
+  for (const int tile : {1, 5, 12}) setLevel(1, tile, 3);
+  loadZoo(1);
+  const struct {
+    const char* arrow;
+    int visits[4];
+  } cases[] = {{"Panel/Next", {12, 1, 5, 12}}, {"Panel/Previous", {1, 12, 5, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arrow);
+    openHabitat(5);
+    for (const int expected : c.visits) {
+      tapUpgrade(c.arrow);
+      EXPECT_EQ(upgrade()._ztSelf->_iTileIndex, expected);
+    }
+  }
+}
+
 TEST_F(UpgradeWindowTest, CloseAndBackKeyHideTheWindowOnceTheShadowHasFaded) {
   loadFirstZoo();
   openHabitat(kPenguin);
