@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -145,6 +146,35 @@ TEST_F(FilesTest, AFailedWriteNamesTheFileAndAPreviousOneOnlyWhenThereWasOne) {
     EXPECT_NE(line.find("cannot save " + engine::Utf8Of(at("save.gd")) + ": "), std::string::npos)
         << line;
     EXPECT_EQ(line.find("the previous file is kept") != std::string::npos, hadFile) << line;
+  }
+}
+
+// A failure that lasts is logged once; a success of that file clears it, so the same failure
+// later is news again. Another failure, or another file, is logged at once.
+TEST_F(FilesTest, ALastingFailureIsLoggedOnceAndAgainAfterTheFileWasWritten) {
+  using engine::FileFault;
+  const struct {
+    const char* what;
+    std::optional<FileFault> fault;
+    const char* name;
+    std::size_t newLines;
+  } steps[] = {
+      {"fails", FileFault::WriteFails, "/save.gd", 1},
+      {"fails the same way", FileFault::WriteFails, "/save.gd", 0},
+      {"another file fails the same way", FileFault::WriteFails, "/stats.gd", 1},
+      {"fails another way", FileFault::DiskFull, "/save.gd", 1},
+      {"recovers", std::nullopt, "/save.gd", 0},
+      {"fails the same way again", FileFault::DiskFull, "/save.gd", 1},
+      {"and still", FileFault::DiskFull, "/save.gd", 0},
+      {"the other file still", FileFault::WriteFails, "/stats.gd", 0},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    const std::size_t before = log.lines().size();
+    if (step.fault) files.injectFault(*step.fault, 1);
+    EXPECT_EQ(files.write(step.name, "text"), !step.fault);
+    files.clearFault();
+    EXPECT_EQ(log.lines().size() - before, step.newLines);
   }
 }
 
