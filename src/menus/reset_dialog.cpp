@@ -23,14 +23,16 @@ void ResetDialog::OpenDialog(std::function<void()> success, std::function<void()
   goSelf->setActive(true);
 }
 
+// The dialog closes before its answer runs: the answer may load another scene, which frees
+// the dialog (Run calls a copy of it).
 void ResetDialog::Accept() {
-  Run(aAccept);
   CloseDialog();
+  Run(aAccept);
 }
 
 void ResetDialog::Decline() {
-  Run(aDecline);
   CloseDialog();
+  Run(aDecline);
 }
 
 void ResetDialog::CloseDialog() {
