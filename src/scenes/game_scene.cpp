@@ -58,9 +58,10 @@ void BuildGameScene(engine::Object& root) {
   engine::Object& canvas = root.addChild("Canvas");
   engine::Object& road = game_scene::BuildBoard(canvas, game);
   game.trafficScript = &BuildTraffic(road, engine);
+  // Amounts rise under the header and under every window's dim.
+  game_scene::BuildFloatingNumbers(canvas, game);
   game_scene::BuildHeader(canvas, game);
   game_scene::BuildGoalLine(canvas, game);
-  game_scene::BuildFloatingNumbers(canvas, game);
   BuildWindows(canvas, game);
   engine::Object& anchor = canvas.addChild("TutorialAnchor");
   anchor.localPosition = {board::kCanvasWidth / 2, board::kCanvasHeight * 0.55f, 0};

@@ -206,7 +206,7 @@ void MainBuildingWindow::UpdateTexts() {
     SetText(At(txtItemLevels, i), LevelText(i));
     SetText(At(txtItemEffects, i), ResearchEffectText(i, levels));
     SetText(At(txtItemUpgradeCaptions, i),
-            WindowText(LString::UPGRADE) + (levels > 1 ? " x" + std::to_string(levels) : ""));
+            WindowUpperText(LString::UPGRADE) + (levels > 1 ? " x" + std::to_string(levels) : ""));
   }
   SetText(txtZooEarning, ZooEarningText());
   updateButtonColor();

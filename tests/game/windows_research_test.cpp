@@ -82,15 +82,15 @@ struct AmountCase {
 };
 
 // Item 0 costs 100 and 40 % more a level: the first ten levels cost 6.98K together, the first
-// six 1.63K.
+// six 1.63K. The caption is in capitals, as every button's is.
 TEST_F(ResearchTest, TheAmountButtonsBuySeveralLevelsAtOnce) {
   const AmountCase cases[] = {
-      {"ten levels", 0, 0, 10, 3, "Panel/X10", 10, "Upgrade x10"},
-      {"ten levels without the money for ten", 0, 0, 6, 3, "Panel/X10", 0, "Upgrade x10"},
-      {"the three left of ten", 0, 47, 500, 27, "Panel/X10", 50, "Upgrade x3"},
-      {"as many as the money covers", 0, 0, 2, 3, "Panel/Max", 6, "Upgrade x6"},
-      {"MAX without the money for one", 0, 0, 50, 0, "Panel/Max", 0, "Upgrade"},
-      {"one", 0, 0, 10, 3, "Panel/X1", 1, "Upgrade"},
+      {"ten levels", 0, 0, 10, 3, "Panel/X10", 10, "UPGRADE x10"},
+      {"ten levels without the money for ten", 0, 0, 6, 3, "Panel/X10", 0, "UPGRADE x10"},
+      {"the three left of ten", 0, 47, 500, 27, "Panel/X10", 50, "UPGRADE x3"},
+      {"as many as the money covers", 0, 0, 2, 3, "Panel/Max", 6, "UPGRADE x6"},
+      {"MAX without the money for one", 0, 0, 50, 0, "Panel/Max", 0, "UPGRADE"},
+      {"one", 0, 0, 10, 3, "Panel/X1", 1, "UPGRADE"},
   };
   for (const AmountCase& c : cases) {
     SCOPED_TRACE(c.name);

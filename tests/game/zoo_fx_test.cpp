@@ -28,6 +28,25 @@ TEST_F(FloatingTexts, SlotsAreHandedOutInTurnAndTheTwentyFirstReusesTheFirst) {
   EXPECT_EQ(f.object().childCount(), size_t(FloatingNumbers::TEXTS_COUNT + 1));  // + template
 }
 
+// The canvas draws its children in order: the amounts go under the header, the goal line and
+// every window with its dim.
+TEST_F(FloatingTexts, AmountsAreDrawnUnderTheHeaderAndTheWindows) {
+  const auto& children = at("Canvas").children();
+  auto place = [&children](const std::string& name) {
+    for (size_t i = 0; i < children.size(); ++i)
+      if (children[i]->name() == name) return int(i);
+    return -1;
+  };
+  const int amounts = place("FloatingNumbers");
+  ASSERT_GE(amounts, 0);
+  EXPECT_GT(amounts, place("Zoo")) << "over the board";
+  for (const char* over :
+       {"Header", "Goal", "UpgradeWindow", "MainBuilding", "BonusWheel", "WelcomeBack", "Pause"}) {
+    SCOPED_TRACE(over);
+    EXPECT_GT(place(over), amounts);
+  }
+}
+
 TEST_F(FloatingTexts, ARiseEndsHiddenHigherSmallerAndTransparent) {
   FloatingNumbers& f = floating();
   f.EmitText("+11", {250, 600, 0});
