@@ -80,7 +80,9 @@ TEST_F(PaintAheadTest, APictureThatComesToRestGetsACopyAtItsSizeOnScreenPaintedA
   // At rest it shows the moving copy while its resting copy waits to be painted ahead.
   for (int i = 0; i < 4; ++i) EXPECT_EQ(draw(), 0) << "frame " << i;
   const int before = paints();
-  EXPECT_TRUE(window.paintAhead(e, Ahead::All, 8));
+  // In one call, or a band of rows a call where the time its paints took says it would not fit.
+  for (int call = 0; call < 4 && !window.paintAhead(e, Ahead::All, 8); ++call) {
+  }
   EXPECT_EQ(paints(), before + 1) << "the copy at its size on screen";
   for (int i = 0; i < 3; ++i) EXPECT_EQ(draw(), 0);
   EXPECT_TRUE(window.paintAhead(e, Ahead::All, 8));
