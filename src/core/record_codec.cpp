@@ -236,13 +236,13 @@ bool readValue(const json& j, float& out) {
 
 // A fixed group of numbers that never grows: an amount pair, a date, a time stamp.
 template <typename T>
-constexpr bool kTuple = false;
+struct IsTuple : std::false_type {};
 template <>
-constexpr bool kTuple<AmountPair> = true;
+struct IsTuple<AmountPair> : std::true_type {};
 template <>
-constexpr bool kTuple<std::array<int, 3>> = true;
+struct IsTuple<std::array<int, 3>> : std::true_type {};
 template <>
-constexpr bool kTuple<std::array<int, kTimeStampColumns>> = true;
+struct IsTuple<std::array<int, kTimeStampColumns>> : std::true_type {};
 
 template <typename T, std::size_t N>
 bool readValue(const json& j, std::array<T, N>& out, bool grows = true);
@@ -252,7 +252,7 @@ bool readElement(const json& j, T& out) {
   if constexpr (std::is_arithmetic_v<T>)
     return readValue(j, out);
   else
-    return readValue(j, out, !kTuple<T>);
+    return readValue(j, out, !IsTuple<T>::value);
 }
 
 // The arrays hold one element per zoo, habitat, research item ..., and later versions only add
