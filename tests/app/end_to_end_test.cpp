@@ -35,7 +35,11 @@ class EndToEnd : public ::testing::Test {
   // Runs the script; returns its dumps.
   std::vector<json> play(const std::string& name) { return play(name, dir.path()); }
   std::vector<json> play(const std::string& name, const std::filesystem::path& data) {
-    const std::string file = ZOO_SOURCE_DIR "/tests/app/scripts/" + name;
+    // The shipped scripts, which the browser and Windows tests play too, and the scenarios that
+    // only this test plays so far.
+    const std::string shipped = ZOO_SOURCE_DIR "/tests/app/scripts/" + name;
+    const std::string file =
+        std::filesystem::exists(shipped) ? shipped : ZOO_SOURCE_DIR "/tests/app/scenarios/" + name;
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
